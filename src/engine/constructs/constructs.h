@@ -1,0 +1,31 @@
+// The construct renderers. Each is called in both passes with the construct's block
+// (from its opener through its closer) and the surface, keeps the box protocol of the
+// line renderer and leaves the block unchanged.
+#pragma once
+
+#include <string>
+
+#include "engine/motor.h"
+
+namespace engine {
+
+void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste);  // #NES(
+void DibujaTextoApilado(std::string& bloque, Surface& s);                          // #TST(
+void DibujaCociente(std::string& bloque, Surface& s);                              // #COC( #DDL(
+void DibujaFlechaTexto(std::string& bloque, Surface& s);                           // #ATX(
+void DibujaSuperSub(std::string& bloque, Surface& s);                              // #SPB(
+void DibujaRamaVertical(std::string& bloque, Surface& s);                          // #UDB(
+void DibujaRaiz(std::string& bloque, Surface& s);                                  // #RAD( #SQR( #CUR(
+void DibujaFilas(std::string& bloque, Surface& s);                                 // #RWS(
+void DibujaEcuacionQuimica(std::string& bloque, Surface& s);                       // #CEQ(
+void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, char orientacion);
+void DibujaImagen(std::string& bloque, Surface& s);                                // #IMG(
+void DibujaGeometria(std::string& bloque, Surface& s);                             // #TDX( ... #DOL(
+void DibujaIntegral(std::string& bloque, Surface& s);                              // #INT(
+void DibujaPotencia(std::string& bloque, Surface& s);                              // #POT( #EXP(
+
+// Stand-in for a construct that has no renderer of its own yet: one box, the inner
+// text drawn as plain text.
+void DibujaProvisional(std::string& bloque, Surface& s);
+
+}  // namespace engine

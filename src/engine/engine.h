@@ -1,0 +1,30 @@
+// Entry points of the markup engine.
+#pragma once
+
+#include <string>
+
+#include "engine/motor.h"
+
+namespace engine {
+
+// Start-up: fill the constant tables (call both once before anything is drawn).
+void InicializaSimbolosNumero();
+void InicializaSimbolos();
+
+// Lays out and draws one page of markup. size is the base font size in points; a
+// non-positive size is replaced (and written back) by 5 x Zoom. Afterwards
+// Motor().BloqueActual and Motor().PaginaDesbordada tell what fitted.
+void ComponePagina(const std::string& texto, double& size, Surface& s);
+
+// Measures (PasoDibujo 0) or draws (PasoDibujo 1) one markup text at the pen.
+void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste);
+
+// Text services.
+std::string SustituyeEscapes(const std::string& texto);
+Color ColorDeNombre(const std::string& valor);
+std::string ExtraeBloque(const std::string& texto, const std::string& abre, const std::string& cierra);
+void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b);
+// The number at the start of a text, read as the platform's Val does.
+double Val(const std::string& texto);
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/motor.h"
+
+namespace engine {
+
+EstadoMotor& Motor() {
+    static EstadoMotor estado;
+    return estado;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// The engine's process-wide state: the box table and pass flag shared by the line
+// renderer and the construct renderers, the page geometry, the problem marks of the
+// page laid out last, and the start-up tables. One object, used by one page layout at
+// a time on the program's single thread.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace engine {
+
+using platform::Color;
+using platform::Surface;
+
+// The box of one part of a line (twips, relative to the part's origin).
+struct TipoCaja {
+    double DesplX = 0;
+    double Ancho = 0;
+    double Ascenso = 0;
+    double Eje = 0;
+    double Descenso = 0;
+    std::string TextoCaja;
+    double XInicio = 0;
+    double YInicio = 0;
+};
+
+constexpr int MaxCajas = 200;        // boxes of one line: 1..200
+constexpr int MaxPartes = 50;        // constructs in one text
+constexpr int MaxMarcas = 500;       // problem marks on one page
+constexpr int MaxLineas = 10000;     // lines of one page text
+constexpr int MaxProfundidad = 24;   // nesting of constructs inside one line
+
+struct EstadoMotor {
+    // Pass and boxes.
+    int PasoDibujo = 0;              // 0 measure, 1 draw
+    long NumCaja = 0;
+    std::array<TipoCaja, MaxCajas + 1> Cajas{};
+    std::vector<long> HijosCajaTabla = std::vector<long>((MaxCajas + 1) * (MaxCajas + 1), 0);
+    long NivelIndice = 0;
+    long NivelFraccion = 0;
+    int Profundidad = 0;             // nesting depth of EscribeLinea calls
+    bool CajasAgotadas = false;      // a line asked for more boxes than the table holds
+
+    // Start-up tables.
+    double PI = 0;
+    float FactoresCursiva[3][4] = {};
+    std::array<std::string, 79> NombreSimbolo{};
+    std::array<std::string, 79> GlifoSimbolo{};
+    std::string TextoPorDiez;
+    std::array<std::string, 6> TextosEscape{};
+
+    // Colours.
+    Color ColorFondo = 0xFFFFFF;
+    Color ColorTrazo = 0;
+
+    // Page geometry (twips).
+    double AnchoPagina = 0, AltoPagina = 0;
+    double MargenIzq = 0, MargenDer = 0, MargenSup = 0, MargenInf = 0;
+    double SangriaIzq = 0;
+
+    // Set by the document side before a page is laid out.
+    double Zoom = 1.0;
+    Surface* PaginaPantalla = nullptr;
+    Surface* Impresora = nullptr;
+    int NumImpresoras = 1;           // installed printers
+    double PantallaTwipsPorPixelX = 15, PantallaTwipsPorPixelY = 15;
+    std::function<void()> DejarEventos;  // lets pending window events run
+
+    // Pictures: the holder that loads them, and where they are looked up.
+    platform::PictureHolder* ImgBOLN = nullptr;
+    std::string CarpetaPrograma;     // the program folder (holds img/)
+    std::string CarpetaTemp;         // the worksheet pictures folder
+
+    // Hand-over of ComponePagina.
+    long BloqueActual = 0;
+    bool PaginaDesbordada = false;   // the page overflowed (also before its first mark)
+
+    // The problem marks of the page laid out last.
+    long NumMarcas = 0;
+    std::array<long, MaxMarcas> MarcaBloque{};
+    std::array<int, MaxMarcas> MarcaSeleccionada{};
+    std::array<double, MaxMarcas> MarcaIniY{};
+    std::array<double, MaxMarcas> MarcaFinY{};
+
+    // Bound-checked access to the box table. Past its end every index shares one
+    // scratch box, so a line with too many parts draws wrongly but never out of bounds.
+    TipoCaja& Caja(long k) {
+        if (k < 0 || k > MaxCajas) { CajasAgotadas = true; return cajaSobrante_; }
+        return Cajas[static_cast<size_t>(k)];
+    }
+    long HijosCaja(long padre, long k) const {
+        if (padre < 0 || padre > MaxCajas || k < 0 || k > MaxCajas) return MaxCajas + 1;
+        return HijosCajaTabla[static_cast<size_t>(padre * (MaxCajas + 1) + k)];
+    }
+    void FijaHijosCaja(long padre, long k, long valor) {
+        if (padre < 0 || padre > MaxCajas || k < 0 || k > MaxCajas) return;
+        HijosCajaTabla[static_cast<size_t>(padre * (MaxCajas + 1) + k)] = valor;
+    }
+    // Hands out the next box and returns its index.
+    long NuevaCaja() { return ++NumCaja; }
+
+private:
+    TipoCaja cajaSobrante_;
+};
+
+EstadoMotor& Motor();
+
+}  // namespace engine
