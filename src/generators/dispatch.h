@@ -1,4 +1,8 @@
 // Problem dispatch: one problem made again from its module name and 16-digit code.
+//
+// The code is six zero-padded fields without separators: routine id (3), seed B (3),
+// seed A (4), items in the problem (2), problems of the type (2), index within the
+// type (2). Seed A seeds the random source; each routine clamps the item count.
 #pragma once
 
 #include <string>
@@ -16,5 +20,10 @@ std::string RunRoutineFOR(const std::string& codigo, std::string& enunciado,
                           std::string& solucion, bool describir);
 std::string RunRoutineFIN(const std::string& codigo, std::string& enunciado,
                           std::string& solucion, bool describir);
+
+// The 16-digit code of a problem; a value with more digits than its field keeps its
+// last digits (the sign of a negative value is dropped).
+std::string CodigoProblema(long rutina, long semillaB, long semillaA, long itemsProblema,
+                           long totalTipo, long indiceTipo);
 
 }  // namespace generators

@@ -1,0 +1,104 @@
+#include "generators/inorganic/naming.h"
+
+#include <cstring>
+
+namespace generators::inorganic {
+
+std::string StockCation(const CationRow& m, int c) {
+    std::string s = m.name;
+    if (m.TwoCharges()) s += RomanNumerals[c];
+    return s;
+}
+
+std::string PrefixedOxideName(const std::string& name, bool twoAtoms, int k) {
+    std::string s = twoAtoms ? "di" + name : name;
+    return s + " " + OxidePrefixes[k] + "oxide";
+}
+
+namespace {
+
+// The traditional "bi-" name of the hydrogen salts of carbonic, sulfurous and sulfuric
+// acid; empty for any other group.
+const char* BiName(const OxoanionRow& g) {
+    if (std::strcmp(g.group, "CO_3") == 0) return "bicarbonate";
+    if (std::strcmp(g.group, "SO_3") == 0) return "bisulfite";
+    if (std::strcmp(g.group, "SO_4") == 0) return "bisulfate";
+    return "";
+}
+
+void AllSame(Names& out, const std::string& name) {
+    out.systematic = out.stock = out.traditional = name;
+}
+
+}  // namespace
+
+bool NameCompound(const std::string& cls, const CompoundPass& p, Names& out) {
+    if (cls == "E") {
+        out.systematic = p.E->second ? p.E->second : p.E->first;
+        out.stock = out.traditional = p.E->first;
+    } else if (cls == "M+") {
+        AllSame(out, StockCation(*p.M, p.c) + " ion");
+    } else if (cls == "A-") {
+        AllSame(out, std::string(p.anionIsY ? p.Y->name : p.Z->anion) + " ion");
+    } else if (cls == "MO") {
+        bool odd = p.c % 2 == 1;
+        out.systematic = PrefixedOxideName(p.M->name, odd, odd ? p.c : p.c / 2);
+        out.stock = out.traditional = StockCation(*p.M, p.c) + " oxide";
+    } else if (cls == "AO") {
+        bool odd = p.n % 2 == 1;
+        out.systematic = PrefixedOxideName(p.X->name, odd, odd ? p.n : p.n / 2);
+        out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " oxide";
+        out.traditional = std::string(p.xAdjective) + " anhydride";
+    } else if (cls == "PEROX") {
+        bool odd = p.c % 2 == 1;
+        out.systematic = PrefixedOxideName(p.M->name, odd, odd ? 2 * p.c : p.c);
+        out.stock = out.traditional = std::string(p.M->name) + " peroxide";
+    } else if (cls == "MH") {
+        AllSame(out, std::string(p.M->name) + " hydride");
+    } else if (cls == "MOH") {
+        AllSame(out, StockCation(*p.M, p.c) + " hydroxide");
+    } else if (cls == "AH") {
+        AllSame(out, p.Z->hydride);
+    } else if (cls == "HA") {
+        AllSame(out, std::string("hydrogen ") + p.Y->name);
+    } else if (cls == "HA/ac") {
+        out.systematic = out.stock = std::string("hydrogen ") + p.Y->name;
+        out.traditional = std::string(p.Y->adjective) + " acid";
+    } else if (cls == "MA") {
+        AllSame(out, StockCation(*p.M, p.c) + " " + p.Y->name);
+    } else if (cls == "MHA") {
+        AllSame(out, StockCation(*p.M, p.c) + " hydrogen " + p.Y->name);
+    } else if (cls == "HA-") {
+        AllSame(out, std::string("hydrogen ") + p.Y->name + " ion");
+    } else if (cls == "AX") {
+        const char* partner = p.partnerIsZ ? p.Z->anion : p.Y->name;
+        out.systematic = std::string(CountPrefixes[p.xCount]) + p.X->name + " " +
+                         CountPrefixes[p.pCount] + partner;
+        out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " " + partner;
+        out.traditional = std::string(p.xAdjective) + " " + partner;
+    } else if (cls == "HAO/f" || cls == "HAO/s") {
+        // The hydrogens are counted as in the acid salts: H_2SO_4 is dihydrogen sulfate.
+        out.systematic = std::string(CountPrefixes[p.G->charge]) + "hydrogen " + p.G->name;
+        out.stock = out.traditional = std::string(p.G->adjective) + " acid";
+    } else if (cls == "MAO") {
+        AllSame(out, StockCation(*p.M, p.c) + " " + p.G->name);
+    } else if (cls == "MHAO") {
+        std::string cation = StockCation(*p.M, p.c);
+        out.systematic = out.stock =
+            cation + " " + CountPrefixes[p.h] + "hydrogen " + p.G->name;
+        const char* bi = BiName(*p.G);
+        out.traditional = *bi ? cation + " " + bi : out.systematic;
+    } else if (cls == "AO-") {
+        AllSame(out, std::string(p.G->name) + " ion");
+    } else if (cls == "HAO-") {
+        out.systematic = out.stock =
+            std::string(CountPrefixes[p.h]) + "hydrogen " + p.G->name + " ion";
+        const char* bi = BiName(*p.G);
+        out.traditional = *bi ? std::string(bi) + " ion" : out.systematic;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace generators::inorganic

@@ -1,0 +1,42 @@
+// The three names of a built species, assembled from the words of the tables.
+#pragma once
+
+#include <string>
+
+#include "generators/inorganic/tables.h"
+
+namespace generators::inorganic {
+
+// The picks and numbers of one pass of the builder.
+struct CompoundPass {
+    const CationRow* M = nullptr;
+    int c = 0;  // charge of M
+    const OxoNonmetalRow* X = nullptr;
+    int n = 0;                      // oxidation number of X
+    const char* xAdjective = "";    // acid adjective of X for n
+    const OxoanionRow* G = nullptr;
+    const HydracidAnionRow* Y = nullptr;
+    const ElementRow* E = nullptr;
+    const HydrideNonmetalRow* Z = nullptr;
+    int h = 0;                 // hydrogens of an acid salt or hydrogen anion
+    bool anionIsY = true;      // "A-": Y rather than Z
+    bool partnerIsZ = false;   // "AX": partner Z rather than Y
+    int xCount = 0, pCount = 0;  // "AX": atoms of X and of the partner
+};
+
+struct Names {
+    std::string systematic;
+    std::string stock;
+    std::string traditional;
+};
+
+// Cation name with its charge as a Roman numeral when the cation has two charges.
+std::string StockCation(const CationRow& m, int c);
+
+// "di" + name when two atoms, then " " + oxide prefix(k) + "oxide".
+std::string PrefixedOxideName(const std::string& name, bool twoAtoms, int k);
+
+// Names of a pass whose class step has built the formula. False for an unknown class.
+bool NameCompound(const std::string& classCode, const CompoundPass& p, Names& out);
+
+}  // namespace generators::inorganic

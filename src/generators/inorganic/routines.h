@@ -1,0 +1,14 @@
+// Constants of the inorganic problem types that their tests need too.
+#pragma once
+
+namespace generators::inorganic {
+
+// Subscript "(aq)" after the formula of a hydracid: the acid in water.
+inline constexpr const char* kAqueousMark = "_(_a_q_)";
+
+// One item is given up after this many rejected attempts: a class slot may have no
+// unused formula left (a long oxides problem runs out of nonmetal hydrides), and the
+// problem then ends with the items made so far.
+inline constexpr int kMaxAttemptsPerItem = 1000;
+
+}  // namespace generators::inorganic
