@@ -1,7 +1,79 @@
+// "#SPB(": an upper and a lower script in one column, aligned left, centred or right.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
+#include "engine/constructs/frame.h"
+#include "engine/engine.h"
 
 namespace engine {
 
-void DibujaSuperSub(std::string& bloque, Surface& s) { DibujaProvisional(bloque, s); }
+void DibujaSuperSub(std::string& bloque, Surface& s) {
+    EstadoMotor& m = Motor();
+    const long propia = m.NumCaja;
+    double x0 = 0, y0 = 0;
+    if (m.PasoDibujo == 1) {
+        x0 = s.currentX();
+        y0 = s.currentY();
+        m.Caja(propia).XInicio = x0;
+        m.Caja(propia).YInicio = y0;
+    }
+    NivelFraccionMas nivel;
+    MarcoConstructo marco(s);
+
+    const std::string P = ExtraeBloque(bloque, "#SPB(", "#T)");
+    std::string arriba = SinBordes(P, 5, 3);
+    // The first character of the upper text is the alignment letter.
+    const char alineacion =
+        arriba.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(arriba[0])));
+    arriba = DesdePos(arriba, 1);
+    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
+    const std::string Q = ExtraeBloque(R, "#T)(", "#SPB)");
+    const std::string abajo = SinBordes(Q, 4, 5);
+
+    // Both scripts share one reduced size.
+    SubeNivelIndice(s, ReduccionProfunda::Sigue);
+    const double hs = s.textHeight("Hp");
+
+    std::string ajuste;
+    if (m.PasoDibujo == 0) {
+        CajaParaHijo(propia, 1);
+        EscribeLinea(arriba, s, ajuste);
+        CajaParaHijo(propia, 2);
+        EscribeLinea(abajo, s, ajuste);
+        const TipoCaja u = CajaHija(propia, 1);
+        const TipoCaja l = CajaHija(propia, 2);
+        TipoCaja& caja = m.Caja(propia);
+        caja.DesplX = 0;
+        caja.Ancho = std::max(u.DesplX + u.Ancho, l.DesplX + l.Ancho);
+        caja.Ascenso = u.Ascenso + u.Descenso - hs;
+        caja.Eje = u.Descenso;
+        caja.Descenso = u.Descenso + l.Ascenso + l.Descenso;
+        caja.TextoCaja = bloque;
+    } else {
+        const TipoCaja u = CajaHija(propia, 1);
+        const TipoCaja l = CajaHija(propia, 2);
+        const double wu = u.DesplX + u.Ancho, wl = l.DesplX + l.Ancho;
+        const double W = std::max(wu, wl);
+
+        CajaParaHijo(propia, 1);
+        double x = x0 + u.DesplX;
+        if (alineacion == 'R' && wl >= wu) x = x0 + W - u.Ancho;
+        if (alineacion == 'C' && wl >= wu) x = x0 + u.DesplX + (wl - wu) / 2;
+        s.setCurrentX(x);
+        s.setCurrentY(y0 - u.Descenso + hs);
+        EscribeLinea(arriba, s, ajuste);
+
+        CajaParaHijo(propia, 2);
+        x = x0 + l.DesplX;
+        if (alineacion == 'R' && wu >= wl) x = x0 + W - l.Ancho;
+        if (alineacion == 'C' && wu >= wl) x = x0 + l.DesplX + (wu - wl) / 2;
+        s.setCurrentX(x);
+        s.setCurrentY(y0 + u.Descenso + l.Ascenso);
+        EscribeLinea(abajo, s, ajuste);
+    }
+    BajaNivelIndice();
+}
 
 }  // namespace engine

@@ -1,7 +1,87 @@
+// "#TST(": a base text with up to three smaller texts hanging under it.
+#include <algorithm>
+
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
+#include "engine/constructs/frame.h"
+#include "engine/engine.h"
 
 namespace engine {
 
-void DibujaTextoApilado(std::string& bloque, Surface& s) { DibujaProvisional(bloque, s); }
+void DibujaTextoApilado(std::string& bloque, Surface& s) {
+    EstadoMotor& m = Motor();
+    const long propia = m.NumCaja;
+    double x0 = 0, y0 = 0;
+    if (m.PasoDibujo == 1) {
+        x0 = s.currentX();
+        y0 = s.currentY();
+        m.Caja(propia).XInicio = x0;
+        m.Caja(propia).YInicio = y0;
+    }
+    MarcoConstructo marco(s);
+    const double tamanoEntrada = s.fontSize();
+    const double h = s.textHeight("Hp");
+    const double G = std::max(1.0, 0.0354 * h);
+
+    // Base, then the small texts in order; the rest is cut from the head each time.
+    std::string textos[4];
+    const std::string a = ExtraeBloque(bloque, "#TST(", "#TS)(");
+    textos[0] = SinBordes(a, 5, 5);
+    std::string resto = DesdePos(bloque, static_cast<long>(a.size()));
+    int cuenta = 0;
+    for (int k = 1; k <= 3; ++k) {
+        if (k > 1 && resto == "#TST)") break;
+        const std::string marca = "#ST" + std::to_string(k);
+        const std::string pieza = ExtraeBloque(resto, marca + "(", marca + ")");
+        textos[k] = SinBordes(pieza, 5, 5);
+        resto = DesdePos(resto, static_cast<long>(pieza.size()));
+        cuenta = k;
+    }
+
+    std::string ajuste;
+    if (m.PasoDibujo == 0) {
+        CajaParaHijo(propia, 0);
+        EscribeLinea(textos[0], s, ajuste);
+        const TipoCaja base = CajaHija(propia, 0);
+        double ancho = std::max(0.0, base.Ancho);
+        double descenso = base.Descenso;
+        for (int k = 1; k <= cuenta; ++k) {
+            const long hijo = CajaParaHijo(propia, k);
+            SubeNivelIndice(s, ReduccionProfunda::Mantiene);
+            EscribeLinea(textos[k], s, ajuste);
+            s.setFontSize(tamanoEntrada);
+            BajaNivelIndice();
+            const TipoCaja c = m.Caja(hijo);
+            ancho = std::max(ancho, c.Ancho);
+            descenso += G + c.Ascenso + c.Descenso;
+        }
+        TipoCaja& caja = m.Caja(propia);
+        caja.DesplX = base.DesplX;
+        caja.Ancho = ancho;
+        caja.Ascenso = base.Ascenso;
+        caja.Eje = base.Eje;
+        caja.Descenso = descenso;
+        caja.TextoCaja = bloque;
+        return;
+    }
+
+    const TipoCaja base = CajaHija(propia, 0);
+    CajaParaHijo(propia, 0);
+    s.setCurrentX(x0 + base.DesplX);
+    s.setCurrentY(y0);
+    EscribeLinea(textos[0], s, ajuste);
+    double y = base.Descenso + G;
+    for (int k = 1; k <= cuenta; ++k) {
+        const TipoCaja c = CajaHija(propia, k);
+        CajaParaHijo(propia, k);
+        SubeNivelIndice(s, ReduccionProfunda::Mantiene);
+        s.setCurrentX(x0 + c.DesplX);
+        s.setCurrentY(y0 + y + c.Ascenso);
+        EscribeLinea(textos[k], s, ajuste);
+        s.setFontSize(tamanoEntrada);
+        y += c.Ascenso + c.Descenso + G;
+        BajaNivelIndice();
+    }
+}
 
 }  // namespace engine

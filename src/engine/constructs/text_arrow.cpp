@@ -1,7 +1,81 @@
+// "#ATX(": a right-pointing arrow with a text centred above it and one below it.
+#include <algorithm>
+
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
+#include "engine/constructs/frame.h"
+#include "engine/engine.h"
 
 namespace engine {
 
-void DibujaFlechaTexto(std::string& bloque, Surface& s) { DibujaProvisional(bloque, s); }
+void DibujaFlechaTexto(std::string& bloque, Surface& s) {
+    EstadoMotor& m = Motor();
+    const long propia = m.NumCaja;
+    double x0 = 0, y0 = 0;
+    if (m.PasoDibujo == 1) {
+        x0 = s.currentX();
+        y0 = s.currentY();
+        m.Caja(propia).XInicio = x0;
+        m.Caja(propia).YInicio = y0;
+    }
+    NivelFraccionMas nivel;
+    MarcoConstructo marco(s);
+    const double h = s.textHeight("Hp");
+    const double T = std::max(15.0, 0.02 * h);
+    const double Ga = std::max(15.0, 0.0354 * h);
+    const double Gb = Ga;
+    const double M = std::max(15.0, 0.09 * h);
+
+    const std::string P = ExtraeBloque(bloque, "#ATX(", "#T)");
+    const std::string arriba = SinBordes(P, 5, 3);
+    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
+    const std::string Q = ExtraeBloque(R, "#T)(", "#ATX)");
+    const std::string abajo = SinBordes(Q, 4, 5);
+
+    std::string ajuste;
+    if (m.PasoDibujo == 0) {
+        CajaParaHijo(propia, 1);
+        EscribeLinea(arriba, s, ajuste);
+        CajaParaHijo(propia, 2);
+        EscribeLinea(abajo, s, ajuste);
+    }
+    const TipoCaja u = CajaHija(propia, 1);
+    const TipoCaja l = CajaHija(propia, 2);
+    const double wu = u.DesplX + u.Ancho, wl = l.DesplX + l.Ancho;
+    const double S2 = (wl - wu) / 2;
+    const double despU = S2 <= 0 ? 0 : S2;
+    const double despL = S2 <= 0 ? -S2 : 0;
+    const double W = 2 * M + (S2 <= 0 ? wu : wl);
+
+    if (m.PasoDibujo == 0) {
+        TipoCaja& caja = m.Caja(propia);
+        caja.DesplX = 7 * M;
+        caja.Ancho = 7 * M + W;
+        caja.Ascenso = u.Ascenso;
+        caja.Eje = u.Descenso + Ga + T / 2;
+        caja.Descenso = u.Descenso + Ga + T + Gb + l.Ascenso + l.Descenso;
+        caja.TextoCaja = bloque;
+        return;
+    }
+
+    // The upper text stands 2M higher than its place in the box, clear of the barbs.
+    CajaParaHijo(propia, 1);
+    s.setCurrentX(x0 + despU + M + u.DesplX);
+    s.setCurrentY(y0 - 2 * M);
+    EscribeLinea(arriba, s, ajuste);
+    CajaParaHijo(propia, 2);
+    s.setCurrentX(x0 + despL + M + l.DesplX);
+    s.setCurrentY(y0 + u.Descenso + Ga + T + Gb + l.Ascenso);
+    EscribeLinea(abajo, s, ajuste);
+
+    s.setDrawWidth(PlumaPixeles(s, T));
+    const double yS = y0 + u.Descenso + Ga + T / 2;
+    const double xT = x0 + W + 6 * M - T / 2;
+    const double xA = x0 - 6 * M + T / 2;
+    s.line(xA, yS, xA + W + 12 * M - T, yS);
+    s.line(xT, yS, xT - 4 * M, yS - 3 * M);
+    s.line(xT, yS, xT - 4 * M, yS + 3 * M);
+    s.setDrawWidth(1);
+}
 
 }  // namespace engine

@@ -1,7 +1,123 @@
+// "#UDB(": a one-character atom of a structural formula with a substituent above,
+// below or both, joined to it by short vertical bonds.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
+#include "engine/constructs/frame.h"
+#include "engine/engine.h"
 
 namespace engine {
 
-void DibujaRamaVertical(std::string& bloque, Surface& s) { DibujaProvisional(bloque, s); }
+namespace {
+
+std::string SinEspacios(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    const auto b = t.find_last_not_of(' ');
+    return t.substr(a, b - a + 1);
+}
+
+// Cuts the block opener..closer out of `texto` when it holds the opener, removes as
+// many characters from its head, and returns the block's inside.
+std::string CortaParte(std::string& texto, const std::string& abre, const std::string& cierra) {
+    if (texto.find(abre) == std::string::npos) return {};
+    const std::string pieza = ExtraeBloque(texto, abre, cierra);
+    texto = DesdePos(texto, static_cast<long>(pieza.size()));
+    return SinBordes(pieza, abre.size(), cierra.size());
+}
+
+// X offsets of the lines of a bond, in units of h.
+std::vector<double> LineasEnlace(const std::string& letra) {
+    if (letra == "S") return {0.3};
+    if (letra == "D") return {0.2, 0.4};
+    if (letra == "T") return {0.1, 0.3, 0.5};
+    return {};
+}
+
+}  // namespace
+
+void DibujaRamaVertical(std::string& bloque, Surface& s) {
+    EstadoMotor& m = Motor();
+    const long propia = m.NumCaja;
+    double x0 = 0, y0 = 0;
+    if (m.PasoDibujo == 1) {
+        x0 = s.currentX();
+        y0 = s.currentY();
+        m.Caja(propia).XInicio = x0;
+        m.Caja(propia).YInicio = y0;
+    }
+    MarcoConstructo marco(s);
+    const double h = s.textHeight("Hp");
+    const double pluma = EsImpresora(s) ? std::max(15.0, 0.04 * h) : std::max(15.0, 0.0323 * h);
+
+    const std::string interior = SinBordes(bloque, 5, 5);
+    const std::string atomo = CaracterEn(interior, 0);
+    const std::string enlaceArriba = CaracterEn(interior, 1);
+    const std::string enlaceAbajo = CaracterEn(interior, 2);
+    std::string partes = SinEspacios(DesdePos(interior, 3));
+
+    // 1 upper, 2 lower substituent; 3 and 4 their left texts.
+    std::string textos[5];
+    textos[1] = CortaParte(partes, "#R1(", "#R1)");
+    textos[3] = CortaParte(textos[1], "#LP(", "#LP)");
+    textos[2] = CortaParte(partes, "#R2(", "#R2)");
+    textos[4] = CortaParte(textos[2], "#LP(", "#LP)");
+
+    std::string ajuste;
+    if (m.PasoDibujo == 0) {
+        CajaParaHijo(propia, 5);
+        EscribeLinea(atomo, s, ajuste);
+        const TipoCaja a = CajaHija(propia, 5);
+        double arriba = 0, abajo = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (textos[k].empty()) continue;
+            CajaParaHijo(propia, k);
+            EscribeLinea(textos[k], s, ajuste);
+            const TipoCaja c = CajaHija(propia, k);
+            if (k % 2 == 1) {
+                if (1.5 * h + c.Ascenso > arriba) arriba = std::nearbyint(1.5 * h + c.Ascenso);
+            } else {
+                if (1.5 * h + c.Descenso > abajo) abajo = std::nearbyint(1.5 * h + c.Descenso);
+            }
+        }
+        if (a.Ascenso > arriba) arriba = std::nearbyint(a.Ascenso);
+        if (a.Descenso > abajo) abajo = std::nearbyint(a.Descenso);
+        TipoCaja& caja = m.Caja(propia);
+        caja.DesplX = a.DesplX;
+        caja.Ancho = a.Ancho;
+        caja.Ascenso = arriba;
+        caja.Eje = a.Eje;
+        caja.Descenso = abajo;
+        caja.TextoCaja = bloque;
+        return;
+    }
+
+    const TipoCaja a = CajaHija(propia, 5);
+    CajaParaHijo(propia, 5);
+    s.setCurrentX(x0 + a.DesplX);
+    s.setCurrentY(y0);
+    EscribeLinea(atomo, s, ajuste);
+    for (int k = 1; k <= 4; ++k) {
+        if (textos[k].empty()) continue;
+        const TipoCaja c = CajaHija(propia, k);
+        // Left texts end at the construct's start; the substituents start there.
+        s.setCurrentX(k <= 2 ? x0 + c.DesplX : x0 - c.DesplX - c.Ancho);
+        s.setCurrentY(k % 2 == 1 ? y0 - 1.5 * h : y0 + 1.5 * h);
+        CajaParaHijo(propia, k);
+        EscribeLinea(textos[k], s, ajuste);
+    }
+
+    s.setDrawWidth(PlumaPixeles(s, pluma));
+    if (!textos[1].empty())
+        for (double f : LineasEnlace(enlaceArriba))
+            s.line(x0 + f * h, y0 + 0.05 * h, x0 + f * h, y0 + 0.05 * h - 0.6 * h);
+    if (!textos[2].empty())
+        for (double f : LineasEnlace(enlaceAbajo))
+            s.line(x0 + f * h, y0 + 0.95 * h, x0 + f * h, y0 + 0.95 * h + 0.6 * h);
+    s.setDrawWidth(1);
+}
 
 }  // namespace engine
