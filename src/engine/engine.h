@@ -27,4 +27,10 @@ void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a,
 // The number at the start of a text, read as the platform's Val does.
 double Val(const std::string& texto);
 
+// Substring that never throws: characters [pos, pos + len) of the text that exist.
+inline std::string Medio(const std::string& texto, size_t pos, size_t len = std::string::npos) {
+    if (pos >= texto.size()) return std::string();
+    return texto.substr(pos, len);
+}
+
 }  // namespace engine

@@ -81,6 +81,7 @@ struct EstadoMotor {
 
     // The problem marks of the page laid out last.
     long NumMarcas = 0;
+    bool MarcaPendiente = false;     // the driver counted a mark the draw pass has not placed yet
     std::array<long, MaxMarcas> MarcaBloque{};
     std::array<int, MaxMarcas> MarcaSeleccionada{};
     std::array<double, MaxMarcas> MarcaIniY{};

@@ -1,0 +1,173 @@
+// The page layout driver: cuts a page of markup into lines, measures and draws each
+// line piece between the margins, records the problem marks and reports overflow.
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kMargenTwips = 16.0 / 25.4 * 1440.0;  // 16 mm
+constexpr char kFrase[] = "Pablo es Simp\xE1tico";   // only the ratio of its widths counts
+
+struct EstadoFuente {
+    std::string nombre;
+    double tamano;
+    bool cursiva, negrita, subrayado, tachado;
+    Color color;
+};
+
+EstadoFuente GuardaFuente(const Surface& s) {
+    return {s.fontName(), s.fontSize(), s.fontItalic(), s.fontBold(), s.fontUnderline(), s.fontStrikethru(),
+            s.foreColor()};
+}
+
+void RestauraFuente(Surface& s, const EstadoFuente& f) {
+    s.setFontName(f.nombre);
+    s.setFontSize(f.tamano);
+    s.setFontItalic(f.cursiva);
+    s.setFontBold(f.negrita);
+    s.setForeColor(f.color);
+    s.setFontUnderline(f.subrayado);
+    s.setFontStrikethru(f.tachado);
+}
+
+std::vector<std::string> PartePorLineas(const std::string& texto) {
+    std::string copia;
+    copia.reserve(texto.size());
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        copia += texto[i];
+    }
+    std::vector<std::string> lineas;
+    size_t desde = 0;
+    for (;;) {
+        const size_t p = copia.find("&LF", desde);
+        if (p == std::string::npos) {
+            lineas.push_back(copia.substr(desde));
+            break;
+        }
+        lineas.push_back(copia.substr(desde, p - desde));
+        desde = p + 3;
+    }
+    return lineas;
+}
+
+// Page size and margins. The printer is laid out on the same page as the screen at
+// zoom 1 (the screen page scaled), so that a printed page holds what the screen shows
+// and page breaks never depend on the zoom.
+void FijaGeometria(EstadoMotor& m, const Surface& s) {
+    const bool pantalla = &s == m.PaginaPantalla;
+    const bool impresora = !pantalla && m.NumImpresoras >= 1;
+    if (!pantalla && !impresora) return;  // no printer: keep the previous page
+    if (pantalla || &s == m.Impresora) {
+        m.AnchoPagina = s.width() - 2 * m.PantallaTwipsPorPixelX * m.Zoom;
+        m.AltoPagina = s.height() - 2 * m.PantallaTwipsPorPixelY * m.Zoom;
+    }
+    m.MargenIzq = m.MargenDer = m.MargenSup = m.MargenInf = kMargenTwips * m.Zoom;
+}
+
+}  // namespace
+
+void ComponePagina(const std::string& texto, double& size, Surface& s) {
+    EstadoMotor& m = Motor();
+    if (size <= 0) size = 5 * m.Zoom;
+    m.ColorTrazo = 0;
+    m.NumMarcas = 0;
+    m.MarcaPendiente = false;
+    m.SangriaIzq = 0;
+    m.PaginaDesbordada = false;
+
+    std::vector<std::string> lineas = PartePorLineas(texto);
+
+    s.setFontName("Times New Roman");
+    s.setFontItalic(false);
+    s.setFontBold(false);
+    s.setForeColor(0);
+    s.setFontStrikethru(false);
+    s.setFontUnderline(false);
+    s.setFontSize(12 * m.Zoom);
+    const double anchoReferencia = s.textWidth(kFrase);
+    s.setFontSize(size);
+
+    FijaGeometria(m, s);
+    m.BloqueActual = 0;
+    double Y = 0;
+    double hH = 0;
+
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        if (i >= static_cast<size_t>(MaxLineas)) {
+            // More lines than a page can hold: report them as not fitted.
+            m.BloqueActual = -m.BloqueActual;
+            m.PaginaDesbordada = true;
+            break;
+        }
+        std::string linea = SustituyeEscapes(lineas[i]);
+        if (linea.compare(0, 5, "#MARK") == 0) {
+            m.BloqueActual = static_cast<long>(Val(Medio(linea, 6, 3)));
+            if (m.NumMarcas < MaxMarcas) {
+                const size_t k = static_cast<size_t>(m.NumMarcas);
+                ++m.NumMarcas;
+                m.MarcaSeleccionada[k] = 0;
+                m.MarcaBloque[k] = m.BloqueActual;
+                m.MarcaPendiente = true;
+            }
+        }
+        const size_t p = linea.find("&LSAN=");
+        if (p != std::string::npos) {
+            const size_t q = linea.find(':', p);
+            const double mm = Val(Medio(linea, p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
+            linea = linea.substr(0, p) + (q == std::string::npos ? std::string() : linea.substr(q + 1));
+            const double W = s.textWidth(kFrase);
+            m.SangriaIzq = anchoReferencia > 0 ? 0.73 * (mm / 25.4 * 1440) * W / anchoReferencia : 0;
+        }
+
+        std::string ajuste;
+        do {
+            m.NumCaja = 1;
+            m.NivelFraccion = 0;
+            m.NivelIndice = 0;
+            m.Profundidad = 0;
+            const EstadoFuente fuente = GuardaFuente(s);
+            hH = s.textHeight("H");
+            m.PasoDibujo = 0;
+            EscribeLinea(linea, s, ajuste);
+
+            m.NumCaja = 1;
+            m.PasoDibujo = 1;
+            m.NivelFraccion = 0;
+            m.NivelIndice = 0;
+            m.Profundidad = 0;
+            RestauraFuente(s, fuente);
+            const TipoCaja caja = m.Caja(1);
+            s.setCurrentX(caja.DesplX + m.SangriaIzq + m.MargenIzq);
+            s.setCurrentY(caja.Ascenso + Y + m.MargenSup);
+            if (s.currentY() >= m.AltoPagina - m.MargenInf - (caja.Descenso + caja.Ascenso)) {
+                m.BloqueActual = -m.BloqueActual;
+                m.PaginaDesbordada = true;
+                break;
+            }
+            std::string borrador;
+            if (!ajuste.empty()) {
+                EscribeLinea(ajuste, s, borrador);
+                linea = linea.substr(std::min(ajuste.size(), linea.size()));
+            } else {
+                EscribeLinea(linea, s, borrador);
+            }
+            if (m.DejarEventos) m.DejarEventos();
+            Y += caja.Ascenso + caja.Descenso + hH / 5;
+            // An unbreakable last element leaves nothing behind: no empty line after it.
+        } while (!ajuste.empty() && !linea.empty());
+        if (m.PaginaDesbordada) break;
+    }
+
+    if (m.NumMarcas >= 1)
+        m.MarcaFinY[static_cast<size_t>(m.NumMarcas - 1)] = m.MargenSup + Y + m.Caja(1).Descenso + hH;
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+// Start-up tables and the small text services shared by the line renderer, the page
+// driver and the construct renderers.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+namespace {
+
+struct Entidad {
+    const char* nombre;
+    unsigned char codigo;
+};
+
+// Slots 1 to 78 in matching order: 1-74 draw in "Symbol", 75-78 in "MT Extra".
+// Slot 67 repeats the name of slot 47 and is therefore never reached.
+constexpr Entidad kEntidades[78] = {
+    {"&alfa", 97},    {"&beta", 98},   {"&gamma", 103},  {"&Gamma", 71},    {"&delta", 100},
+    {"&Delta", 68},   {"&epsilon", 101}, {"&zeta", 122}, {"&eta", 104},     {"&teta", 113},
+    {"&Teta", 81},    {"&iota", 105},  {"&kappa", 107},  {"&lambda", 108},  {"&Lambda", 76},
+    {"&mu", 109},     {"&nu", 110},    {"&xi", 120},     {"&Xi", 88},       {"&pi", 112},
+    {"&Pi", 80},      {"&ro", 114},    {"&sigma", 115},  {"&Sigma", 83},    {"&tau", 116},
+    {"&ypsilon", 117}, {"&Ypsilon", 161}, {"&fi", 106},  {"&Fi", 70},       {"&ji", 99},
+    {"&psi", 121},    {"&Psi", 89},    {"&omega", 119},  {"&Omega", 87},    {"&ald", 220},
+    {"&aud", 221},    {"&ard", 222},   {"&add", 223},    {"&alrd", 219},    {"&als", 172},
+    {"&aus", 173},    {"&ars", 174},   {"&ads", 175},    {"&alrs", 171},    {"&divi", 184},
+    {"&!=", 185},     {"&vacio", 198}, {"&iorden", 187}, {"&aprox", 64},    {"&real", 194},
+    {"&<=", 163},     {"&>=", 179},    {"&oo", 165},     {"&Vacio", 198},   {"&theta", 113},
+    {"&Theta", 81},   {"&perte", 206}, {"&nabla", 209},  {"&perpen", 94},   {"&todo", 34},
+    {"&exist", 36},   {"&parci", 182}, {"&itg", 242},    {"&pm", 177},      {"&aspa", 180},
+    {"&noperte", 207}, {"&vacio", 102}, {"&TRE", 167},   {"&DIA", 168},     {"&COR", 169},
+    {"&PIC", 170},    {"&rho", 114},   {"&and", 217},    {"&or", 218},      {"&union", 85},
+    {"&inter", 73},   {"&mp", 109},    {"&hbar", 104},
+};
+
+struct ColorNombrado {
+    const char* nombre;
+    int r, g, b;
+};
+
+constexpr ColorNombrado kColores[] = {
+    {"BLACK", 0, 0, 0},       {"NEGRO", 0, 0, 0},       {"BLUE", 0, 0, 255},       {"AZUL", 0, 0, 255},
+    {"CYAN", 0, 255, 255},    {"CIAN", 0, 255, 255},    {"GREEN", 0, 255, 0},      {"VERDE", 0, 255, 0},
+    {"MAGENTA", 255, 0, 255}, {"PINK", 255, 128, 255},  {"ROSA", 255, 128, 255},   {"FUCSIA", 255, 128, 255},
+    {"VIOLETA", 128, 0, 255}, {"RED", 255, 0, 0},       {"ROJO", 255, 0, 0},       {"WHITE", 255, 255, 255},
+    {"BLANCO", 255, 255, 255}, {"YELLOW", 255, 255, 0}, {"AMARILLO", 255, 255, 0}, {"BROWN", 128, 64, 0},
+    {"MARRON", 128, 64, 0},   {"CANELO", 128, 64, 0},   {"GREY", 192, 192, 192},   {"GRIS", 192, 192, 192},
+    {"ORANGE", 255, 128, 0},  {"NARANJA", 255, 128, 0}, {"NARANJADO", 255, 128, 0},
+};
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string Recorta(const std::string& t) {
+    size_t a = 0, b = t.size();
+    while (a < b && t[a] == ' ') ++a;
+    while (b > a && t[b - 1] == ' ') --b;
+    return t.substr(a, b - a);
+}
+
+// A colour component: rounded half to even, kept within 0..255.
+int Componente(double v) {
+    v = std::nearbyint(v);
+    if (!(v > 0)) return 0;
+    return v > 255 ? 255 : static_cast<int>(v);
+}
+
+}  // namespace
+
+void InicializaSimbolosNumero() {
+    EstadoMotor& m = Motor();
+    m.TextoPorDiez = "\xD7" "10";
+    m.TextosEscape = {".", ",", "(", ")", "f", "&sigma"};
+}
+
+void InicializaSimbolos() {
+    EstadoMotor& m = Motor();
+    m.ColorTrazo = 0;
+    m.PI = 4.0 * std::atan(1.0);
+    const float factores[3][4] = {{0.072f, -0.012f, 0.07f, 0.0f},
+                                  {0.070f, 0.0f, 0.07f, 0.0f},
+                                  {0.072f, -0.012f, 0.07f, 0.0f}};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 4; ++k) m.FactoresCursiva[c][k] = factores[c][k];
+    m.NombreSimbolo[0].clear();
+    m.GlifoSimbolo[0].clear();
+    for (int i = 0; i < 78; ++i) {
+        m.NombreSimbolo[i + 1] = kEntidades[i].nombre;
+        m.GlifoSimbolo[i + 1] = std::string(1, static_cast<char>(kEntidades[i].codigo));
+    }
+}
+
+std::string SustituyeEscapes(const std::string& texto) {
+    const EstadoMotor& m = Motor();
+    static const char* const kEscapes[6] = {"&.", "&,", "&(", "&)", "&FA", "&DT"};
+    std::string r;
+    r.reserve(texto.size() + 8);
+    for (size_t i = 0; i < texto.size();) {
+        if (texto[i] == '&') {
+            // "&&" is a literal ampersand: what follows it is no escape.
+            if (i + 1 < texto.size() && texto[i + 1] == '&') {
+                r += "&&";
+                i += 2;
+                continue;
+            }
+            bool hecho = false;
+            for (int e = 0; e < 6; ++e) {
+                const size_t n = std::char_traits<char>::length(kEscapes[e]);
+                if (texto.compare(i, n, kEscapes[e]) == 0) {
+                    r += m.TextosEscape[static_cast<size_t>(e)];
+                    i += n;
+                    hecho = true;
+                    break;
+                }
+            }
+            if (hecho) continue;
+        }
+        r += texto[i++];
+    }
+    return r;
+}
+
+double Val(const std::string& texto) {
+    // Blanks are skipped wherever they stand, as the platform's Val does.
+    std::string t;
+    t.reserve(texto.size());
+    for (char c : texto)
+        if (!EsBlanco(c)) t += c;
+    size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    double v = 0;
+    bool cifras = false;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+        v = v * 10 + (t[i++] - '0');
+        cifras = true;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        double f = 0.1;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            v += (t[i++] - '0') * f;
+            f /= 10;
+            cifras = true;
+        }
+    }
+    if (cifras && i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        size_t j = i + 1;
+        bool expNeg = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) expNeg = t[j++] == '-';
+        if (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) {
+            int e = 0;
+            while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) {
+                if (e < 1000) e = e * 10 + (t[j] - '0');
+                ++j;
+            }
+            v *= std::pow(10.0, expNeg ? -e : e);
+        }
+    }
+    if (!std::isfinite(v)) v = 1e308;
+    return negativo ? -v : v;
+}
+
+Color ColorDeNombre(const std::string& valor) {
+    std::string t = Recorta(valor);
+    const size_t pc = t.find(';');
+    if (pc != std::string::npos) {
+        const int r = Componente(Val(t));
+        t = t.substr(pc + 1);
+        const int g = Componente(Val(t));
+        const size_t pc2 = t.find(';');
+        const int b = pc2 == std::string::npos ? g : Componente(Val(t.substr(pc2 + 1)));
+        return platform::Rgb(r, g, b);
+    }
+    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0]))) {
+        // A colour number; anything beyond the 24 colour bits is no colour.
+        const double v = std::nearbyint(Val(t));
+        if (v >= 16777215.0) return 0xFFFFFF;
+        return v > 0 ? static_cast<Color>(v) : 0;
+    }
+    std::string mayus = t;
+    for (char& c : mayus) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const auto& c : kColores)
+        if (mayus == c.nombre) return platform::Rgb(c.r, c.g, c.b);
+    return 0;
+}
+
+std::string ExtraeBloque(const std::string& texto, const std::string& abre, const std::string& cierra) {
+    const std::string error = abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+    const size_t inicio = texto.find(abre);
+    if (inicio == std::string::npos || abre.empty() || cierra.empty()) return error;
+    if (texto.find(cierra) == std::string::npos) return error;
+    int profundidad = 1;
+    size_t pos = inicio + abre.size();
+    for (;;) {
+        const size_t c = texto.find(cierra, pos);
+        const size_t o = texto.find(abre, pos);
+        if (c == std::string::npos) return error;
+        if (o == std::string::npos || o > c) {
+            if (--profundidad == 0) return texto.substr(inicio, c + cierra.size() - inicio);
+            pos = c + cierra.size();
+        } else {
+            ++profundidad;
+            pos = o + abre.size();
+        }
+    }
+}
+
+void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b) {
+    // Missing fields read as 0 instead of failing.
+    const std::string t = Recorta(texto);
+    a = 0;
+    b = 0;
+    const size_t c1 = t.find(',');
+    if (c1 == std::string::npos) {
+        palabra = t;
+        return;
+    }
+    palabra = t.substr(0, c1);
+    const std::string resto = t.substr(c1 + 1);
+    const size_t c2 = resto.find(',');
+    a = Val(resto.substr(0, c2));
+    if (c2 != std::string::npos) b = Val(resto.substr(c2 + 1));
+}
+
+}  // namespace engine
