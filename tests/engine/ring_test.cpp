@@ -27,6 +27,7 @@ constexpr double kEje = 0.574 * kH;
 
 struct Resultado {
     TipoCaja caja;
+    TipoCaja hijo[10];  // the measured box of each vertex's substituent
     std::vector<Llamada> llamadas;
 };
 
@@ -41,10 +42,13 @@ Resultado Anillo(const std::string& bloque, FakeSurface& s, double x0 = 3000, do
     std::string b = bloque;
     m.PasoDibujo = 0;
     m.NumCaja = 2;
+    for (int k = 0; k <= 9; ++k) m.FijaHijosCaja(2, k, 0);
     engine::DibujaAnillo(b, s, n, circulo, orientacion);
     const long cajasMedidas = m.NumCaja;
     Resultado r;
     r.caja = m.Caja(2);
+    for (int k = 1; k <= n; ++k)
+        if (m.HijosCaja(2, k) > 2 && m.HijosCaja(2, k) <= cajasMedidas) r.hijo[k] = m.Caja(m.HijosCaja(2, k));
     s.limpia();
     m.PasoDibujo = 1;
     m.NumCaja = 2;
@@ -237,6 +241,108 @@ TEST(Anillo, PensInWholePixels) {
         EXPECT_EQ(lineas[0].grosor, c.anillo) << c.impresora;
         EXPECT_EQ(s.drawWidth(), 1);
     }
+}
+
+// A substituent stands off its vertex by the side the vertex lies on, joined by its
+// bond line(s); the box grows by the substituent on that side.
+TEST(Anillo, SubstituentPlacementAndBondLines) {
+    const double x0 = 3000, y0 = 2000;
+    {  // vertex 1 pointing right, a double bond to a ketone oxygen
+        FakeSurface s;
+        const auto r = Anillo("#A6D(DXXXXX#R1(O#R1)#A6D)", s, x0, y0);
+        const TipoCaja& o = r.hijo[1];
+        EXPECT_GT(o.Ancho, 0);
+        EXPECT_NEAR(r.caja.DesplX, 0, 1e-9);
+        EXPECT_NEAR(r.caja.Ancho, 2 * kR + kM + o.DesplX + o.Ancho + 0.5 * kR, 1e-6);
+        const double x = x0 + 2 * kR, y = y0 + kEje;  // vertex 1: centre + R to the right
+        const auto textos = De(r.llamadas, Llamada::Texto);
+        ASSERT_EQ(textos.size(), 1u);
+        EXPECT_EQ(textos[0].texto, "O");
+        EXPECT_NEAR(textos[0].x, x + 0.7 * kH + o.DesplX, 2.0);  // plain text keeps a 1-twip gap
+        EXPECT_NEAR(textos[0].y, y - 0.55 * kH, 1e-6);
+        const auto lineas = De(r.llamadas, Llamada::Linea);
+        ASSERT_EQ(lineas.size(), 8u);
+        for (int j = 0; j < 2; ++j) {
+            const auto& l = lineas[static_cast<size_t>(6 + j)];
+            EXPECT_NEAR(l.x, x, 1e-6);
+            EXPECT_NEAR(l.x2 - l.x, 0.6 * kH, 1e-6);
+            EXPECT_NEAR(l.y, l.y2, 1e-9);
+        }
+        EXPECT_NEAR(std::abs(lineas[7].y - lineas[6].y), 0.15 * kH, 1e-6);
+    }
+    {  // vertex 1 on top
+        FakeSurface s;
+        s.setForeColor(platform::Rgb(255, 0, 0));
+        const auto r = Anillo("#A6V(SXXXXX#R1(CH_3#R1)#A6V)", s, x0, y0);
+        const TipoCaja& c = r.hijo[1];
+        EXPECT_NEAR(r.caja.Ascenso, kR - kEje + kM + c.Ascenso + c.Descenso + 0.3 * kR, 1e-6);
+        const double x = x0 + kR * std::sin(kPi / 3), y = y0 + kEje - kR;
+        const auto textos = De(r.llamadas, Llamada::Texto);
+        ASSERT_FALSE(textos.empty());
+        EXPECT_NEAR(textos[0].x, x - 0.3 * kH + c.DesplX, 2.0);
+        EXPECT_NEAR(textos[0].y, y - 0.45 * kH - c.Descenso, 1e-6);
+        const auto lineas = De(r.llamadas, Llamada::Linea);
+        ASSERT_EQ(lineas.size(), 7u);
+        EXPECT_NEAR(lineas[6].x, x, 1e-6);
+        EXPECT_NEAR(lineas[6].y, y, 1e-6);
+        EXPECT_NEAR(lineas[6].y2 - y, -0.15 * kH - c.Descenso + c.Eje, 1e-6);
+        EXPECT_EQ(lineas[0].color, platform::Rgb(255, 0, 0));
+        EXPECT_EQ(s.foreColor(), 0u) << "text after a ring is black";
+    }
+    {  // vertex 4 at the bottom
+        FakeSurface s;
+        const auto r = Anillo("#A6V(XXXSXX#R4(OH#R4)#A6V)", s, x0, y0);
+        const TipoCaja& c = r.hijo[4];
+        EXPECT_NEAR(r.caja.Descenso, kR + kEje + kM + c.Ascenso + c.Descenso + 0.3 * kR, 1e-6);
+        const double x = x0 + kR * std::sin(kPi / 3), y = y0 + kEje + kR;
+        const auto textos = De(r.llamadas, Llamada::Texto);
+        ASSERT_FALSE(textos.empty());
+        EXPECT_NEAR(textos[0].y, y + 0.5 * kH + c.Ascenso, 1e-6);
+        const auto lineas = De(r.llamadas, Llamada::Linea);
+        ASSERT_EQ(lineas.size(), 7u);
+        EXPECT_NEAR(lineas[6].x, x, 1e-6);
+        EXPECT_NEAR(lineas[6].y2 - lineas[6].y, 0.54 * kH + c.Ascenso, 1e-6);
+    }
+    {  // vertex 5 of a flat-topped benzene points left: the text ends 0.65 h before it
+        FakeSurface s;
+        const auto r = Anillo("#BCH(XXXXSX#R5(CH_3#R5)#BCH)", s, x0, y0);
+        const TipoCaja& c = r.hijo[5];
+        EXPECT_NEAR(r.caja.DesplX, c.DesplX + c.Ancho + 0.5 * kR, 1e-6);
+        const auto textos = De(r.llamadas, Llamada::Texto);
+        ASSERT_FALSE(textos.empty());
+        EXPECT_NEAR(textos[0].x, x0 - 0.65 * kH - c.Ancho, 2.0);
+        const auto lineas = De(r.llamadas, Llamada::Linea);
+        ASSERT_EQ(lineas.size(), 7u);
+        EXPECT_NEAR(lineas[6].x, x0, 1e-6);
+        EXPECT_NEAR(lineas[6].x2 - lineas[6].x, -0.6 * kH, 1e-6);
+    }
+}
+
+// A marker inside a substituent belongs to the construct it stands in: the outer ring
+// draws it once, through that construct, and never again at its own vertex.
+TEST(Anillo, NestedMarkersBelongToTheirOwnConstruct) {
+    FakeSurface s;
+    const auto r = Anillo("#BCH(XSXXXX#R2(#A4V(XXXS#R4(CH_3#R4)#A4V)#R2)#BCH)", s);
+    std::string impreso;
+    for (const auto& l : De(r.llamadas, Llamada::Texto)) impreso += l.texto;
+    size_t veces = 0;
+    for (size_t p = impreso.find("CH"); p != std::string::npos; p = impreso.find("CH", p + 1)) ++veces;
+    EXPECT_EQ(veces, 1u) << impreso;
+    // Six benzene edges, one benzene bond line, four square edges, one square bond line.
+    EXPECT_EQ(De(r.llamadas, Llamada::Linea).size(), 12u);
+}
+
+TEST(Anillo, UnclosedSubstituentShowsTheError) {
+    FakeSurface s;
+    const auto r = Anillo("#A6V(SXXXXX#R1(CH_3#A6V)", s);
+    std::string impreso;
+    for (const auto& l : De(r.llamadas, Llamada::Texto)) {
+        impreso += l.texto;
+        if (l.texto.find('E') != std::string::npos) {
+            EXPECT_EQ(l.color, platform::Rgb(255, 0, 0));
+        }
+    }
+    EXPECT_NE(impreso.find("ERROR"), std::string::npos) << impreso;
 }
 
 }  // namespace
