@@ -405,7 +405,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
             } else if (SiempreRecto(letra)) {
                 s.setFontItalic(false);
             }
-            if (hueco < 1) hueco = 1;
+            // The smallest gap is one twip at 100 %; it scales with the zoom so that a
+            // page breaks into the same lines at every zoom.
+            if (hueco < m.Zoom) hueco = m.Zoom;
             const std::string t(1, letra);
             if (dibujo) {
                 s.setCurrentY(y + desplazamiento);

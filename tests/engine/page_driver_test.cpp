@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+using testing_support::FakeSurface;
+using testing_support::Llamada;
+
+namespace {
+
+constexpr double kMargen = 16 / 25.4 * 1440;
+constexpr double kH = FakeSurface::kAlto * 240;   // text height at 12 points
+constexpr double kPaso = kH + kH / 5;             // one plain line
+
+std::string Lineas(int n, const std::string& texto = "x") {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += (i ? "&LF" : "") + texto;
+    return r;
+}
+
+class PageDriver : public EngineTest {
+protected:
+    void Compone(const std::string& texto, double size = 12) {
+        s.limpia();
+        ComponePagina(texto, size, s);
+    }
+    std::vector<double> YDeTextos() const {
+        std::vector<double> r;
+        for (const auto& l : s.llamadas)
+            if (l.tipo == Llamada::Texto) r.push_back(l.y);
+        return r;
+    }
+};
+
+TEST_F(PageDriver, Outcomes) {
+    struct Caso {
+        const char* que;
+        std::string texto;
+        long bloque;
+        bool desbordada;
+        long marcas;
+    } casos[] = {
+        {"empty page", "", 0, false, 0},
+        {"fits, no marks", Lineas(45), 0, false, 0},
+        {"one line too many", Lineas(46), 0, true, 0},
+        {"fits with marks", "#MARK=001a&LF#MARK=002b", 2, false, 2},
+        {"overflow inside an entry",
+         "#MARK=001" + Lineas(20) + "&LF#MARK=002" + Lineas(20) + "&LF#MARK=003" + Lineas(20), -3, true, 3},
+        {"overflow on the mark line itself", Lineas(45) + "&LF#MARK=007x", -7, true, 1},
+        {"overflow before the first mark", Lineas(60) + "&LF#MARK=001x", 0, true, 0},
+        {"text ending in &LF adds a line", Lineas(45) + "&LF", 0, true, 0},
+    };
+    for (const auto& c : casos) {
+        Compone(c.texto);
+        const auto& m = Motor();
+        EXPECT_EQ(m.BloqueActual, c.bloque) << c.que;
+        EXPECT_EQ(m.PaginaDesbordada, c.desbordada) << c.que;
+        EXPECT_EQ(m.NumMarcas, c.marcas) << c.que;
+    }
+}
+
+TEST_F(PageDriver, MarkExtents) {
+    Compone("#MARK=001a&LF#MARK=002b&LFc");
+    const auto& m = Motor();
+    ASSERT_EQ(m.NumMarcas, 2);
+    EXPECT_EQ(m.MarcaBloque[0], 1);
+    EXPECT_EQ(m.MarcaBloque[1], 2);
+    EXPECT_NEAR(m.MarcaIniY[0], kMargen, 1e-6);
+    EXPECT_NEAR(m.MarcaIniY[1], kMargen + kPaso, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[0], kMargen + kPaso - kH / 8, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[1], kMargen + 3 * kPaso + kH + kH, 1e-6);
+}
+
+TEST_F(PageDriver, MarksOnlyAtLineStarts) {
+    Compone("#MARK=001a#MARK=002b");  // a mark inside a line is no entry
+    const auto& m = Motor();
+    EXPECT_EQ(m.NumMarcas, 1);
+    EXPECT_EQ(m.BloqueActual, 1);
+    EXPECT_NEAR(m.MarcaIniY[0], kMargen, 1e-6);
+    EXPECT_EQ(s.textoImpreso(), "ab");
+}
+
+TEST_F(PageDriver, MoreMarksThanATableHoldsAreCountedUpToItsSize) {
+    std::string t;
+    for (int i = 0; i < 600; ++i) t += (i ? "&LF#MARK=" : "#MARK=") + std::to_string(100 + i % 900).substr(0, 3) + "x";
+    double size = 1;  // small text: everything fits
+    Motor().AltoPagina = 1e9;
+    ComponePagina(t, size, s);
+    EXPECT_EQ(Motor().NumMarcas, MaxMarcas);
+}
+
+TEST_F(PageDriver, CarriageReturnLineFeedPairsVanish) {
+    Compone("a\r\nb&LFc");
+    const auto y = YDeTextos();
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_EQ(y[0], y[1]);
+    EXPECT_NEAR(y[2] - y[0], kPaso, 1e-6);
+}
+
+TEST_F(PageDriver, WrappedLinesContinueBelow) {
+    // 10096 twips of text width hold 82 characters of 122 twips.
+    Compone(Lineas(1, std::string(50, 'a') + " " + std::string(50, 'b')));
+    const auto y = YDeTextos();
+    ASSERT_EQ(y.size(), 101u);
+    EXPECT_EQ(y[50], y[0]);          // the blank stays on the first line
+    EXPECT_NEAR(y[51] - y[0], kPaso, 1e-6);
+    EXPECT_EQ(s.textoImpreso(), std::string(50, 'a') + " " + std::string(50, 'b'));
+}
+
+TEST_F(PageDriver, UnbreakableLastElementLeavesNoBlankLine) {
+    Compone(std::string(83, 'a') + "&LFz");
+    const auto y = YDeTextos();
+    ASSERT_EQ(y.size(), 84u);
+    EXPECT_NEAR(y.back() - y.front(), kPaso, 1e-6);
+}
+
+TEST_F(PageDriver, SizeZeroIsFivePointsWrittenBack) {
+    double size = 0;
+    ComponePagina("x", size, s);
+    EXPECT_DOUBLE_EQ(size, 5);
+    EXPECT_DOUBLE_EQ(s.llamadas.back().tamano, 5);
+}
+
+TEST_F(PageDriver, IndentFromLsan) {
+    Compone("&LSAN=10:x&LFy");
+    const auto& l = s.llamadas;
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NEAR(Motor().SangriaIzq, 0.73 * 10 / 25.4 * 1440, 1e-9);
+    EXPECT_NEAR(l[0].x, kMargen + 413.8582677 + 1, 1e-6);
+    EXPECT_NEAR(l[1].x, l[0].x, 1e-9);  // it holds for the following lines
+}
+
+TEST_F(PageDriver, GeometryByZoomAndSurface) {
+    auto& m = Motor();
+    m.Zoom = 2;
+    FakeSurface grande(796 * 2 * 15, 1125 * 2 * 15);
+    m.PaginaPantalla = &grande;
+    double size = 24;
+    ComponePagina("x", size, grande);
+    EXPECT_NEAR(m.AnchoPagina, 2 * (11940 - 30), 1e-9);
+    EXPECT_NEAR(m.MargenIzq, 2 * kMargen, 1e-9);
+
+    // The printer is laid out as the screen page at zoom 1.
+    m.Zoom = 1;
+    FakeSurface impresora(11940, 16875, true);
+    m.Impresora = &impresora;
+    size = 12;
+    ComponePagina("x", size, impresora);
+    EXPECT_NEAR(m.AnchoPagina, 11910, 1e-9);
+    EXPECT_NEAR(m.MargenSup, kMargen, 1e-9);
+
+    // With no printer installed, another surface keeps the previous page.
+    m.NumImpresoras = 0;
+    FakeSurface otra(100, 100, true);
+    ComponePagina("x", size, otra);
+    EXPECT_NEAR(m.AnchoPagina, 11910, 1e-9);
+}
+
+TEST_F(PageDriver, SameBreaksAtEveryZoom) {
+    std::string texto;
+    for (int i = 0; i < 30; ++i)
+        texto += "#MARK=" + std::to_string(100 + i) + "Item " + std::to_string(i) + " H_2SO_4 &alfa &SP=50:" +
+                 std::string(static_cast<size_t>(40 + i * 3), 'w') + " end&LF";
+    std::vector<long> resultados;
+    for (double zoom : {0.5, 1.0, 2.0}) {
+        auto& m = Motor();
+        m.Zoom = zoom;
+        FakeSurface pagina(796 * zoom * 15, 1125 * zoom * 15);
+        m.PaginaPantalla = &pagina;
+        double size = 12 * zoom;
+        ComponePagina(texto, size, pagina);
+        resultados.push_back(m.BloqueActual);
+    }
+    EXPECT_LT(resultados[0], 0);
+    EXPECT_EQ(resultados[0], resultados[1]);
+    EXPECT_EQ(resultados[1], resultados[2]);
+}
+
+}  // namespace
