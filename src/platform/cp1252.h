@@ -1,0 +1,26 @@
+// Windows-1252, the 8-bit code page every text of the program is kept in, and its
+// conversions to Unicode. The table is explicit so that neither the C locale nor
+// Latin-1 guesses decide what a byte shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The Unicode character a byte stands for. The five bytes cp1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 control with the same value, so every
+// byte has a character and converting back gives the same byte.
+char32_t Cp1252ToUnicode(unsigned char byte);
+
+// The byte for a Unicode character, or -1 when cp1252 has none.
+int UnicodeToCp1252(char32_t c);
+
+std::string Cp1252ToUtf8(std::string_view text);
+std::u32string Cp1252ToUtf32(std::string_view text);
+
+// Characters without a byte, and malformed UTF-8 sequences, become '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Utf32ToCp1252(std::u32string_view text);
+
+}  // namespace platform

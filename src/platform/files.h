@@ -1,0 +1,15 @@
+// File paths as the markup and the worksheets write them (cp1252, "\" or "/" between
+// folders, any letter case) turned into paths of this file system.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The UTF-8 path for a cp1252 path: backslashes become "/", and where a folder or file of
+// the path does not exist as written, an entry of its folder whose name differs only in
+// letter case is taken (pictures are named in upper case whatever their files are called).
+// When nothing matches, the converted path is returned unchanged.
+std::string NativePath(const std::string& cp1252Path);
+
+}  // namespace platform

@@ -1,0 +1,266 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/cp1252.h"
+#include "platform/symbol_font.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Advances are read at this many pixels per em and then only scaled.
+constexpr double kReferencia = 2048;
+// Slant of an italic made from an upright face (no italic file installed).
+constexpr double kInclinacion = 0.2;
+
+const char* const kCarpetas[] = {
+    "/usr/share/fonts/truetype/liberation",
+    "/usr/share/fonts/truetype/liberation2",
+    "/usr/share/fonts/liberation",
+    "/usr/share/fonts/truetype/dejavu",
+    "/usr/share/fonts/dejavu",
+};
+
+// File names of one family by style: regular, bold, italic, bold italic.
+struct Archivos {
+    const char* estilos[4];
+    const char* familia;  // for the system's font matching when no file is found
+};
+
+constexpr Archivos kLiberationSerif{{"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
+                                     "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"},
+                                    "Liberation Serif"};
+constexpr Archivos kLiberationSans{{"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                    "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"},
+                                   "Liberation Sans"};
+constexpr Archivos kLiberationMono{{"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
+                                    "LiberationMono-Italic.ttf", "LiberationMono-BoldItalic.ttf"},
+                                   "Liberation Mono"};
+constexpr Archivos kDejaVuSerif{{"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf",
+                                 "DejaVuSerif-BoldItalic.ttf"},
+                                "DejaVu Serif"};
+constexpr Archivos kDejaVuSans{{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                "DejaVuSans-BoldOblique.ttf"},
+                               "DejaVu Sans"};
+
+QString Busca(const char* nombre) {
+    for (const char* c : kCarpetas) {
+        QString ruta = QString::fromLatin1(c) + QLatin1Char('/') + QString::fromLatin1(nombre);
+        if (QFile::exists(ruta)) return ruta;
+    }
+    return {};
+}
+
+std::string Minusculas(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    // Trailing blanks do not make another font.
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
+}  // namespace
+
+QString ToQString(std::string_view cp1252) {
+    QString s;
+    s.reserve(static_cast<qsizetype>(cp1252.size()));
+    for (char c : cp1252) s.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c)))));
+    return s;
+}
+
+std::string FromQString(const QString& s) {
+    std::u32string u;
+    for (char32_t c : s.toUcs4()) u += c;
+    return Utf32ToCp1252(u);
+}
+
+Familia FamiliaDeNombre(std::string_view name) {
+    std::string n = Minusculas(name);
+    if (n == "arial" || n == "helvetica" || n == "liberation sans") return Familia::Sans;
+    if (n == "courier new" || n == "courier" || n == "liberation mono") return Familia::Mono;
+    if (n == "symbol") return Familia::Symbol;
+    if (n == "mt extra") return Familia::MtExtra;
+    return Familia::Serif;
+}
+
+Fuentes& Fuentes::Global() {
+    static Fuentes f;
+    return f;
+}
+
+QString Fuentes::ArchivoDeCara(int id) const { return caras_[static_cast<size_t>(id)].archivo; }
+
+namespace {
+
+// A face of a family in a style: the file of that style, else the nearest one installed
+// (an italic without its file is slanted when drawn), else what the system matches.
+struct Eleccion {
+    QString archivo;
+    bool oblicua = false;
+};
+
+Eleccion Elige(const Archivos& a, bool negrita, bool cursiva) {
+    const int pedido = (negrita ? 1 : 0) + (cursiva ? 2 : 0);
+    // Order of preference: the style itself, then without italic, without bold, plain.
+    const int orden[4] = {pedido, pedido & 1, pedido & 2, 0};
+    for (int e : orden) {
+        QString ruta = Busca(a.estilos[e]);
+        if (!ruta.isEmpty()) return {ruta, cursiva && !(e & 2)};
+    }
+    return {};
+}
+
+}  // namespace
+
+const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
+    const int clave = static_cast<int>(f) * 4 + (negrita ? 1 : 0) + (cursiva ? 2 : 0);
+    auto it = tablas_.find(clave);
+    if (it != tablas_.end()) return *it->second;
+
+    // The faces, in the order they are asked for a character.
+    std::vector<const Archivos*> pila;
+    switch (f) {
+        case Familia::Serif: pila = {&kLiberationSerif}; break;
+        case Familia::Sans: pila = {&kLiberationSans}; break;
+        case Familia::Mono: pila = {&kLiberationMono}; break;
+        case Familia::Symbol:
+        case Familia::MtExtra: pila = {&kLiberationSerif, &kDejaVuSerif, &kDejaVuSans}; break;
+    }
+
+    auto tabla = std::make_unique<TablaFuente>();
+    for (const Archivos* a : pila) {
+        Eleccion e = Elige(*a, negrita, cursiva);
+        QString clave = e.archivo.isEmpty()
+                            ? QStringLiteral("system:%1:%2%3").arg(QLatin1String(a->familia)).arg(negrita).arg(cursiva)
+                            : e.archivo + (e.oblicua ? QStringLiteral("#oblique") : QString());
+        int id;
+        auto r = porClave_.find(clave);
+        if (r != porClave_.end()) {
+            id = r->second;
+        } else {
+            RegistroCara reg;
+            reg.archivo = e.archivo;
+            reg.oblicuaSintetica = e.oblicua;
+            if (!e.archivo.isEmpty()) {
+                reg.referencia = QRawFont(e.archivo, kReferencia, QFont::PreferNoHinting);
+            }
+            if (!reg.referencia.isValid()) {
+                QFont q(QLatin1String(a->familia));
+                q.setBold(negrita);
+                q.setItalic(cursiva);
+                q.setHintingPreference(QFont::PreferNoHinting);
+                q.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+                q.setPixelSize(static_cast<int>(kReferencia));
+                reg.referencia = QRawFont::fromFont(q);
+                reg.archivo.clear();
+                reg.oblicuaSintetica = false;
+            }
+            id = static_cast<int>(caras_.size());
+            caras_.push_back(reg);
+            porClave_[clave] = id;
+        }
+        tabla->caras.push_back({id, caras_[static_cast<size_t>(id)].oblicuaSintetica});
+    }
+
+    const QRawFont& primera = caras_[static_cast<size_t>(tabla->caras[0].id)].referencia;
+    if (primera.isValid()) {
+        tabla->ascenso = primera.ascent() / kReferencia;
+        tabla->descenso = primera.descent() / kReferencia;
+    }
+
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        char32_t c = f == Familia::Symbol    ? SymbolFontToUnicode(byte)
+                     : f == Familia::MtExtra ? MtExtraToUnicode(byte)
+                                             : Cp1252ToUnicode(byte);
+        tabla->caracteres[byte] = c;
+        int elegida = 0;
+        bool tiene = false;
+        for (size_t k = 0; k < tabla->caras.size(); ++k) {
+            const QRawFont& rf = caras_[static_cast<size_t>(tabla->caras[k].id)].referencia;
+            if (rf.isValid() && rf.supportsCharacter(static_cast<uint>(c))) {
+                elegida = static_cast<int>(k);
+                tiene = true;
+                break;
+            }
+        }
+        tabla->tiene_[byte] = tiene;
+        const QRawFont& rf = caras_[static_cast<size_t>(tabla->caras[static_cast<size_t>(elegida)].id)].referencia;
+        TablaFuente::Glifo g;
+        g.cara = elegida;
+        if (rf.isValid()) {
+            char32_t u[1] = {c};
+            QList<quint32> indices = rf.glyphIndexesForString(QString::fromUcs4(u, 1));
+            if (!indices.isEmpty()) g.indice = indices[0];
+            QPointF avance;
+            if (rf.advancesForGlyphIndexes(&g.indice, &avance, 1, QRawFont::UseDesignMetrics))
+                g.avance = avance.x() / kReferencia;
+        }
+        tabla->glifos[byte] = g;
+    }
+
+    const TablaFuente& res = *tabla;
+    tablas_[clave] = std::move(tabla);
+    return res;
+}
+
+const QRawFont& Fuentes::CaraDibujo(int id, double emPx) {
+    const auto clave = std::make_pair(id, std::llround(emPx * 64));
+    auto it = dibujo_.find(clave);
+    if (it != dibujo_.end()) return it->second;
+    // Sizes come and go with the zoom; a page uses few, so forgetting them all is cheap.
+    if (dibujo_.size() > 256) dibujo_.clear();
+    QRawFont rf = caras_[static_cast<size_t>(id)].referencia;
+    rf.setPixelSize(emPx);
+    return dibujo_.emplace(clave, rf).first->second;
+}
+
+void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, double x, double baseline,
+                     double emPx, const QColor& color, bool subrayado, bool tachado) {
+    if (bytes.empty() || !(emPx >= 0.05)) return;
+    p.setPen(color);
+    double avance = 0;  // ems from the start of the text
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const int cara = t.glifos[static_cast<unsigned char>(bytes[i])].cara;
+        const double inicio = avance;
+        QList<quint32> indices;
+        QList<QPointF> posiciones;
+        while (i < bytes.size() && t.glifos[static_cast<unsigned char>(bytes[i])].cara == cara) {
+            const TablaFuente::Glifo& g = t.glifos[static_cast<unsigned char>(bytes[i])];
+            indices.append(g.indice);
+            posiciones.append(QPointF((avance - inicio) * emPx, 0));
+            avance += g.avance;
+            ++i;
+        }
+        const TablaFuente::Cara& c = t.caras[static_cast<size_t>(cara)];
+        const QRawFont& rf = CaraDibujo(c.id, emPx);
+        if (!rf.isValid()) continue;
+        QGlyphRun run;
+        run.setRawFont(rf);
+        run.setGlyphIndexes(indices);
+        run.setPositions(posiciones);
+        run.setUnderline(subrayado);
+        run.setStrikeOut(tachado);
+        const QPointF origen(x + inicio * emPx, baseline);
+        if (c.oblicuaSintetica) {
+            p.save();
+            p.translate(origen);
+            p.shear(-kInclinacion, 0);
+            p.drawGlyphRun(QPointF(0, 0), run);
+            p.restore();
+        } else {
+            p.drawGlyphRun(origen, run);
+        }
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,148 @@
+// The drawing surfaces of the markup engine on Qt: the on-screen page (an image) and the
+// printer (also a PDF file). Positions are twips; text metrics come from qt_fonts.h and
+// are the same on both, scaled only by the font size.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+#include "platform/qt/qt_fonts.h"
+
+class QPrinter;
+
+namespace platform::qt {
+
+// The screen page is 796 x 1125 pixels at zoom 1.0, 15 twips each.
+constexpr int kPaginaAnchoPx = 796;
+constexpr int kPaginaAltoPx = 1125;
+constexpr double kTwipsPorPixelPantalla = 15;
+
+// Pixel size of the screen page at a zoom (rounded to whole pixels).
+QSize PageSizeForZoom(double zoom);
+
+// What both surfaces share: the font and pen state, metrics and drawing through a painter.
+class QtSurface : public Surface {
+public:
+    void setFontName(const std::string& name) override;
+    std::string fontName() const override { return fontName_; }
+    void setFontSize(double points) override;
+    double fontSize() const override { return size_; }
+    void setFontBold(bool on) override;
+    bool fontBold() const override { return bold_; }
+    void setFontItalic(bool on) override;
+    bool fontItalic() const override { return italic_; }
+    void setFontUnderline(bool on) override { underline_ = on; }
+    bool fontUnderline() const override { return underline_; }
+    void setFontStrikethru(bool on) override { strike_ = on; }
+    bool fontStrikethru() const override { return strike_; }
+
+    void setForeColor(Color c) override { fore_ = c; }
+    Color foreColor() const override { return fore_; }
+    void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    int drawWidth() const override { return drawWidth_; }
+
+    void setCurrentX(double x) override { x_ = x; }
+    double currentX() const override { return x_; }
+    void setCurrentY(double y) override { y_ = y; }
+    double currentY() const override { return y_; }
+
+    double textWidth(const std::string& text) const override;
+    // The height of a line of the font (ascent + descent), whatever the text.
+    double textHeight(const std::string& text) const override;
+    double fontAscent() const override;
+    double twipsPerPixelX() const override { return tpp_; }
+    double twipsPerPixelY() const override { return tpp_; }
+
+    void print(const std::string& text) override;
+    void line(double x1, double y1, double x2, double y2) override { line(x1, y1, x2, y2, fore_); }
+    void line(double x1, double y1, double x2, double y2, Color c) override;
+    void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
+    void circle(double cx, double cy, double r, Color c) override;
+    void paintPicture(const std::string& path, double x, double y, double w, double h) override;
+
+protected:
+    explicit QtSurface(double twipsPerPixel);
+    // The painter to draw with, begun on the device; nullptr when nothing can be drawn.
+    virtual QPainter* painter() = 0;
+
+private:
+    double em() const { return size_ * 20.0; }  // twips per em
+    double px(double twips) const { return twips / tpp_; }
+    void pen(QPainter& p, Color c) const;
+    const QImage& picture(const std::string& path);
+
+    double tpp_;
+    std::string fontName_ = "Times New Roman";
+    Familia familia_ = Familia::Serif;
+    double size_ = 12;
+    bool bold_ = false, italic_ = false, underline_ = false, strike_ = false;
+    const TablaFuente* tabla_ = nullptr;
+    Color fore_ = 0;
+    int drawWidth_ = 1;
+    double x_ = 0, y_ = 0;
+    std::map<std::string, QImage> pictures_;
+};
+
+// The on-screen page: an image with a white background.
+class ScreenSurface final : public QtSurface {
+public:
+    ScreenSurface(int widthPx, int heightPx);
+    explicit ScreenSurface(QSize size) : ScreenSurface(size.width(), size.height()) {}
+    ~ScreenSurface() override;
+
+    // White again (the font and pen state stay).
+    void clear();
+    // The page as drawn so far.
+    const QImage& image();
+
+    double width() const override { return image_.width() * kTwipsPorPixelPantalla; }
+    double height() const override { return image_.height() * kTwipsPorPixelPantalla; }
+    bool isPrinter() const override { return false; }
+
+protected:
+    QPainter* painter() override;
+
+private:
+    void end();
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The printer (or a PDF file: set QPrinter::PdfFormat and the file name before): A4 paper,
+// the whole sheet addressable. A page is only sent when something was drawn on it, so
+// newPage() after an empty page, or at the end, adds no blank sheet.
+class PrinterSurface final : public QtSurface {
+public:
+    explicit PrinterSurface(QPrinter& printer);
+    ~PrinterSurface() override;
+
+    // Starts a new sheet for what is drawn next.
+    void newPage();
+    // Ends the job; returns the number of pages sent. Nothing can be drawn afterwards.
+    int finish();
+    int pagesSent() const { return pages_; }
+
+    double width() const override { return widthTwips_; }
+    double height() const override { return heightTwips_; }
+    bool isPrinter() const override { return true; }
+
+protected:
+    QPainter* painter() override;
+
+private:
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    double widthTwips_ = 0, heightTwips_ = 0;
+    int pages_ = 0;
+    bool drawnOnPage_ = false;
+    bool pendingNewPage_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace platform::qt
