@@ -171,7 +171,7 @@ void RecrearProblema(const std::string& modulo, const std::string& codigo, std::
     // one line: a description never breaks the markup's line structure
     for (char& c : description)
         if (c == '\r' || c == '\n') c = ' ';
-    enunciado = "<ERROR>  Number=" + std::string(number >= 0 ? " " : "") + std::to_string(number) +
+    enunciado = "<ERROR>  Number= " + std::string(number >= 0 ? " " : "") + std::to_string(number) +
                 "&LFError description =" + description + " &LFCommand=" + codigo + "&LFModule=" + modulo + "&LF";
     solucion = "<ERROR>&LF";
 }

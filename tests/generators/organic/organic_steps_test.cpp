@@ -1,0 +1,139 @@
+// Steps shared by the organic generators.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/organic/organic_steps.h"
+#include "generators/random.h"
+#include "generators/working_state.h"
+
+namespace generators {
+namespace {
+
+TEST(OrganicSteps, ItemCountIsBroughtIntoRange) {
+    EXPECT_EQ(ItemCount(0, 20), 1);
+    EXPECT_EQ(ItemCount(-3, 20), 1);
+    EXPECT_EQ(ItemCount(7, 20), 7);
+    EXPECT_EQ(ItemCount(25, 20), 20);
+    EXPECT_EQ(ItemCount(25, 16), 16);
+}
+
+TEST(OrganicSteps, WriteItemsLaysOutTwoPerLine) {
+    const CompoundTable rows = {{"S1", "m1"}, {"S2", "2-m2"}, {"S3", "&+Io&-I-m3"}, {"S4", "methanal"}};
+    WorkingState& w = State();
+    w.StmtText = "old";
+    w.SolText = "";
+    WriteItems("N", rows, {1, 2, 3});
+    EXPECT_EQ(w.StmtText,
+              "&-I&-BName the following compounds:&LF&SP=5:&+Ba)&-B  S1&SP=50:&+Bb)&-B  S2&LF"
+              "&SP=5:&+Bc)&-B  S3&LF&LF");
+    EXPECT_EQ(w.SolText, "&SP=10:&+Ba)&-B  M1&SP=50:&+Bb)&-B  2-m2&LF&SP=10:&+Bc)&-B  &+Io&-I-m3&LF");
+
+    w.SolText = "kept:";
+    WriteItems("F", rows, {4, 1});
+    EXPECT_EQ(w.StmtText, "&-I&-BDraw structures for these compounds:&LF&SP=5:&+Ba)&-B  Methanal"
+                          "&SP=50:&+Bb)&-B  M1&LF&LF");
+    EXPECT_EQ(w.SolText, "kept:&SP=10:&+Ba)&-B  S4&SP=50:&+Bb)&-B  S1&LF");
+
+    WriteItems("f", rows, {4});  // only "F" draws
+    EXPECT_EQ(w.StmtText, "&-I&-BName the following compounds:&LF&SP=5:&+Ba)&-B  S4&LF&LF");
+}
+
+TEST(OrganicSteps, ExpandTemplatesOneRowPerSubstituentInTableOrder) {
+    CompoundTable rows = {
+        {"[LRAD]-OH", "[LRAD] alcohol"},
+        {"X", "literal"},
+        {"[LCAD]COO[RRAD]", "[RRAD] [LCAD]anoate"},
+    };
+    ExpandTemplates(rows);
+    // [LRAD] pass: row 1 in place, ethyl and propyl alcohol appended (rows 4, 5).
+    // [RRAD] pass: row 3 becomes methyl [LCAD]anoate, ethyl and propyl ones appended (6, 7).
+    // [LCAD] pass: rows 3, 6 and 7 become methanoates, four more rows appended after each.
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_EQ(rows[0].Name, "methyl alcohol");
+    EXPECT_EQ(rows[0].Structure, "CH_3-OH");
+    EXPECT_EQ(rows[2].Name, "methyl methanoate");
+    EXPECT_EQ(rows[2].Structure, "HCOOCH_3");
+    EXPECT_EQ(rows[3].Name, "ethyl alcohol");
+    EXPECT_EQ(rows[3].Structure, "CH_3CH_2-OH");
+    EXPECT_EQ(rows[4].Name, "propyl alcohol");
+    EXPECT_EQ(rows[5].Name, "ethyl methanoate");
+    EXPECT_EQ(rows[5].Structure, "HCOOCH_2CH_3");
+    EXPECT_EQ(rows[6].Name, "propyl methanoate");
+    EXPECT_EQ(rows[7].Name, "methyl ethanoate");
+    EXPECT_EQ(rows[7].Structure, "CH_3COOCH_3");
+    EXPECT_EQ(rows.back().Name, "propyl pentanoate");
+    std::set<std::string> unique;
+    for (const CompoundRow& r : rows) {
+        EXPECT_EQ(r.Name.find('['), std::string::npos) << r.Name;
+        EXPECT_EQ(r.Structure.find('['), std::string::npos) << r.Structure;
+        unique.insert(r.Name);
+    }
+    EXPECT_EQ(unique.size(), rows.size());
+}
+
+TEST(OrganicSteps, ExpandHalogensFourRowsInPlace) {
+    CompoundTable rows = {
+        {"A", "first"},
+        {"CH_2&=CH-[HAL]", "[HAL]ethene"},
+        {"CH_3-#UDB(CSX#R1([HAL]#R1)#UDB)H-CH_3", "2-[HAL]propane"},
+        {"B", "last"},
+    };
+    ExpandHalogens(rows);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].Name, "first");
+    EXPECT_EQ(rows[1].Structure, "CH_2&=CH-F");
+    EXPECT_EQ(rows[1].Name, "fluoroethene");
+    EXPECT_EQ(rows[2].Structure, "CH_2&=CH-Cl");
+    EXPECT_EQ(rows[4].Structure, "CH_2&=CH-I");
+    EXPECT_EQ(rows[4].Name, "iodoethene");
+    // Opening a branch, the symbol keeps its two-character width.
+    EXPECT_EQ(rows[5].Structure, "CH_3-#UDB(CSX#R1( F#R1)#UDB)H-CH_3");
+    EXPECT_EQ(rows[7].Structure, "CH_3-#UDB(CSX#R1(Br#R1)#UDB)H-CH_3");
+    EXPECT_EQ(rows[8].Structure, "CH_3-#UDB(CSX#R1( I#R1)#UDB)H-CH_3");
+    EXPECT_EQ(rows[8].Name, "2-iodopropane");
+    EXPECT_EQ(rows[9].Name, "last");
+}
+
+TEST(OrganicSteps, PickRowsDistinctAndBounded) {
+    for (long seed = 0; seed < 300; ++seed) {
+        Randomize(seed);
+        std::vector<int> p = PickRows(20, 55);
+        ASSERT_EQ(p.size(), 20u);
+        std::set<int> s(p.begin(), p.end());
+        EXPECT_EQ(s.size(), 20u);
+        EXPECT_GE(*s.begin(), 1);
+        EXPECT_LE(*s.rbegin(), 55);
+    }
+    Randomize(1);
+    std::vector<int> all = PickRows(10, 4);  // a short table gives all its rows
+    EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{1, 2, 3, 4}));
+    EXPECT_THROW(PickRows(3, 0), GeneratorError);
+}
+
+// The items run through the groups in table order; about 70 % of the draws stay in
+// the item's group.
+TEST(OrganicSteps, PickRowsGroupedFollowsTheGroups) {
+    const std::vector<int> groupEnd = {0, 10, 20, 30, 40, 50, 60, 70, 80};
+    const int expectedGroup[20] = {1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6, 7, 7, 7, 8, 8};
+    std::vector<int> inGroup(20);
+    const int problems = 2000;
+    for (long seed = 0; seed < problems; ++seed) {
+        Randomize(seed);
+        std::vector<int> p = PickRowsGrouped(20, groupEnd);
+        ASSERT_EQ(p.size(), 20u);
+        EXPECT_EQ(std::set<int>(p.begin(), p.end()).size(), 20u);
+        for (int i = 0; i < 20; ++i)
+            if ((p[static_cast<std::size_t>(i)] - 1) / 10 + 1 == expectedGroup[i]) ++inGroup[static_cast<std::size_t>(i)];
+    }
+    for (int i = 0; i < 20; ++i) EXPECT_GT(inGroup[static_cast<std::size_t>(i)], problems * 6 / 10) << "item " << i;
+
+    Randomize(4);
+    std::vector<int> one = PickRowsGrouped(1, groupEnd);
+    ASSERT_EQ(one.size(), 1u);
+}
+
+}  // namespace
+}  // namespace generators
