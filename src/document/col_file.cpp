@@ -1,0 +1,345 @@
+#include "document/col_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "document/worksheet.h"
+
+namespace document {
+
+namespace {
+
+constexpr size_t kRegistro = 102;
+constexpr size_t kEntrada = 48;
+constexpr const char* kMarcador = "#BINDIR(00000000#BINDIR)";
+
+std::string_view RecortaBlancos(std::string_view s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// A number as the file stores it: leading blanks, an optional sign, the digits up to
+// the first other character; no digits give 0. Nothing when it overflows.
+std::optional<long long> LeeNumero(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        negativo = s[i] == '-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (v > (std::numeric_limits<long long>::max() - 9) / 10) return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    return negativo ? -v : v;
+}
+
+std::optional<std::int32_t> LeeNumero32(std::string_view s) {
+    auto v = LeeNumero(s);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*v);
+}
+
+// Digits only, as a 16-bit value.
+std::optional<std::int16_t> LeeDigitos(std::string_view s) {
+    int v = 0;
+    for (char ch : s) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        v = v * 10 + (ch - '0');
+    }
+    return static_cast<std::int16_t>(v);
+}
+
+std::string Ceros(long long v, size_t w) {
+    std::string s = std::to_string(v);
+    if (s.size() < w) s.insert(0, w - s.size(), '0');
+    return s.substr(s.size() - w);
+}
+
+std::string Relleno(std::string_view s, size_t w) {
+    std::string r(s.substr(0, std::min(s.size(), w)));
+    r.resize(w, ' ');
+    return r;
+}
+
+std::string TresCifras(size_t i) { return std::to_string(i + 1000).substr(1); }
+
+std::string Mayusculas(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+bool NombreImagenValido(std::string_view n) {
+    if (n.empty() || n.size() > 32) return false;
+    if (n.front() == '.' || n.front() == ' ' || n.back() == ' ') return false;
+    if (n.find("..") != std::string_view::npos) return false;
+    for (unsigned char ch : n) {
+        if (ch < 32 || ch == 127 || ch == '/' || ch == '\\' || ch == ':') return false;
+    }
+    return true;
+}
+
+std::string ProtegeEtiquetas(std::string_view t) {
+    static const char* const kNombres[] = {"CABECERA", "PROPARAM", "TITULO", "POSNUMPAG", "COLRESPRO",
+                                           "ORDENA",   "PAGINI",   "POSSOL", "PROPRE",    "PROSUF",
+                                           "PROINI",   "BINDIR",   "ENU",    "SOL"};
+    std::string r;
+    r.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        r += t[i];
+        if (t[i] != '#') continue;
+        std::string_view resto = t.substr(i + 1);
+        size_t largo = 0;
+        for (const char* nombre : kNombres) {
+            std::string_view nv(nombre);
+            if (resto.size() > nv.size() && resto.substr(0, nv.size()) == nv &&
+                (resto[nv.size()] == '(' || resto[nv.size()] == ')')) {
+                largo = nv.size();
+                break;
+            }
+        }
+        // "#PRO" and three digits: the opening and closing tags of a problem's texts.
+        if (largo == 0 && resto.size() > 6 && resto.substr(0, 3) == "PRO" && resto[3] >= '0' && resto[3] <= '9' &&
+            resto[4] >= '0' && resto[4] <= '9' && resto[5] >= '0' && resto[5] <= '9' &&
+            (resto[6] == '(' || resto[6] == ')'))
+            largo = 6;
+        if (largo == 0) continue;
+        r += resto[0];
+        r += '#';
+        ++i;
+    }
+    return r;
+}
+
+std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& problemas) {
+    std::string t;
+    size_t tam = 400 + problemas.size() * 140;
+    for (const auto& p : problemas) tam += p.Enunciado.size() + p.Solucion.size();
+    t.reserve(tam);
+    t += "#CABECERA(";
+    t += "#PROPARAM(";
+    long long n = c.ProIni;
+    for (const auto& p : problemas) {
+        t += Relleno(p.Modulo, 80);
+        t += CodigoProblema(p);
+        t += Ceros(n, 4);
+        t += "\r\n";
+        ++n;
+    }
+    t += "#PROPARAM)";
+    t += "#TITULO(" + ProtegeEtiquetas(c.Titulo) + "#TITULO)";
+    t += "#POSNUMPAG(" + NumeroS(c.PosNumPag) + "#POSNUMPAG)";
+    t += "#COLRESPRO(" + NumeroS(c.ColResPro) + "#COLRESPRO)";
+    t += c.Ordena ? "#ORDENA(1#ORDENA)" : "#ORDENA(0#ORDENA)";
+    t += "#PAGINI(" + NumeroS(c.PagIni) + "#PAGINI)";
+    t += "#POSSOL(" + NumeroS(c.PosSol) + "#POSSOL)";
+    t += "#PROPRE(" + ProtegeEtiquetas(c.ProPre) + "#PROPRE)";
+    t += "#PROSUF(" + ProtegeEtiquetas(c.ProSuf) + "#PROSUF)";
+    t += "#PROINI(" + NumeroS(c.ProIni) + "#PROINI)";
+    t += kMarcador;
+    t += "#CABECERA)";
+    for (size_t i = 1; i <= problemas.size(); ++i) {
+        const auto& p = problemas[i - 1];
+        const std::string nnn = TresCifras(i);
+        t += "#PRO" + nnn + "(";
+        t += "#ENU(";
+        t += ProtegeEtiquetas(p.Enunciado);
+        t += "#ENU)";
+        t += "#SOL(";
+        t += ProtegeEtiquetas(p.Solucion);
+        t += "#SOL)";
+        t += "#PRO" + nnn + ")";
+    }
+    return t;
+}
+
+std::vector<std::string> NombresImagenes(const std::string& texto) {
+    std::vector<std::string> nombres;
+    const std::string may = Mayusculas(texto);
+    size_t desde = 99;
+    while (desde < may.size()) {
+        size_t p = may.find("#IMG(", desde);
+        if (p == std::string::npos) break;
+        size_t q = may.find("#IMG)", p + 5);
+        if (q == std::string::npos) break;
+        std::string_view dentro(texto.data() + p + 5, q - p - 5);
+        size_t a = dentro.find('\'');
+        if (a != std::string_view::npos) {
+            size_t b = dentro.find('\'', a + 1);
+            if (b != std::string_view::npos) {
+                std::string nombre(dentro.substr(a + 1, b - a - 1));
+                if (!nombre.empty() && std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
+                    nombres.push_back(std::move(nombre));
+            }
+        }
+        desde = p + 9;
+    }
+    return nombres;
+}
+
+bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
+    constexpr long long kMax8 = 99999999;
+    if (!imagenes.empty()) {
+        const long long dirPos = static_cast<long long>(texto.size()) + 1;
+        long long pos = dirPos + static_cast<long long>(kEntrada * imagenes.size());
+        std::string dir;
+        size_t total = 0;
+        for (const auto& im : imagenes) {
+            const long long tam = static_cast<long long>(im.datos.size());
+            if (pos > kMax8 || tam > kMax8) return false;
+            dir += Relleno(im.nombre, 32) + Relleno(std::to_string(pos), 8) + Relleno(std::to_string(tam), 8);
+            pos += tam;
+            total += im.datos.size();
+        }
+        if (dirPos > kMax8) return false;
+        size_t donde = texto.find(kMarcador);
+        if (donde != std::string::npos)
+            texto.replace(donde, 24, "#BINDIR(" + Relleno(std::to_string(dirPos), 8) + "#BINDIR)");
+        texto.reserve(texto.size() + dir.size() + total);
+        texto += dir;
+        for (const auto& im : imagenes) texto += im.datos;
+    }
+    salida = std::move(texto);
+    return true;
+}
+
+FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas) {
+    problemas.clear();
+    const size_t n = texto.size() / kRegistro;
+    if (n == 0 || n * kRegistro != texto.size()) return FalloCOL::RegistrosMalos;
+    if (n > static_cast<size_t>(MaxProblemas)) return FalloCOL::ArchivoMalo;
+    problemas.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::string_view r = texto.substr(i * kRegistro, kRegistro);
+        TipoProblema& p = problemas[i];
+        p.Modulo = std::string(RecortaBlancos(r.substr(0, 80)));
+        auto rutina = LeeDigitos(r.substr(80, 3)), semB = LeeDigitos(r.substr(83, 3)),
+             semA = LeeDigitos(r.substr(86, 4)), items = LeeDigitos(r.substr(90, 2)),
+             total = LeeDigitos(r.substr(92, 2)), indice = LeeDigitos(r.substr(94, 2));
+        if (!rutina || !semB || !semA || !items || !total || !indice) return FalloCOL::ArchivoMalo;
+        p.Rutina = *rutina;
+        p.SemillaB = *semB;
+        p.SemillaA = *semA;
+        p.ItemsProblema = *items;
+        p.TotalTipo = *total;
+        p.IndiceTipo = *indice;
+    }
+    return FalloCOL::Ninguno;
+}
+
+FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
+    const size_t h = f.find("#CABECERA)");
+    if (h == std::string_view::npos || h < 10) return FalloCOL::ArchivoMalo;
+    std::string_view cabeza = f.substr(10, h - 10);
+
+    // The header, tag by tag in the writer's order.
+    struct Campo {
+        const char* cierre;
+        size_t apertura;
+    };
+    static const Campo kCampos[] = {{"#PROPARAM)", 10}, {"#TITULO)", 8}, {"#POSNUMPAG)", 11}, {"#COLRESPRO)", 11},
+                                    {"#ORDENA)", 8},    {"#PAGINI)", 8}, {"#POSSOL)", 8},     {"#PROPRE)", 8},
+                                    {"#PROSUF)", 8},    {"#PROINI)", 8}};
+    std::string_view valores[10];
+    for (int i = 0; i < 10; ++i) {
+        size_t c = cabeza.find(kCampos[i].cierre);
+        if (c == std::string_view::npos) return FalloCOL::ArchivoMalo;
+        std::string_view antes = cabeza.substr(0, c);
+        valores[i] = antes.substr(std::min(antes.size(), kCampos[i].apertura));
+        cabeza = cabeza.substr(c + std::string_view(kCampos[i].cierre).size());
+    }
+    TipoColeccion& col = salida.coleccion;
+    col = TipoColeccion{};
+    col.Titulo = std::string(valores[1]);
+    col.ProPre = std::string(valores[7]);
+    col.ProSuf = std::string(valores[8]);
+    auto posNum = LeeNumero32(valores[2]), color = LeeNumero32(valores[3]), ordena = LeeNumero32(valores[4]),
+         pagIni = LeeNumero32(valores[5]), posSol = LeeNumero32(valores[6]), proIni = LeeNumero32(valores[9]);
+    if (!posNum || !color || !ordena || !pagIni || !posSol || !proIni) return FalloCOL::ArchivoMalo;
+    col.PosNumPag = *posNum;
+    col.ColResPro = *color;
+    col.Ordena = *ordena == 1;
+    col.PagIni = *pagIni;
+    col.PosSol = *posSol;
+    col.ProIni = *proIni;
+
+    // Where the picture directory starts (0: no pictures).
+    long long d = 0;
+    if (size_t c = cabeza.find("#BINDIR)"); c != std::string_view::npos) {
+        std::string_view antes = cabeza.substr(0, c);
+        std::string sinBlancos;
+        for (char ch : antes.substr(std::min<size_t>(antes.size(), 8)))
+            if (ch != ' ') sinBlancos += ch;
+        auto v = LeeNumero(sinBlancos);
+        if (!v) return FalloCOL::ArchivoMalo;
+        d = *v;
+    } else if (size_t p = f.find("#BINDIR("); p != std::string_view::npos) {
+        auto v = LeeNumero(f.substr(p + 8, 8));
+        if (!v) return FalloCOL::ArchivoMalo;
+        d = *v;
+    }
+
+    if (FalloCOL e = REG_To_Var(valores[0], salida.problemas); e != FalloCOL::Ninguno) return e;
+    col.NumProblemas = static_cast<std::int32_t>(salida.problemas.size());
+
+    // The texts of each problem.
+    std::string_view cuerpo = RecortaBlancos(f.substr(h + 10));
+    for (size_t i = 1; i <= salida.problemas.size(); ++i) {
+        const std::string cierre = "#PRO" + TresCifras(i) + ")";
+        size_t c = cuerpo.find(cierre);
+        if (c == std::string_view::npos || c < 8) return FalloCOL::ArchivoMalo;
+        std::string_view pieza = cuerpo.substr(8, c - 8);
+        cuerpo = cuerpo.substr(c + cierre.size());
+        size_t s = pieza.find("#SOL(");
+        if (s == std::string_view::npos) return FalloCOL::ArchivoMalo;
+        std::string_view solucion = pieza.substr(s + 5);
+        if (solucion.size() < 5) return FalloCOL::ArchivoMalo;
+        solucion.remove_suffix(5);
+        if (pieza.size() < solucion.size() + 20) return FalloCOL::ArchivoMalo;
+        const size_t largoEnu = pieza.size() - solucion.size() - 15;
+        salida.problemas[i - 1].Enunciado = std::string(pieza.substr(5, largoEnu - 5));
+        salida.problemas[i - 1].Solucion = std::string(solucion);
+    }
+
+    // The pictures: a directory of whole 48-character entries, then their bytes back
+    // to back in directory order, all inside the file.
+    salida.imagenes.clear();
+    if (d != 0) {
+        const long long largo = static_cast<long long>(f.size());
+        if (d < 1 || d - 1 + static_cast<long long>(kEntrada) > largo) return FalloCOL::ArchivoMalo;
+        auto fv = LeeNumero(f.substr(static_cast<size_t>(d - 1 + 32), 8));
+        if (!fv) return FalloCOL::ArchivoMalo;
+        const long long primero = *fv;
+        if (primero <= d || primero - 1 > largo || (primero - d) % static_cast<long long>(kEntrada) != 0)
+            return FalloCOL::ArchivoMalo;
+        std::string_view dir = f.substr(static_cast<size_t>(d - 1), static_cast<size_t>(primero - d));
+        std::string_view datos = f.substr(static_cast<size_t>(primero - 1));
+        const size_t cuantas = dir.size() / kEntrada;
+        long long desde = 0;
+        for (size_t k = 0; k < cuantas; ++k) {
+            std::string_view e = dir.substr(k * kEntrada, kEntrada);
+            std::string_view nombre = RecortaBlancos(e.substr(0, 32));
+            auto pos = LeeNumero(e.substr(32, 8));
+            auto tam = LeeNumero(e.substr(40, 8));
+            if (!NombreImagenValido(nombre) || !pos || !tam || *tam < 0 || *pos < 1) return FalloCOL::ArchivoMalo;
+            if (*pos - 1 + *tam > largo || desde + *tam > static_cast<long long>(datos.size()))
+                return FalloCOL::ArchivoMalo;
+            salida.imagenes.push_back(
+                {std::string(nombre), std::string(datos.substr(static_cast<size_t>(desde), static_cast<size_t>(*tam)))});
+            desde += *tam;
+        }
+    }
+    return FalloCOL::Ninguno;
+}
+
+}  // namespace document

@@ -1,0 +1,57 @@
+// The worksheet file (.col): a tagged text with the settings, fixed-width problem
+// records and the statement and answer texts, then a directory of the pictures the
+// texts name and the pictures' bytes. Bytes in, bytes out (Windows-1252 texts).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/types.h"
+
+namespace document {
+
+struct ImagenCOL {
+    std::string nombre;
+    std::string datos;
+};
+
+// Everything a worksheet file holds, parsed apart from the open worksheet.
+struct ContenidoCOL {
+    TipoColeccion coleccion;
+    std::vector<TipoProblema> problemas;  // in list order, from the first problem
+    std::vector<ImagenCOL> imagenes;
+};
+
+enum class FalloCOL {
+    Ninguno,
+    ArchivoMalo,      // "Bad file."
+    RegistrosMalos,   // "Error: Bad file." (records not a whole number, or none)
+};
+
+// Parses a whole file. On a fault `salida` is left in an unspecified state.
+FalloCOL LeeCOL(std::string_view bytes, ContenidoCOL& salida);
+
+// The problem records between "#PROPARAM(" and "#PROPARAM)".
+FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas);
+
+// TEXT of a file, with the picture-directory position still the placeholder.
+std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& problemas);
+// Picture names met in "#IMG(" constructs of TEXT, first occurrence order.
+std::vector<std::string> NombresImagenes(const std::string& texto);
+// The whole file from TEXT and the pictures (in the order of NombresImagenes). False
+// when a position or size does not fit the directory's eight digits.
+bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida);
+
+// A picture name the directory holds whole and that stays inside the pictures folder:
+// 1..32 characters, no separators, no "..", no leading dot, no control characters and
+// no blanks at either end.
+bool NombreImagenValido(std::string_view nombre);
+
+// Stored texts are not escaped; a text that holds one of the file's own tags would cut
+// the file apart when read. The "#" of such a tag is one the engine never draws, so a
+// further undrawn "#" inside the tag name keeps the text looking the same on the page
+// while the tag no longer appears.
+std::string ProtegeEtiquetas(std::string_view texto);
+
+}  // namespace document

@@ -1,0 +1,156 @@
+#include "document/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "document/col_file.h"
+#include "engine/motor.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define DOC_POSIX 1
+#endif
+
+namespace fs = std::filesystem;
+
+namespace document {
+
+namespace {
+
+std::string Mayusculas(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+std::optional<fs::path> BuscaEn(const fs::path& carpeta, const std::string& nombre) {
+    std::error_code ec;
+    if (carpeta.empty() || !fs::is_directory(carpeta, ec)) return std::nullopt;
+    fs::path exacta = carpeta / nombre;
+    if (fs::is_regular_file(exacta, ec)) return exacta;
+    const std::string buscado = Mayusculas(nombre);
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (Mayusculas(it->path().filename().string()) == buscado && it->is_regular_file(ec)) return it->path();
+    }
+    return std::nullopt;
+}
+
+fs::path CarpetaImg() {
+    const std::string& p = engine::Motor().CarpetaPrograma;
+    return p.empty() ? fs::path() : fs::path(p) / "img";
+}
+
+fs::path CarpetaTemp() { return fs::path(engine::Motor().CarpetaTemp); }
+
+}  // namespace
+
+bool LeeArchivo(const fs::path& ruta, std::string& datos) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return false;
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff n = in.tellg();
+    if (n < 0) return false;
+    in.seekg(0);
+    datos.assign(static_cast<size_t>(n), '\0');
+    if (n > 0 && !in.read(datos.data(), n)) return false;
+    return true;
+}
+
+#ifdef DOC_POSIX
+bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
+    error = 0;
+    // A leftover from an earlier failed save (or anything else by that name) goes first,
+    // so the new file is created fresh and never written through a link.
+    if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) {
+        error = errno;
+        return false;
+    }
+    int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    const char* p = datos.data();
+    size_t resta = datos.size();
+    while (resta > 0) {
+        ssize_t n = ::write(fd, p, resta);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        p += n;
+        resta -= static_cast<size_t>(n);
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporal.c_str(), ruta.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporal.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    fs::path carpeta = ruta.parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    int dfd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+#else
+bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
+    error = 0;
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    {
+        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(datos.data(), static_cast<std::streamsize>(datos.size())) || !out.flush()) {
+            error = EIO;
+        }
+    }
+    if (error == 0) {
+        fs::rename(temporal, ruta, ec);
+        if (ec) error = ec.value();
+    }
+    if (error != 0) fs::remove(temporal, ec);
+    return error == 0;
+}
+#endif
+
+std::string DescripcionError(int error) { return std::system_category().message(error); }
+
+bool EsProteccionEscritura(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+std::optional<fs::path> BuscaImagen(const std::string& nombre) {
+    if (!NombreImagenValido(nombre)) return std::nullopt;
+    if (auto p = BuscaEn(CarpetaImg(), nombre)) return p;
+    return BuscaEn(CarpetaTemp(), nombre);
+}
+
+bool RestauraImagen(const std::string& nombre, const std::string& datos) {
+    const fs::path temp = CarpetaTemp();
+    if (temp.empty() || !NombreImagenValido(nombre)) return false;
+    if (auto enImg = BuscaEn(CarpetaImg(), nombre)) return true;  // the program's own picture wins
+    std::string actual;
+    fs::path destino = temp / nombre;
+    if (auto existente = BuscaEn(temp, nombre)) {
+        // Another worksheet may have left a different picture of the same name: this
+        // worksheet's bytes take its place, so it shows and saves its own picture.
+        if (LeeArchivo(*existente, actual) && actual == datos) return true;
+        destino = *existente;
+    }
+    std::error_code ec;
+    fs::create_directories(temp, ec);
+    int error = 0;
+    fs::path temporal = temp / (".~" + nombre + ".part");
+    return EscribeArchivoSeguro(destino, temporal, datos, error);
+}
+
+}  // namespace document

@@ -1,0 +1,31 @@
+// Whole-file reading and writing, and the worksheet pictures folders.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace document {
+
+bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos);
+
+// Writes a file so that it is either wholly the new content or untouched: the bytes go
+// to `temporal` (same folder), are flushed to disk, and the file is then renamed over
+// `ruta`. On failure the temporary file is removed and `error` holds the system's code.
+bool EscribeArchivoSeguro(const std::filesystem::path& ruta, const std::filesystem::path& temporal,
+                          const std::string& datos, int& error);
+// The system's description of an error code.
+std::string DescripcionError(int error);
+// The code means the file or its folder cannot be written (write-protected).
+bool EsProteccionEscritura(int error);
+
+// A picture of that name in the program's "img" folder, else in the worksheet
+// pictures folder (the engine's CarpetaTemp); names compared without regard to case
+// when no exact match exists, as the engine looks them up.
+std::optional<std::filesystem::path> BuscaImagen(const std::string& nombre);
+// Puts a worksheet's picture into the pictures folder so the engine finds exactly these
+// bytes under that name. The program's own pictures are never replaced. False when it
+// could not be written (or there is no pictures folder).
+bool RestauraImagen(const std::string& nombre, const std::string& datos);
+
+}  // namespace document

@@ -1,0 +1,128 @@
+// The one open worksheet: settings, problems, composed pieces, pages, one level of
+// undo and redo, and the operations that build, compose, paginate, draw, save and open
+// it. Plain data and logic; the windows are reached through Vista.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/seed_source.h"
+#include "document/types.h"
+#include "document/view.h"
+#include "platform/surface.h"
+
+namespace document {
+
+// The 16-digit problem code of a problem.
+std::string CodigoProblema(const TipoProblema& p);
+
+// The number as text: with a leading blank when not negative (S), and without (T).
+std::string NumeroS(long long n);
+std::string NumeroT(long long n);
+
+class Documento {
+public:
+    explicit Documento(Vista* vista = nullptr);
+
+    // --- State -----------------------------------------------------------------
+    std::string TituloApp;
+    bool Ocupado = false;
+    std::string NombreArchivo;
+    TipoColeccion Coleccion, ColeccionUndo, ColeccionRedo;
+    bool HayUndo = false, HayRedo = false;
+    // 1-based: entries 1..Coleccion.NumProblemas are used.
+    std::vector<TipoProblema> Problemas, ProblemasUndo, ProblemasRedo;
+    // 1-based: entries 1..NumBloques are used.
+    std::vector<TipoBloque> Bloques;
+    std::int32_t NumBloques = 0;
+    std::int32_t NPaginas = 0;
+    std::int16_t PaginaActual = 1;
+    double Zoom = 1.0;
+    bool Modificado = false;
+    bool ColeccionAceptada = false;
+    bool CargandoForm = false;
+    // The wizard's topic tree, 1..NumItemsArbol.
+    std::vector<TipoItemArbol> Arbol;
+    std::int16_t NumItemsArbol = 0;
+    // Captions of Undo and Redo as last set.
+    std::string CaptionUndo = "Cannot undo", CaptionRedo = "Cannot redo";
+
+    FuenteSemillas Semillas;
+
+    // Where pages go: the page picture (at Zoom), the surface trial pages are laid out
+    // on (at zoom 1.0, so page breaks never depend on the zoom; the page picture is
+    // used when there is none), and the printer with its page break.
+    platform::Surface* Pantalla = nullptr;
+    platform::Surface* Maqueta = nullptr;
+    platform::Surface* Impresora = nullptr;
+    std::function<void()> NuevaPaginaImpresora;
+    // The engine's page layout (a seam for tests).
+    std::function<void(const std::string&, double&, platform::Surface&)> ComponePagina;
+
+    Vista& vista() { return *vista_; }
+    void FijaVista(Vista* v);
+
+    // --- Undo -------------------------------------------------------------------
+    void SetUNDO(const std::string& descripcion);
+    bool MoverProblema(int desde, int hasta);
+    // Undo and Redo of the Edit menu: restore a snapshot and recompose.
+    void Deshacer();
+    void Rehacer();
+    // Empties the worksheet (no worksheet open).
+    void NoColeccion();
+
+    // --- Building problems --------------------------------------------------------
+    void Arbol_to_Var();
+    void Barajar();
+    void CrearColeccion(int problemaVisible);
+    void RegenerarProblema(TipoProblema& problema, int problemaVisible);
+    // New seeds for a problem re-created or inserted by the Edit menu.
+    void NuevasSemillas(TipoProblema& problema);
+
+    // --- Composition and pages ----------------------------------------------------
+    // False when a composition is already running (nothing is done then).
+    bool ComponerColeccion(int problemaVisible);
+    int PaginaDeProblema(int n) const;
+    // Draws PaginaActual on the page picture; nothing while busy.
+    void MostrarPagina();
+    // Prints one page; the page break comes before the next printed page, so a job
+    // never ends on an empty page. EmpiezaImpresion starts a new job.
+    void EmpiezaImpresion() { paginasImpresas_ = 0; }
+    void ImprimirPagina(int pagina);
+    // The title block put on top of every page (same font when laid out and drawn).
+    std::string BloqueTitulo() const;
+
+    // --- File ---------------------------------------------------------------------
+    // Writes the worksheet to NombreArchivo; the old file survives any failure.
+    bool SaveFile();
+    // Opens a worksheet file; on any fault the open worksheet stays as it was.
+    bool OpenFile(const std::string& ruta);
+
+private:
+    // Keeps Ocupado set for the span of one long operation, whatever way it ends.
+    struct Ocupacion {
+        explicit Ocupacion(Documento& d) : d_(d) { d_.Ocupado = true; }
+        ~Ocupacion() { d_.Ocupado = false; }
+        Documento& d_;
+    };
+    void ComponerInterno(int problemaVisible);
+    void Paginar(int problemaVisible);
+    void MostrarPaginaInterna();
+    void DejarEventos();
+    void AvisoError(const std::string& texto, const std::string& titulo, Icono icono);
+    // The page text of one page: its pieces in order, and where each piece starts.
+    std::string TextoDePagina(int pagina, std::vector<int>* piezas,
+                              std::vector<size_t>* inicios) const;
+    // Which piece owns each mark line of a page text (0 for marks outside pieces).
+    static std::vector<int> DuenosDeMarcas(const std::string& texto,
+                                           const std::vector<int>& piezas,
+                                           const std::vector<size_t>& inicios);
+
+    Vista vistaNula_;
+    Vista* vista_;
+    int paginasImpresas_ = 0;
+};
+
+}  // namespace document

@@ -1,0 +1,118 @@
+// Saving and opening the worksheet file.
+#include <vector>
+
+#include "document/col_file.h"
+#include "document/files.h"
+#include "document/worksheet.h"
+
+namespace document {
+
+namespace {
+
+bool TerminaEnCol(const std::string& ruta) {
+    if (ruta.size() < 4) return false;
+    std::string fin = ruta.substr(ruta.size() - 4);
+    for (char& ch : fin)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return fin == ".COL";
+}
+
+std::string NombreSinCarpeta(const std::string& ruta) {
+    size_t p = ruta.find_last_of("\\/");
+    return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
+}  // namespace
+
+void Documento::AvisoError(const std::string& texto, const std::string& titulo, Icono icono) {
+    vista_->Puntero(false);
+    vista_->Mensaje(texto, titulo, icono);
+}
+
+bool Documento::SaveFile() {
+    if (NombreArchivo.empty() || Ocupado) return false;
+    const int n = std::min(Coleccion.NumProblemas, MaxProblemas);
+    std::vector<TipoProblema> lista(Problemas.begin() + 1, Problemas.begin() + 1 + std::max(n, 0));
+    std::string texto = TextoCOL(Coleccion, lista);
+
+    std::vector<ImagenCOL> imagenes;
+    for (const std::string& nombre : NombresImagenes(texto)) {
+        if (!NombreImagenValido(nombre)) {
+            vista_->Mensaje("Error: Cannot save the file.\r\nCannot store image name " + nombre, TituloApp,
+                            Icono::Critico);
+            return false;
+        }
+        auto ruta = BuscaImagen(nombre);
+        ImagenCOL im{nombre, {}};
+        if (!ruta || !LeeArchivo(*ruta, im.datos)) {
+            vista_->Mensaje("Error: Cannot save the file.\r\nCannot find image " + nombre, TituloApp, Icono::Critico);
+            return false;
+        }
+        imagenes.push_back(std::move(im));
+    }
+    std::string bytes;
+    int error = 0;
+    if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
+        error = 27;  // EFBIG: positions beyond the directory's eight digits
+    } else if (EscribeArchivoSeguro(NombreArchivo, NombreArchivo + "x", bytes, error)) {
+        Modificado = false;
+        return true;
+    }
+    if (EsProteccionEscritura(error)) {
+        vista_->Mensaje("We are sorry, can't save the file: Write-protected. \r\nFilename: " + NombreArchivo +
+                            "\r\n\r\nPlease, select a different file name",
+                        TituloApp, Icono::Critico);
+        vista_->GuardarComo();
+    } else {
+        vista_->Mensaje("We are sorry, can't save the file.\r\nError number = " + NumeroT(error) + "\r\n" +
+                            DescripcionError(error),
+                        TituloApp, Icono::Critico);
+    }
+    return false;
+}
+
+bool Documento::OpenFile(const std::string& ruta) {
+    if (Ocupado) return false;
+    if (!TerminaEnCol(ruta)) {
+        vista_->Mensaje("This is not a worksheet file (.col).", "Error", Icono::Exclamacion);
+        return false;
+    }
+    std::string bytes;
+    ContenidoCOL contenido;
+    FalloCOL fallo = FalloCOL::ArchivoMalo;
+    {
+        Ocupacion ocupado(*this);
+        vista_->EmpiezaTrabajo();
+        if (LeeArchivo(ruta, bytes)) fallo = LeeCOL(bytes, contenido);
+        if (fallo != FalloCOL::Ninguno) {
+            // The open worksheet stays as it was; only the window comes back.
+            vista_->FinTrabajo();
+        }
+    }
+    if (fallo == FalloCOL::RegistrosMalos) {
+        AvisoError("Error: Bad file.", "", Icono::Ninguno);
+        return false;
+    }
+    if (fallo != FalloCOL::Ninguno) {
+        AvisoError("Bad file.", "Error", Icono::Exclamacion);
+        return false;
+    }
+
+    Ocupacion ocupado(*this);
+    for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos);
+    Coleccion = contenido.coleccion;
+    for (size_t i = 0; i < contenido.problemas.size(); ++i) Problemas[i + 1] = std::move(contenido.problemas[i]);
+    NombreArchivo = ruta;
+    vista_->ActualizaMenusCheckeados();
+    ComponerInterno(1);
+    Modificado = false;
+    vista_->Caption(TituloApp + "  -  " + NombreSinCarpeta(ruta));
+    vista_->ArchivoReciente(ruta);
+    vista_->Puntero(false);
+    vista_->HayColeccion();
+    SetUNDO("");
+    vista_->ActualizarBotones();
+    return true;
+}
+
+}  // namespace document

@@ -1,0 +1,109 @@
+// Helpers shared by the worksheet tests: a recording window, and a page layout that
+// counts rows instead of measuring text (each line of a page text takes one row per
+// 100 characters; a page holds a fixed number of rows).
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/view.h"
+#include "document/worksheet.h"
+#include "engine/motor.h"
+
+namespace doc_test {
+
+struct VistaGrabadora : document::Vista {
+    struct Mensaje {
+        std::string texto, titulo;
+        document::Icono icono;
+    };
+    std::vector<Mensaje> mensajes;
+    std::vector<std::string> etiquetas, captions;
+    std::string deshacer, rehacer;
+    bool hayDeshacer = false, hayRehacer = false;
+    int trabajos = 0, finTrabajos = 0, noColeccion = 0, hayColeccion = 0, guardarComo = 0;
+
+    void EmpiezaTrabajo() override { ++trabajos; }
+    void FinTrabajo() override { ++finTrabajos; }
+    void EtiquetaPagina(const std::string& t) override { etiquetas.push_back(t); }
+    void Caption(const std::string& t) override { captions.push_back(t); }
+    void EstadoDeshacer(const std::string& d, bool hd, const std::string& r, bool hr) override {
+        deshacer = d;
+        hayDeshacer = hd;
+        rehacer = r;
+        hayRehacer = hr;
+    }
+    void Mensaje(const std::string& t, const std::string& ti, document::Icono i) override {
+        mensajes.push_back({t, ti, i});
+    }
+    void NoColeccion() override { ++noColeccion; }
+    void HayColeccion() override { ++hayColeccion; }
+    void GuardarComo() override { ++guardarComo; }
+};
+
+// Lays a page out the way the engine reports it, by rows.
+struct PaginaDeFilas {
+    int filas = 25;
+    std::vector<std::string> textos;  // every page text handed over
+
+    static int FilasDe(const std::string& linea) {
+        return std::max<int>(1, static_cast<int>((linea.size() + 99) / 100));
+    }
+
+    void operator()(const std::string& texto, double&, platform::Surface&) {
+        textos.push_back(texto);
+        auto& m = engine::Motor();
+        m.NumMarcas = 0;
+        m.BloqueActual = 0;
+        m.PaginaDesbordada = false;
+        std::string t;
+        for (size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') { ++i; continue; }
+            t += texto[i];
+        }
+        int usadas = 0;
+        size_t pos = 0;
+        while (true) {
+            size_t lf = t.find("&LF", pos);
+            std::string linea = t.substr(pos, lf == std::string::npos ? std::string::npos : lf - pos);
+            if (linea.compare(0, 5, "#MARK") == 0) {
+                m.BloqueActual = std::atol(linea.substr(6, 3).c_str());
+                if (m.NumMarcas < engine::MaxMarcas) m.MarcaBloque[static_cast<size_t>(m.NumMarcas++)] = m.BloqueActual;
+            }
+            int h = FilasDe(linea);
+            if (usadas + h > filas) {
+                m.BloqueActual = -m.BloqueActual;
+                m.PaginaDesbordada = true;
+                return;
+            }
+            usadas += h;
+            if (lf == std::string::npos) break;
+            pos = lf + 3;
+        }
+    }
+};
+
+// A worksheet of n problems with short one-line texts.
+inline void LlenaProblemas(document::Documento& d, int n, const std::string& solucion = "Answer text&LF") {
+    d.Coleccion.NumProblemas = n;
+    d.Coleccion.ProIni = 1;
+    d.Coleccion.ProSuf = ")";
+    d.Coleccion.ColResPro = 16777215;
+    for (int i = 1; i <= n; ++i) {
+        auto& p = d.Problemas[i];
+        p = {};
+        p.Modulo = "SUDE_CHEM_FOR";
+        p.Rutina = static_cast<std::int16_t>(i % 7 + 1);
+        p.SemillaA = static_cast<std::int16_t>(i);
+        p.SemillaB = static_cast<std::int16_t>(i);
+        p.ItemsProblema = 5;
+        p.TotalTipo = 1;
+        p.IndiceTipo = 1;
+        p.Enunciado = "Statement " + std::to_string(i);
+        p.Solucion = solucion;
+    }
+}
+
+}  // namespace doc_test
