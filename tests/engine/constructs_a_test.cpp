@@ -537,6 +537,37 @@ TEST_F(ConstructosA, PotenciaSinMarcasMuestraElError) {
     }
 }
 
+// ---------------------------------------------------------------- inside a line
+
+TEST_F(ConstructosA, EnUnaLineaElEjeCaeSobreElDelTexto) {
+    // Drawn through the line renderer at Ytext = 2000: the bar, the shaft and the
+    // boundary between two scripts lie on the text's axis, 0.574 h down.
+    const double eje = 2000 + 0.574 * kH;
+    auto& m = Motor();
+    struct Caso { std::string linea; std::function<double()> y; };
+    for (const Caso& k : std::vector<Caso>{
+             {"a#COC(1#N)(2#COC)b", [&] { return Lineas(s).at(0).y; }},
+             {"a#ATX(1#T)(2#ATX)b", [&] { return Lineas(s).at(0).y; }},
+             {"a#SPB(L1#T)(2#SPB)b", [&] { return Impreso("2").y; }}}) {
+        std::string ajuste;
+        m.PasoDibujo = 0;
+        m.NumCaja = 1;
+        engine::EscribeLinea(k.linea, s, ajuste);
+        const long medidas = m.NumCaja;
+        const TipoCaja c = m.Caja(2);
+        m.PasoDibujo = 1;
+        m.NumCaja = 1;
+        s.limpia();
+        s.setCurrentX(1000);
+        s.setCurrentY(2000);
+        engine::EscribeLinea(k.linea, s, ajuste);
+        EXPECT_EQ(m.NumCaja, medidas) << k.linea;
+        EXPECT_NEAR(k.y(), eje, 1e-6) << k.linea;
+        // The text after the construct starts where its box ends.
+        EXPECT_NEAR(Impreso("b").x, 1000 + kCar + c.DesplX + c.Ancho + 1, 1e-6) << k.linea;
+    }
+}
+
 // ---------------------------------------------------------------- both passes agree
 
 // Random nestings of the constructs above, with style and size codes inside them.
