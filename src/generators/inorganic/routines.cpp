@@ -11,6 +11,8 @@
 
 namespace generators::inorganic {
 
+CompoundBuilderFn CompoundBuilder = &generators::BuildCompound;
+
 namespace {
 
 const char* const kLabels = "abcdefghijklmnopqrstuvwxyz";
@@ -115,7 +117,7 @@ void Run(const TypeRules& rules, const Layout& layout) {
             if (rules.advance == Advance::PerAttempt) advance();
             std::string cls = S > 0 ? rules.slots[slot - 1] : "E";
             std::string sys, trad, stock;
-            BuildCompound(cls, formula, sys, trad, stock);
+            CompoundBuilder(cls, formula, sys, trad, stock);
             if (cls == "HA/ac") formula += kAqueousMark;
 
             if (cls == "M+") {

@@ -1,0 +1,156 @@
+// Every inorganic problem type over many seeds and item counts: the problem ends, is
+// the same for the same code, never repeats a formula, and every formula and name it
+// shows is sound chemistry that agrees with the others.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/dispatch.h"
+#include "generators/inorganic/chem_check.h"
+#include "generators/inorganic/problem_markup.h"
+#include "generators/random.h"
+
+namespace {
+
+using chemcheck::MarkupItem;
+
+const char* const kAskFormulas = "Write formulas for each of the following compounds:&LF";
+const char* const kAskNames = "Name each of the following compounds:&LF";
+
+std::string Code(int routine, int seed, int items) {
+    char code[32];
+    std::snprintf(code, sizeof code, "%03d000%04d%02d0101", routine, seed, items);
+    return code;
+}
+
+bool AsksFormulas(int routine) { return routine % 2 == 1; }
+
+// Checks one formula and its names against each other; returns the fault or "".
+std::string CheckItem(int routine, const std::string& formula, const std::string& namesText) {
+    bool aqueous = false;
+    auto species = chemcheck::ParseFormula(formula, &aqueous);
+    if (!species) return "unreadable formula " + formula;
+    if (!chemcheck::OxidationStatesBalance(*species))
+        return "no oxidation states balance " + formula + " (" + chemcheck::ToString(*species) + ")";
+    bool ion = routine >= 9;
+    if (ion != (species->charge != 0)) return "charge does not fit the type: " + formula;
+    int atoms = 0;
+    for (auto& [sym, n] : species->atoms) atoms += n;
+    if ((routine == 9 || routine == 10) && atoms != 1) return "polyatomic ion in a monoatomic problem: " + formula;
+    if ((routine == 11 || routine == 12) && atoms < 2) return "monoatomic ion in a polyatomic problem: " + formula;
+    if ((routine == 11 || routine == 12) && species->charge > 0 && formula != "NH_4^+" && formula != "H_3O^+")
+        return "unexpected cation in a polyatomic problem: " + formula;
+
+    std::vector<std::string> names = chemcheck::SplitNames(namesText);
+    if (names.empty() || names.size() > 3) return "bad names text " + namesText;
+    bool acidName = false;
+    for (const std::string& name : names) {
+        if (name.ends_with(" acid")) acidName = true;
+        auto readings = chemcheck::ReadName(name);
+        bool agrees = false;
+        for (auto& r : readings) agrees = agrees || r == *species;
+        if (!agrees) return "name \"" + name + "\" does not fit " + formula + " (" + chemcheck::ToString(*species) + ")";
+    }
+    // The acid in water is named as an acid; the formula without the mark is the compound.
+    if (aqueous && !acidName) return "aqueous formula without an acid name: " + formula;
+    std::set<std::string> distinct(names.begin(), names.end());
+    if (distinct.size() != names.size()) return "a name repeated in " + namesText;
+    return "";
+}
+
+struct Checked {
+    std::string fault;
+    std::uint64_t draws = 0;
+    std::size_t items = 0;
+};
+
+Checked CheckProblem(int routine, int seed, int count, bool again) {
+    Checked out;
+    std::string code = Code(routine, seed, count);
+    std::string stmt, sol;
+    generators::RecrearProblema("SUDE_CHEM_FIN", code, stmt, sol);
+    out.draws = generators::Random().Draws();
+    auto fail = [&](const std::string& why) {
+        out.fault = code + ": " + why;
+        return out;
+    };
+
+    if (again) {
+        std::string stmt2 = "old", sol2 = "old";
+        generators::RecrearProblema("sude_chem_fin", code, stmt2, sol2);
+        if (stmt != stmt2 || sol != sol2) return fail("same code, different problem");
+    }
+
+    for (const std::string* text : {&stmt, &sol}) {
+        if (text->find("<ERROR") != std::string::npos) return fail("error markup: " + *text);
+        for (std::size_t i = 0; i < text->size(); ++i) {
+            char ch = (*text)[i];
+            if (ch != '_' && ch != '^') continue;
+            if (i + 1 >= text->size()) return fail("script mark at the end");
+            char next = (*text)[i + 1];
+            if (next == '_' || next == '^' || next == '&' || next == ' ')
+                return fail("script mark not followed by one character");
+            ++i;
+        }
+    }
+
+    const std::string header = AsksFormulas(routine) ? kAskFormulas : kAskNames;
+    if (!stmt.starts_with(header)) return fail("statement header");
+    std::string body = stmt.substr(header.size());
+    bool closing = routine != 3;  // the oxides formula problem ends with its last item
+    if (closing) {
+        if (!body.ends_with("&LF&LF")) return fail("no closing empty line");
+        body.resize(body.size() - 3);
+    }
+    std::vector<MarkupItem> stmtItems, solItems;
+    std::string error;
+    if (!chemcheck::SplitItems(body, false, stmtItems, error)) return fail("statement: " + error);
+    if (!chemcheck::SplitItems(sol, true, solItems, error)) return fail("answer: " + error);
+    if (stmtItems.size() != solItems.size()) return fail("statement and answer differ in items");
+    std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
+    if (stmtItems.empty() || stmtItems.size() > wanted) return fail("item count");
+    out.items = stmtItems.size();
+    if (!stmtItems.back().endsLine || !solItems.back().endsLine) return fail("last line not ended");
+
+    std::set<std::string> formulas;
+    for (std::size_t i = 0; i < stmtItems.size(); ++i) {
+        char label = static_cast<char>('a' + i);
+        if (stmtItems[i].label != label || solItems[i].label != label) return fail("labels out of order");
+        const std::string& formula = AsksFormulas(routine) ? solItems[i].text : stmtItems[i].text;
+        const std::string& names = AsksFormulas(routine) ? stmtItems[i].text : solItems[i].text;
+        if (!formulas.insert(formula).second) return fail("formula repeated: " + formula);
+        std::string fault = CheckItem(routine, formula, names);
+        if (!fault.empty()) return fail(std::string(1, label) + ") " + fault);
+    }
+    return out;
+}
+
+TEST(InorganicProblems, EverySeedMakesASoundProblem) {
+    // Each routine draws at most 1000 attempts per item; a problem stays far below.
+    constexpr std::uint64_t kDrawBound = 2'000'000;
+    std::uint64_t maxDraws = 0;
+    std::size_t shortProblems = 0;
+    for (int routine = 1; routine <= 12; ++routine) {
+        for (int count : {0, 1, 8, 26, 30}) {
+            // One item over every seed; the longer problems on a stride.
+            int stride = count == 1 ? 1 : 5;
+            for (int seed = 0; seed < 10000; seed += stride) {
+                Checked c = CheckProblem(routine, seed, count, seed % 5 == 0);
+                ASSERT_EQ(c.fault, "");
+                ASSERT_LE(c.draws, kDrawBound) << Code(routine, seed, count);
+                maxDraws = std::max(maxDraws, c.draws);
+                std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
+                if (c.items < wanted) ++shortProblems;
+            }
+        }
+    }
+    RecordProperty("max_draws", std::to_string(maxDraws));
+    RecordProperty("short_problems", std::to_string(shortProblems));
+    std::printf("most draws for one problem: %llu; problems ended early: %zu\n",
+                static_cast<unsigned long long>(maxDraws), shortProblems);
+}
+
+}  // namespace
