@@ -185,8 +185,8 @@ PrinterSurface::PrinterSurface(QPrinter& printer)
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setFullPage(true);
     const QRectF papel = printer_.paperRect(QPrinter::Millimeter);
-    widthTwips_ = papel.width() * kTwipsPorMm;
-    heightTwips_ = papel.height() * kTwipsPorMm;
+    paperWidth_ = papel.width() * kTwipsPorMm;
+    paperHeight_ = papel.height() * kTwipsPorMm;
 }
 
 PrinterSurface::~PrinterSurface() { finish(); }

@@ -115,8 +115,11 @@ private:
 };
 
 // The printer (or a PDF file: set QPrinter::PdfFormat and the file name before): A4 paper,
-// the whole sheet addressable. A page is only sent when something was drawn on it, so
-// newPage() after an empty page, or at the end, adds no blank sheet.
+// the whole sheet addressable from its top-left corner. Its page is the screen page at
+// zoom 1 (796 x 1125 pixels of 15 twips, 0.6 mm wider and 0.7 mm taller than A4, all of
+// it within the margins), so that a page paginated on the screen prints with the same
+// line breaks and never overflows the paper. A page is only sent when something was
+// drawn on it, so newPage() after an empty page, or at the end, adds no blank sheet.
 class PrinterSurface final : public QtSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
@@ -128,9 +131,12 @@ public:
     int finish();
     int pagesSent() const { return pages_; }
 
-    double width() const override { return widthTwips_; }
-    double height() const override { return heightTwips_; }
+    double width() const override { return kPaginaAnchoPx * kTwipsPorPixelPantalla; }
+    double height() const override { return kPaginaAltoPx * kTwipsPorPixelPantalla; }
     bool isPrinter() const override { return true; }
+    // The sheet itself, in twips.
+    double paperWidth() const { return paperWidth_; }
+    double paperHeight() const { return paperHeight_; }
 
 protected:
     QPainter* painter() override;
@@ -138,7 +144,7 @@ protected:
 private:
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
-    double widthTwips_ = 0, heightTwips_ = 0;
+    double paperWidth_ = 0, paperHeight_ = 0;
     int pages_ = 0;
     bool drawnOnPage_ = false;
     bool pendingNewPage_ = false;

@@ -316,8 +316,11 @@ TEST_F(QtSurfaceTest, PrinterSendsOnlyPagesWithSomethingOnThem) {
         PrinterSurface p(printer);
         EXPECT_TRUE(p.isPrinter());
         EXPECT_DOUBLE_EQ(p.twipsPerPixelX(), 1440.0 / printer.resolution());
-        EXPECT_NEAR(p.width(), 210 / 25.4 * 1440, 2);
-        EXPECT_NEAR(p.height(), 297 / 25.4 * 1440, 2);
+        EXPECT_NEAR(p.paperWidth(), 210 / 25.4 * 1440, 2);
+        EXPECT_NEAR(p.paperHeight(), 297 / 25.4 * 1440, 2);
+        // Laid out as the screen page at zoom 1.
+        EXPECT_EQ(p.width(), 796 * 15);
+        EXPECT_EQ(p.height(), 1125 * 15);
         p.newPage();  // nothing drawn yet: no blank first page
         p.setCurrentX(907);
         p.setCurrentY(907);

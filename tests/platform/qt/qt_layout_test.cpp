@@ -1,0 +1,220 @@
+// The same page laid out by the engine at different zooms and on the printer: the text
+// must break into the same lines and the same entries must fit, which holds only when
+// the surfaces measure in exact proportion to the size.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/qt/qt_picture_holder.h"
+#include "platform/qt/qt_surface.h"
+#include "qt_test_app.h"
+
+using namespace platform::qt;
+
+namespace {
+
+// Passes everything on to a surface and notes each printed text with its pen.
+class Registro : public platform::Surface {
+public:
+    struct Texto {
+        std::string texto;
+        double x, y;
+    };
+    explicit Registro(platform::Surface& s) : s_(s) {}
+    std::vector<Texto> textos;
+
+    void setFontName(const std::string& n) override { s_.setFontName(n); }
+    std::string fontName() const override { return s_.fontName(); }
+    void setFontSize(double p) override { s_.setFontSize(p); }
+    double fontSize() const override { return s_.fontSize(); }
+    void setFontBold(bool v) override { s_.setFontBold(v); }
+    bool fontBold() const override { return s_.fontBold(); }
+    void setFontItalic(bool v) override { s_.setFontItalic(v); }
+    bool fontItalic() const override { return s_.fontItalic(); }
+    void setFontUnderline(bool v) override { s_.setFontUnderline(v); }
+    bool fontUnderline() const override { return s_.fontUnderline(); }
+    void setFontStrikethru(bool v) override { s_.setFontStrikethru(v); }
+    bool fontStrikethru() const override { return s_.fontStrikethru(); }
+    void setForeColor(platform::Color c) override { s_.setForeColor(c); }
+    platform::Color foreColor() const override { return s_.foreColor(); }
+    void setDrawWidth(int p) override { s_.setDrawWidth(p); }
+    int drawWidth() const override { return s_.drawWidth(); }
+    void setCurrentX(double x) override { s_.setCurrentX(x); }
+    double currentX() const override { return s_.currentX(); }
+    void setCurrentY(double y) override { s_.setCurrentY(y); }
+    double currentY() const override { return s_.currentY(); }
+    double textWidth(const std::string& t) const override { return s_.textWidth(t); }
+    double textHeight(const std::string& t) const override { return s_.textHeight(t); }
+    double fontAscent() const override { return s_.fontAscent(); }
+    double twipsPerPixelX() const override { return s_.twipsPerPixelX(); }
+    double twipsPerPixelY() const override { return s_.twipsPerPixelY(); }
+    void print(const std::string& t) override {
+        textos.push_back({t, s_.currentX(), s_.currentY()});
+        s_.print(t);
+    }
+    void line(double a, double b, double c, double d) override { s_.line(a, b, c, d); }
+    void line(double a, double b, double c, double d, platform::Color k) override { s_.line(a, b, c, d, k); }
+    void box(double a, double b, double c, double d, platform::Color k, bool f) override { s_.box(a, b, c, d, k, f); }
+    void circle(double a, double b, double r, platform::Color k) override { s_.circle(a, b, r, k); }
+    void paintPicture(const std::string& p, double x, double y, double w, double h) override {
+        s_.paintPicture(p, x, y, w, h);
+    }
+    double width() const override { return s_.width(); }
+    double height() const override { return s_.height(); }
+    bool isPrinter() const override { return s_.isPrinter(); }
+
+private:
+    platform::Surface& s_;
+};
+
+struct Resultado {
+    double zoom = 1;
+    long bloque = 0;
+    bool desbordada = false;
+    std::vector<long> marcas;
+    std::vector<double> ini, fin;
+    std::vector<Registro::Texto> textos;
+};
+
+Resultado Anota(Registro& r, double zoom) {
+    const auto& m = engine::Motor();
+    Resultado res;
+    res.zoom = zoom;
+    res.bloque = m.BloqueActual;
+    res.desbordada = m.PaginaDesbordada;
+    for (long k = 0; k < m.NumMarcas; ++k) {
+        res.marcas.push_back(m.MarcaBloque[static_cast<size_t>(k)]);
+        res.ini.push_back(m.MarcaIniY[static_cast<size_t>(k)]);
+        res.fin.push_back(m.MarcaFinY[static_cast<size_t>(k)]);
+    }
+    res.textos = r.textos;
+    return res;
+}
+
+class PageLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qt_test::EnsureApp();
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        auto& m = engine::Motor();
+        m.ImgBOLN = &holder_;
+        m.NumImpresoras = 1;
+        m.PantallaTwipsPorPixelX = m.PantallaTwipsPorPixelY = kTwipsPorPixelPantalla;
+        m.DejarEventos = nullptr;
+    }
+    void TearDown() override {
+        auto& m = engine::Motor();
+        m.PaginaPantalla = m.Impresora = nullptr;
+        m.ImgBOLN = nullptr;
+        m.Zoom = 1;
+    }
+
+    Resultado Pantalla(const std::string& texto, double zoom) {
+        ScreenSurface s(PageSizeForZoom(zoom));
+        Registro r(s);
+        auto& m = engine::Motor();
+        m.PaginaPantalla = &r;
+        m.Impresora = nullptr;
+        m.Zoom = zoom;
+        double size = 12 * zoom;
+        engine::ComponePagina(texto, size, r);
+        return Anota(r, zoom);
+    }
+
+    Resultado Impresora(const std::string& texto) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir_.filePath(QStringLiteral("page.pdf")));
+        PrinterSurface p(printer);
+        Registro r(p);
+        auto& m = engine::Motor();
+        m.PaginaPantalla = nullptr;
+        m.Impresora = &r;
+        m.Zoom = 1;
+        double size = 12;
+        engine::ComponePagina(texto, size, r);
+        Resultado res = Anota(r, 1);
+        EXPECT_EQ(p.finish(), 1);
+        return res;
+    }
+
+    // Lines must break at the same places; positions follow the zoom up to the few
+    // pixels that the engine's smallest pens and gaps add (they do not shrink below a
+    // pixel), and the "&LSAN=" indent, which by design does not grow with the zoom, so
+    // only the vertical position of each piece is compared: a piece that went to
+    // another line would be a whole line height off.
+    static void Compara(const Resultado& base, const Resultado& otro, const char* que) {
+        SCOPED_TRACE(que);
+        EXPECT_EQ(otro.bloque, base.bloque);
+        EXPECT_EQ(otro.desbordada, base.desbordada);
+        EXPECT_EQ(otro.marcas, base.marcas);
+        const double z = otro.zoom / base.zoom;
+        // A line is about 300 twips high at 12 points; the smallest pens add up to a few
+        // pixels that do not scale.
+        const double tol = 40 * z + 45;
+        ASSERT_EQ(otro.ini.size(), base.ini.size());
+        for (size_t k = 0; k < base.ini.size(); ++k) {
+            EXPECT_NEAR(otro.ini[k], base.ini[k] * z, tol) << "mark " << k;
+            EXPECT_NEAR(otro.fin[k], base.fin[k] * z, tol) << "mark " << k;
+        }
+        ASSERT_EQ(otro.textos.size(), base.textos.size());
+        for (size_t i = 0; i < base.textos.size(); ++i) {
+            ASSERT_EQ(otro.textos[i].texto, base.textos[i].texto) << "piece " << i;
+            ASSERT_NEAR(otro.textos[i].y, base.textos[i].y * z, tol) << "piece " << i << " '" << base.textos[i].texto << "'";
+        }
+    }
+
+    static std::string Muestra() {
+        std::ifstream f(std::string(SOURCE_DIR) + "/tests/engine/fixtures/sample-page.txt", std::ios::binary);
+        std::string t;
+        for (char c : std::string(std::istreambuf_iterator<char>(f), {}))
+            if (c != '\r' && c != '\n') t += c;
+        return t;
+    }
+
+    QtPictureHolder holder_;
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(PageLayoutTest, SamplePageBreaksAlikeAtEveryZoomAndOnThePrinter) {
+    const std::string texto = Muestra();
+    ASSERT_FALSE(texto.empty());
+    const Resultado uno = Pantalla(texto, 1.0);
+    ASSERT_EQ(uno.marcas, (std::vector<long>{1, 2, 3}));
+    EXPECT_EQ(uno.bloque, 3);
+    EXPECT_GT(uno.textos.size(), 50u);
+    Compara(uno, Pantalla(texto, 0.5), "zoom 0.5");
+    Compara(uno, Pantalla(texto, 2.0), "zoom 2");
+    Compara(uno, Impresora(texto), "printer");
+}
+
+TEST_F(PageLayoutTest, OverflowingPageStopsAtTheSameEntry) {
+    // Entries of wrapping text until the page is full.
+    std::string texto = "&FS=14:&+BA long worksheet&-B&FS=12:";
+    for (int k = 1; k <= 40; ++k) {
+        char marca[16];
+        std::snprintf(marca, sizeof marca, "#MARK=%03d", k);
+        texto += "&LF&LF";
+        texto += marca;
+        texto += "&+B" + std::to_string(k) + ".&-B Name the compound CH_3-CH_2-CH_2-OH and write the formula of ";
+        texto += "iron(III) sulfate, Fe_2(SO_4)_3; the ion Fe^3^+ has lost three electrons";
+        for (int i = 0; i < k % 4; ++i) texto += " and one more clause that makes the entry wrap again";
+        texto += ".";
+    }
+    const Resultado uno = Pantalla(texto, 1.0);
+    ASSERT_TRUE(uno.desbordada);
+    ASSERT_LT(uno.bloque, 0);
+    Compara(uno, Pantalla(texto, 0.5), "zoom 0.5");
+    Compara(uno, Pantalla(texto, 2.0), "zoom 2");
+    Compara(uno, Impresora(texto), "printer");
+}
