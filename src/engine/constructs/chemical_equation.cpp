@@ -117,7 +117,9 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
         return;
     }
 
-    std::array<std::array<std::string, MaxColumnas + 1>, MaxFilas + 1> celda{};
+    // Rows and columns counted from 1, as the markup numbers them (a vector: clang 14 cannot
+    // compile the nested array of strings under the sanitizers).
+    std::vector<std::vector<std::string>> celda(MaxFilas + 1, std::vector<std::string>(MaxColumnas + 1));
     celda[1][1] = " ";
     for (int c = 2; c <= L; ++c) celda[1][c] = ei[static_cast<std::size_t>(c - 2)];
     for (int c = L + 1; c <= C; ++c) celda[1][c] = ed[static_cast<std::size_t>(c - L - 1)];
