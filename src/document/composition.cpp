@@ -143,8 +143,7 @@ std::vector<int> Documento::DuenosDeMarcas(const std::string& texto, const std::
 
 void Documento::Paginar(int problemaVisible) {
     auto& motor = engine::Motor();
-    Ocupado = true;
-    vista_->EmpiezaTrabajo();
+    Ocupado = true;  // the callers have put the window into its work-under-way state
 
     // Trial pages are laid out at zoom 1.0 when a layout surface is given, so the
     // breaks are the same whatever zoom the page view shows.

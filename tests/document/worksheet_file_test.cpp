@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "doc_fixtures.h"
+#include "document/col_file.h"
+#include "document/files.h"
+#include "engine/motor.h"
+#include "support/fake_surface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using doc_test::PaginaDeFilas;
+using doc_test::VistaGrabadora;
+
+std::string Lee(const fs::path& p) {
+    std::string s;
+    EXPECT_TRUE(document::LeeArchivo(p, s)) << p;
+    return s;
+}
+
+void Escribe(const fs::path& p, const std::string& datos) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << datos;
+}
+
+// A scratch tree: prog/img (the program's pictures), temp (worksheet pictures), ws.
+class ArchivoCOL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        raiz = fs::temp_directory_path() / ("doc_file_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        fs::remove_all(raiz);
+        fs::create_directories(raiz / "prog" / "img");
+        fs::create_directories(raiz / "ws");
+        engine::Motor().CarpetaPrograma = (raiz / "prog").string();
+        engine::Motor().CarpetaTemp = (raiz / "temp").string();
+    }
+    void TearDown() override {
+        fs::remove_all(raiz);
+        engine::Motor().CarpetaPrograma.clear();
+        engine::Motor().CarpetaTemp.clear();
+    }
+
+    struct Hoja {
+        VistaGrabadora vista;
+        testing_support::FakeSurface pantalla;
+        document::Documento d{&vista};
+        Hoja() {
+            d.Pantalla = &pantalla;
+            d.ComponePagina = PaginaDeFilas{};
+        }
+    };
+
+    // The worked example: one problem, answers after it, centred page numbers below.
+    static void Ejemplo(document::Documento& d) {
+        d.Coleccion = {};
+        d.Coleccion.NumProblemas = 1;
+        d.Coleccion.ProIni = 1;
+        d.Coleccion.PosNumPag = 11;
+        d.Coleccion.ColResPro = 16777215;
+        d.Coleccion.Ordena = true;
+        d.Coleccion.PagIni = 1;
+        d.Coleccion.PosSol = 1;
+        d.Coleccion.ProSuf = ")";
+        auto& p = d.Problemas[1];
+        p = {};
+        p.Modulo = "SUDE_CHEM_FOR";
+        p.Rutina = 7;
+        p.SemillaB = 45;
+        p.SemillaA = 312;
+        p.ItemsProblema = 6;
+        p.TotalTipo = 12;
+        p.IndiceTipo = 3;
+        p.Enunciado = "Name CH_4&LF";
+        p.Solucion = "methane&LF";
+    }
+
+    static std::string TextoEjemplo(const std::string& enunciado, const std::string& bindir) {
+        return "#CABECERA(#PROPARAM(SUDE_CHEM_FOR" + std::string(67, ' ') +
+               "00704503120612030001\r\n#PROPARAM)#TITULO(#TITULO)#POSNUMPAG( 11#POSNUMPAG)"
+               "#COLRESPRO( 16777215#COLRESPRO)#ORDENA(1#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 1#POSSOL)"
+               "#PROPRE(#PROPRE)#PROSUF()#PROSUF)#PROINI( 1#PROINI)#BINDIR(" +
+               bindir + "#BINDIR)#CABECERA)#PRO001(#ENU(" + enunciado + "#ENU)#SOL(methane&LF#SOL)#PRO001)";
+    }
+
+    // Every file below the scratch tree except the worksheet pictures folder.
+    std::set<std::string> FueraDeTemp() const {
+        std::set<std::string> r;
+        for (auto& e : fs::recursive_directory_iterator(raiz)) {
+            auto rel = fs::relative(e.path(), raiz).string();
+            if (rel.rfind("temp", 0) != 0) r.insert(rel);
+        }
+        return r;
+    }
+
+    fs::path raiz;
+};
+
+TEST_F(ArchivoCOL, WorkedExampleIsByteExact) {
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.NombreArchivo = (raiz / "ws" / "example.col").string();
+    h.d.Modificado = true;
+    ASSERT_TRUE(h.d.SaveFile());
+    EXPECT_FALSE(h.d.Modificado);
+    EXPECT_EQ(Lee(h.d.NombreArchivo), TextoEjemplo("Name CH_4&LF", "00000000"));
+    EXPECT_FALSE(fs::exists(h.d.NombreArchivo + "x"));
+}
+
+TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
+    Escribe(raiz / "prog" / "img" / "flask.png", std::string("\x89PNG\r\n\x1a\nFLASK", 13));
+    // Names are looked up without regard to case, img first, as the engine shows them.
+    Escribe(raiz / "temp" / "Flask.png", "CASE");
+    Hoja h;
+    Ejemplo(h.d);
+    const std::string enu = "#IMG(DXMM=20:DYMM=20:'flask.png'#IMG) #img(DXMM=9:DYMM=9:'Flask.png'#img)"
+                            " #IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF";
+    h.d.Problemas[1].Enunciado = enu;
+    h.d.NombreArchivo = (raiz / "ws" / "pic.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    std::string texto = TextoEjemplo(enu, "00000000");
+    const size_t dir = texto.size() + 1;
+    std::string pos = std::to_string(dir);
+    pos.resize(8, ' ');
+    texto = TextoEjemplo(enu, pos);
+    auto entrada = [](std::string nombre, size_t p, size_t t) {
+        nombre.resize(32, ' ');
+        std::string a = std::to_string(p), b = std::to_string(t);
+        a.resize(8, ' ');
+        b.resize(8, ' ');
+        return nombre + a + b;
+    };
+    const size_t primero = texto.size() + 2 * 48 + 1;
+    const std::string esperado = texto + entrada("flask.png", primero, 13) + entrada("Flask.png", primero + 13, 13) +
+                                 std::string("\x89PNG\r\n\x1a\nFLASK", 13) + std::string("\x89PNG\r\n\x1a\nFLASK", 13);
+    EXPECT_EQ(Lee(h.d.NombreArchivo), esperado);
+}
+
+TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
+    const std::string logo = std::string("GIF89a\0\1\2\3\xff", 11);
+    Escribe(raiz / "prog" / "img" / "flask.png", "FLASKBYTES");
+    Escribe(raiz / "temp" / "Logo.gif", logo);
+    Hoja h;
+    doc_test::LlenaProblemas(h.d, 3);
+    auto& c = h.d.Coleccion;
+    c.Titulo = "\xD3xidos \x96 \xE1" "cidos";
+    c.PosNumPag = 13;
+    c.PagIni = -3;
+    c.ColResPro = 0x00FF8040;
+    c.ProPre = "Ej. ";
+    c.ProSuf = ".";
+    c.ProIni = 7;
+    c.PosSol = 2;
+    c.Ordena = false;
+    h.d.Problemas[1].Enunciado = "Nombra: H_2SO_4 \xB7 #IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF";
+    h.d.Problemas[2].Solucion = "\xE1" "cido sulf\xFArico&LF#IMG(DXMM=5:DYMM=5:'Logo.gif'#IMG)";
+    h.d.Problemas[3].SemillaA = 8999;
+    h.d.NombreArchivo = (raiz / "ws" / "a.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    const std::string primero = Lee(h.d.NombreArchivo);
+
+    // Opened where the worksheet's pictures are gone, and another worksheet left a
+    // different picture under one of the names.
+    fs::remove_all(raiz / "temp");
+    Escribe(raiz / "temp" / "Logo.gif", "SOMEONE ELSE'S PICTURE");
+    Hoja otra;
+    otra.d.TituloApp = "Sheets";
+    ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
+    EXPECT_EQ(otra.d.Coleccion, h.d.Coleccion);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(otra.d.Problemas[i], h.d.Problemas[i]) << i;
+    EXPECT_EQ(Lee(raiz / "temp" / "Logo.gif"), logo);
+    EXPECT_FALSE(otra.d.Modificado);
+    EXPECT_EQ(otra.vista.captions.back(), "Sheets  -  a.col");
+    EXPECT_EQ(otra.vista.hayColeccion, 1);
+    EXPECT_FALSE(otra.d.HayUndo);
+    EXPECT_GE(otra.d.NumBloques, 3);
+
+    otra.d.NombreArchivo = (raiz / "ws" / "b.col").string();
+    ASSERT_TRUE(otra.d.SaveFile());
+    EXPECT_EQ(Lee(otra.d.NombreArchivo), primero);
+}
+
+TEST_F(ArchivoCOL, TextsHoldingTheFileTagsSurviveReload) {
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.Coleccion.Titulo = "A#TITULO)B #CABECERA) ##SOL(";
+    h.d.Coleccion.ProSuf = "#PROSUF)";
+    h.d.Problemas[1].Enunciado = "x #SOL( y #PRO001) z #BINDIR(";
+    h.d.NombreArchivo = (raiz / "ws" / "tags.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    Hoja otra;
+    ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
+    // The undrawn "#" of each tag gets a second undrawn "#": the page shows the same.
+    EXPECT_EQ(otra.d.Coleccion.Titulo, "A#T#ITULO)B #C#ABECERA) ##S#OL(");
+    EXPECT_EQ(otra.d.Coleccion.ProSuf, "#P#ROSUF)");
+    EXPECT_EQ(otra.d.Problemas[1].Enunciado, "x #S#OL( y #P#RO001) z #B#INDIR(");
+    EXPECT_EQ(otra.d.Problemas[1].Solucion, "methane&LF");
+    EXPECT_EQ(otra.d.Coleccion.PosNumPag, 11);
+    EXPECT_EQ(otra.d.Coleccion.PosSol, 1);
+    EXPECT_EQ(otra.d.Coleccion.ProIni, 1);
+    // Saved again, nothing more changes.
+    const std::string antes = Lee(h.d.NombreArchivo);
+    ASSERT_TRUE(otra.d.SaveFile());
+    EXPECT_EQ(Lee(h.d.NombreArchivo), antes);
+}
+
+struct CasoMalo {
+    const char* nombre;
+    std::function<void(std::string&)> dana;
+    const char* mensaje;
+};
+
+TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
+    Escribe(raiz / "prog" / "img" / "flask.png", "FLASKBYTES");
+    Hoja fuente;
+    Ejemplo(fuente.d);
+    fuente.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF";
+    fuente.d.NombreArchivo = (raiz / "ws" / "good.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    const std::string bueno = Lee(fuente.d.NombreArchivo);
+    const size_t dir = bueno.find("FLASKBYTES") - 48;  // the one directory entry
+    auto campo = [dir](std::string& f, size_t col, size_t ancho, std::string v) {
+        v.resize(ancho, ' ');
+        f.replace(dir + col, ancho, v);
+    };
+    auto cambia = [](std::string de, std::string a) {
+        return [de, a](std::string& f) {
+            size_t p = f.find(de);
+            ASSERT_NE(p, std::string::npos) << de;
+            f.replace(p, de.size(), a);
+        };
+    };
+    std::vector<document::TipoProblema> muchos(501, fuente.d.Problemas[1]);
+    const std::string con501 = document::TextoCOL(fuente.d.Coleccion, muchos);
+
+    const CasoMalo casos[] = {
+        {"truncated_header", [](std::string& f) { f.resize(150); }, "Bad file."},
+        {"truncated_body", [](std::string& f) { f.resize(f.find("#PRO001)")); }, "Bad file."},
+        {"empty_file", [](std::string& f) { f.clear(); }, "Bad file."},
+        {"record_short", cambia("SUDE_CHEM_FOR ", "SUDE_CHEM_FOR"), "Error: Bad file."},
+        {"no_records", [](std::string& f) { f.erase(20, 102); }, "Error: Bad file."},
+        {"501_records", [&](std::string& f) { f = con501; }, "Bad file."},
+        {"code_not_digits", cambia("0070450312061203", "00704503120612x3"), "Bad file."},
+        {"number_overflows", cambia("#PAGINI( 1#", "#PAGINI( 99999999999#"), "Bad file."},
+        {"missing_answer_tag", cambia("#SOL(", "#SOX("), "Bad file."},
+        {"negative_size", [&](std::string& f) { campo(f, 40, 8, "-5"); }, "Bad file."},
+        {"huge_size", [&](std::string& f) { campo(f, 40, 8, "99999999"); }, "Bad file."},
+        {"size_past_end", [&](std::string& f) { campo(f, 40, 8, "11"); }, "Bad file."},
+        {"directory_past_end", cambia("#BINDIR(" + std::to_string(dir + 1), "#BINDIR(9999999"), "Bad file."},
+        {"directory_not_whole", [&](std::string& f) { campo(f, 32, 8, std::to_string(dir + 1 + 47)); }, "Bad file."},
+        {"traversal_name", [&](std::string& f) { campo(f, 0, 32, "../evil.png"); }, "Bad file."},
+        {"separator_name", [&](std::string& f) { campo(f, 0, 32, "sub/evil.png"); }, "Bad file."},
+        {"backslash_name", [&](std::string& f) { campo(f, 0, 32, "..\\evil.png"); }, "Bad file."},
+        {"dot_name", [&](std::string& f) { campo(f, 0, 32, ".evil"); }, "Bad file."},
+        {"control_name", [&](std::string& f) { campo(f, 0, 32, "ev\x01il.png"); }, "Bad file."},
+        {"empty_name", [&](std::string& f) { campo(f, 0, 32, ""); }, "Bad file."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz / "temp");
+        Hoja h;
+        h.d.TituloApp = "Sheets";
+        ASSERT_TRUE(h.d.OpenFile(fuente.d.NombreArchivo));
+        h.d.Modificado = true;
+        const auto coleccion = h.d.Coleccion;
+        const auto problema = h.d.Problemas[1];
+        const int bloques = h.d.NumBloques;
+        fs::remove_all(raiz / "temp");
+
+        std::string malo = bueno;
+        c.dana(malo);
+        const fs::path ruta = raiz / "ws" / (std::string(c.nombre) + ".col");
+        Escribe(ruta, malo);
+        const auto antes = FueraDeTemp();
+        EXPECT_FALSE(h.d.OpenFile(ruta.string()));
+        ASSERT_FALSE(h.vista.mensajes.empty());
+        EXPECT_EQ(h.vista.mensajes.back().texto, c.mensaje);
+        EXPECT_EQ(h.d.Coleccion, coleccion);
+        EXPECT_EQ(h.d.Problemas[1], problema);
+        EXPECT_EQ(h.d.NumBloques, bloques);
+        EXPECT_EQ(h.d.NombreArchivo, fuente.d.NombreArchivo);
+        EXPECT_TRUE(h.d.Modificado);
+        EXPECT_FALSE(h.d.Ocupado);
+        EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+        EXPECT_EQ(FueraDeTemp(), antes);
+        EXPECT_FALSE(fs::exists(raiz / "temp"));
+    }
+}
+
+TEST_F(ArchivoCOL, ANonWorksheetFileIsRefusedWithAMessage) {
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.NombreArchivo = (raiz / "ws" / "keep.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    fs::copy_file(h.d.NombreArchivo, raiz / "ws" / "keep.col.bak");
+    EXPECT_FALSE(h.d.OpenFile((raiz / "ws" / "keep.col.bak").string()));
+    EXPECT_EQ(h.vista.mensajes.size(), 1u);
+    EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "keep.col").string());
+    EXPECT_TRUE(h.d.OpenFile((raiz / "ws" / "KEEP.COL").string()) || !fs::exists(raiz / "ws" / "KEEP.COL"));
+}
+
+TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
+    Hoja h;
+    Ejemplo(h.d);
+    const fs::path ruta = raiz / "ws" / "old.col";
+    Escribe(ruta, "OLD CONTENT");
+
+    // The temporary file cannot be made.
+    fs::create_directories(raiz / "ws" / "old.colx" / "inside");
+    h.d.NombreArchivo = ruta.string();
+    h.d.Modificado = true;
+    EXPECT_FALSE(h.d.SaveFile());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_EQ(Lee(ruta), "OLD CONTENT");
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto.rfind("We are sorry, can't save the file.\r\nError number = ", 0), 0u);
+    EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Critico);
+    fs::remove_all(raiz / "ws" / "old.colx");
+
+    // A folder that is a file.
+    Escribe(raiz / "ws" / "plain.txt", "x");
+    h.d.NombreArchivo = (raiz / "ws" / "plain.txt" / "a.col").string();
+    EXPECT_FALSE(h.d.SaveFile());
+    EXPECT_EQ(Lee(raiz / "ws" / "plain.txt"), "x");
+
+    // A missing picture: nothing is written at all.
+    h.d.NombreArchivo = ruta.string();
+    h.d.Problemas[1].Enunciado = "#IMG(DXMM=5:DYMM=5:'missing.png'#IMG)";
+    EXPECT_FALSE(h.d.SaveFile());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "Error: Cannot save the file.\r\nCannot find image missing.png");
+    EXPECT_EQ(Lee(ruta), "OLD CONTENT");
+    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+
+    // A name the directory cannot hold whole.
+    const std::string largo(33, 'n');
+    Escribe(raiz / "temp" / largo, "P");
+    h.d.Problemas[1].Enunciado = "#IMG(DXMM=5:DYMM=5:'" + largo + "'#IMG)";
+    EXPECT_FALSE(h.d.SaveFile());
+    EXPECT_EQ(Lee(ruta), "OLD CONTENT");
+
+    // A good save replaces it, a leftover temporary file included.
+    Escribe(ruta.string() + "x", "LEFTOVER FROM A CRASH, LONGER THAN THE NEW FILE ........................");
+    h.d.Problemas[1].Enunciado = "ok";
+    EXPECT_TRUE(h.d.SaveFile());
+    EXPECT_EQ(Lee(ruta), TextoEjemplo("ok", "00000000"));
+    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+}
+
+TEST(NombreImagen, BareNamesOnly) {
+    for (const char* bueno : {"flask.png", "a", "FLASK.JPG", "with space.png", "\xE1tomo.png"})
+        EXPECT_TRUE(document::NombreImagenValido(bueno)) << bueno;
+    for (const char* malo : {"", "../a.png", "a/b", "a\\b", ".hidden", "..", "c:x", "x..", " lead", "trail ",
+                             "0123456789012345678901234567890123", "a\x7f"})
+        EXPECT_FALSE(document::NombreImagenValido(malo)) << malo;
+}
+
+}  // namespace

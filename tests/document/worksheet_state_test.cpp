@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "doc_fixtures.h"
+#include "support/fake_surface.h"
+
+namespace {
+
+using doc_test::PaginaDeFilas;
+using doc_test::VistaGrabadora;
+
+struct Hoja {
+    VistaGrabadora vista;
+    testing_support::FakeSurface pantalla;
+    document::Documento d{&vista};
+    Hoja() {
+        d.Pantalla = &pantalla;
+        d.ComponePagina = PaginaDeFilas{};
+        d.Semillas.Semilla(12345);
+    }
+    std::vector<std::string> Orden() const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= d.Coleccion.NumProblemas; ++i) r.push_back(d.Problemas[i].Enunciado);
+        return r;
+    }
+};
+
+TEST(CodigoProblema, FieldsKeepTheirLastDigits) {
+    struct Caso {
+        int rutina, semB, semA, items, total, indice;
+        const char* codigo;
+    } casos[] = {
+        {7, 45, 312, 6, 12, 3, "0070450312061203"},
+        {899, 899, 8998, 1, 3, 1, "8998998998010301"},
+        {1, 900, 8999, 1, 3, 2, "0019008999010302"},
+        {1, 901, 9000, 1, 3, 3, "0019019000010303"},
+        {12, 1005, 10001, 99, 120, 100, "0120050001992000"},
+    };
+    for (const auto& c : casos) {
+        document::TipoProblema p;
+        p.Rutina = static_cast<std::int16_t>(c.rutina);
+        p.SemillaB = static_cast<std::int16_t>(c.semB);
+        p.SemillaA = static_cast<std::int16_t>(c.semA);
+        p.ItemsProblema = static_cast<std::int16_t>(c.items);
+        p.TotalTipo = static_cast<std::int16_t>(c.total);
+        p.IndiceTipo = static_cast<std::int16_t>(c.indice);
+        EXPECT_EQ(document::CodigoProblema(p), c.codigo);
+    }
+}
+
+TEST(Deshacer, SnapshotsAndCaptions) {
+    Hoja h;
+    doc_test::LlenaProblemas(h.d, 5);
+    h.d.ComponerColeccion(0);
+    EXPECT_EQ(h.d.CaptionUndo, "Cannot undo");
+
+    h.d.SetUNDO("  move up  ");
+    EXPECT_EQ(h.vista.deshacer, "Undo move up");
+    EXPECT_TRUE(h.vista.hayDeshacer);
+    EXPECT_EQ(h.vista.rehacer, "Cannot redo");
+    ASSERT_TRUE(h.d.MoverProblema(3, 1));
+    h.d.ComponerColeccion(1);
+    const auto movido = h.Orden();
+
+    h.d.Deshacer();
+    EXPECT_EQ(h.Orden(), (std::vector<std::string>{"Statement 1", "Statement 2", "Statement 3", "Statement 4",
+                                                   "Statement 5"}));
+    EXPECT_EQ(h.vista.deshacer, "Cannot undo");
+    EXPECT_FALSE(h.vista.hayDeshacer);
+    EXPECT_EQ(h.vista.rehacer, "Redo move up");
+    EXPECT_TRUE(h.vista.hayRehacer);
+    h.d.Deshacer();  // nothing left to undo
+    EXPECT_EQ(h.Orden()[0], "Statement 1");
+
+    h.d.Rehacer();
+    EXPECT_EQ(h.Orden(), movido);
+    EXPECT_EQ(h.vista.deshacer, "Undo move up");
+    EXPECT_EQ(h.vista.rehacer, "Cannot redo");
+    EXPECT_FALSE(h.d.HayRedo);
+
+    // Any new change clears the redo side.
+    h.d.Deshacer();
+    h.d.SetUNDO("delete");
+    EXPECT_FALSE(h.d.HayRedo);
+    EXPECT_EQ(h.vista.rehacer, "Cannot redo");
+
+    // An empty description drops the snapshot but keeps the copies.
+    h.d.SetUNDO("");
+    EXPECT_FALSE(h.d.HayUndo);
+    EXPECT_EQ(h.d.ProblemasUndo[1].Enunciado, "Statement 1");
+}
+
+TEST(Deshacer, UndoToAnEmptyWorksheetClearsIt) {
+    Hoja h;
+    h.d.SetUNDO("new Worksheet");  // snapshot of no worksheet
+    doc_test::LlenaProblemas(h.d, 2);
+    h.d.ComponerColeccion(1);
+    h.d.Deshacer();
+    EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+    EXPECT_EQ(h.d.NumBloques, 0);
+    EXPECT_EQ(h.vista.noColeccion, 1);
+    EXPECT_FALSE(h.d.HayUndo);
+}
+
+TEST(MoverProblema, Orders) {
+    struct Caso {
+        int desde, hasta;
+        bool movido;
+        std::vector<int> orden;
+    } casos[] = {
+        {3, 1, true, {3, 1, 2, 4, 5}}, {1, 3, true, {2, 3, 1, 4, 5}}, {5, 4, true, {1, 2, 3, 5, 4}},
+        {2, 6, false, {1, 2, 3, 4, 5}}, {0, 2, false, {1, 2, 3, 4, 5}}, {2, 2, false, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : casos) {
+        Hoja h;
+        doc_test::LlenaProblemas(h.d, 5);
+        EXPECT_EQ(h.d.MoverProblema(c.desde, c.hasta), c.movido);
+        std::vector<std::string> esperado;
+        for (int i : c.orden) esperado.push_back("Statement " + std::to_string(i));
+        EXPECT_EQ(h.Orden(), esperado) << c.desde << "->" << c.hasta;
+    }
+}
+
+document::TipoItemArbol Tipo(int rutina, bool marcado, int cantidad) {
+    document::TipoItemArbol it;
+    it.Nivel = 2;
+    it.Rutina = static_cast<std::int16_t>(rutina);
+    it.Modulo = "SUDE_CHEM_FIN";
+    it.Modulo.resize(80, ' ');
+    it.Marcado = marcado;
+    it.Cantidad = static_cast<std::int16_t>(cantidad);
+    it.ItemsProblema = 4;
+    return it;
+}
+
+TEST(ArbolToVar, ChosenTypesBecomeProblemsWithConsecutiveSeeds) {
+    Hoja h;
+    h.d.NumItemsArbol = 4;
+    h.d.Arbol[1] = Tipo(0, false, 0);
+    h.d.Arbol[2] = Tipo(3, true, 3);
+    h.d.Arbol[3] = Tipo(5, true, 0);  // chosen but no amount: unchosen
+    h.d.Arbol[4] = Tipo(9, true, 2);
+    h.d.Arbol_to_Var();
+    ASSERT_EQ(h.d.Coleccion.NumProblemas, 5);
+    EXPECT_FALSE(h.d.Arbol[3].Marcado);
+    const int rutinas[] = {3, 3, 3, 9, 9};
+    const int indices[] = {1, 2, 3, 1, 2};
+    for (int i = 1; i <= 5; ++i) {
+        const auto& p = h.d.Problemas[i];
+        EXPECT_EQ(p.Rutina, rutinas[i - 1]);
+        EXPECT_EQ(p.IndiceTipo, indices[i - 1]);
+        EXPECT_EQ(p.TotalTipo, i <= 3 ? 3 : 2);
+        EXPECT_EQ(p.Modulo, "SUDE_CHEM_FIN");
+        EXPECT_EQ(p.ItemsProblema, 4);
+        EXPECT_LT(h.d.Problemas[i == 4 ? 4 : 1].SemillaB, 900);
+        EXPECT_LT(h.d.Problemas[i == 4 ? 4 : 1].SemillaA, 9000);
+    }
+    EXPECT_EQ(h.d.Problemas[2].SemillaA, h.d.Problemas[1].SemillaA + 1);
+    EXPECT_EQ(h.d.Problemas[3].SemillaB, h.d.Problemas[1].SemillaB + 2);
+    EXPECT_EQ(h.d.Problemas[5].SemillaA, h.d.Problemas[4].SemillaA + 1);
+
+    // The same seed gives the same list; sorted worksheets keep the tree order.
+    Hoja otra;
+    otra.d.NumItemsArbol = 4;
+    for (int i = 1; i <= 4; ++i) otra.d.Arbol[i] = h.d.Arbol[i];
+    otra.d.Arbol[3] = Tipo(5, true, 0);
+    otra.d.Arbol_to_Var();
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(otra.d.Problemas[i], h.d.Problemas[i]);
+
+    h.d.NumItemsArbol = 1;
+    h.d.Arbol_to_Var();
+    EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+}
+
+TEST(Barajar, KeepsTheSetAndTheTexts) {
+    Hoja h;
+    doc_test::LlenaProblemas(h.d, 40);
+    h.d.Barajar();
+    std::vector<int> rutinas;
+    int cambiados = 0;
+    for (int i = 1; i <= 40; ++i) {
+        rutinas.push_back(h.d.Problemas[i].SemillaA);
+        EXPECT_EQ(h.d.Problemas[i].Enunciado, "Statement " + std::to_string(i));  // texts stay
+        if (h.d.Problemas[i].SemillaA != i) ++cambiados;
+    }
+    std::sort(rutinas.begin(), rutinas.end());
+    for (int i = 1; i <= 40; ++i) EXPECT_EQ(rutinas[static_cast<size_t>(i - 1)], i);
+    EXPECT_GT(cambiados, 0);
+
+    Hoja una;
+    doc_test::LlenaProblemas(una.d, 1);
+    const auto antes = una.d.Problemas[1];
+    una.d.Barajar();
+    EXPECT_EQ(una.d.Problemas[1], antes);
+}
+
+TEST(Regenerar, NewSeedsSameTypeAndDetachedFromFile) {
+    Hoja h;
+    doc_test::LlenaProblemas(h.d, 3);
+    h.d.ComponerColeccion(1);
+    h.d.NombreArchivo = "/tmp/x.col";
+    h.d.Modificado = false;
+    auto& p = h.d.Problemas[2];
+    const auto antes = p;
+    h.d.NuevasSemillas(p);
+    EXPECT_TRUE(p.SemillaA != antes.SemillaA || p.SemillaB != antes.SemillaB);
+    EXPECT_LT(p.SemillaA, 9000);
+    EXPECT_LT(p.SemillaB, 900);
+    h.d.RegenerarProblema(p, 2);
+    EXPECT_EQ(p.Rutina, antes.Rutina);
+    EXPECT_EQ(p.Modulo, antes.Modulo);
+    EXPECT_EQ(p.ItemsProblema, antes.ItemsProblema);
+    EXPECT_NE(p.Enunciado, antes.Enunciado);  // made again by the generator
+    EXPECT_TRUE(h.d.NombreArchivo.empty());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_FALSE(h.d.Ocupado);
+    EXPECT_NE(h.d.Bloques[2].Texto.find(p.Enunciado), std::string::npos);
+}
+
+TEST(CrearColeccion, ProducesEveryProblemAndComposes) {
+    Hoja h;
+    h.d.NumItemsArbol = 2;
+    h.d.Arbol[1] = Tipo(3, true, 4);
+    h.d.Arbol[2] = Tipo(9, true, 2);
+    h.d.Coleccion.Ordena = true;
+    h.d.Arbol_to_Var();
+    h.d.NombreArchivo = "/tmp/old.col";
+    h.d.CrearColeccion(1);
+    EXPECT_EQ(h.d.NumBloques, 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(h.d.Problemas[i].Enunciado.empty());
+    EXPECT_EQ(h.d.Problemas[5].Rutina, 9);  // sorted: tree order kept
+    EXPECT_TRUE(h.d.NombreArchivo.empty());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+
+    Hoja vacia;
+    vacia.d.CrearColeccion(1);
+    EXPECT_EQ(vacia.vista.trabajos, 0);
+}
+
+}  // namespace
