@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -105,6 +106,7 @@ namespace {
 struct Eleccion {
     QString archivo;
     bool oblicua = false;
+    bool negrita = false, cursiva = false;  // the style of the file itself
 };
 
 Eleccion Elige(const Archivos& a, bool negrita, bool cursiva) {
@@ -113,9 +115,29 @@ Eleccion Elige(const Archivos& a, bool negrita, bool cursiva) {
     const int orden[4] = {pedido, pedido & 1, pedido & 2, 0};
     for (int e : orden) {
         QString ruta = Busca(a.estilos[e]);
-        if (!ruta.isEmpty()) return {ruta, cursiva && !(e & 2)};
+        if (!ruta.isEmpty()) return {ruta, cursiva && !(e & 2), (e & 1) != 0, (e & 2) != 0};
     }
     return {};
+}
+
+// The face of a file as the font database serves it, or nothing when the database
+// matches another file for its family and style (the glyph numbers would not agree).
+QRawFont DeLaBase(const QString& archivo, bool negrita, bool cursiva, const QRawFont& delArchivo) {
+    const int id = QFontDatabase::addApplicationFont(archivo);
+    if (id < 0) return {};
+    const QStringList familias = QFontDatabase::applicationFontFamilies(id);
+    if (familias.isEmpty()) return {};
+    QFont q(familias.first());
+    q.setBold(negrita);
+    q.setItalic(cursiva);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    q.setPixelSize(static_cast<int>(kReferencia));
+    QRawFont r = QRawFont::fromFont(q);
+    if (!r.isValid() || r.fontTable("head") != delArchivo.fontTable("head") ||
+        r.fontTable("maxp") != delArchivo.fontTable("maxp"))
+        return {};
+    return r;
 }
 
 }  // namespace
@@ -152,6 +174,7 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
             if (!e.archivo.isEmpty()) {
                 reg.referencia = QRawFont(e.archivo, kReferencia, QFont::PreferNoHinting);
             }
+            if (reg.referencia.isValid()) reg.base = DeLaBase(e.archivo, e.negrita, e.cursiva, reg.referencia);
             if (!reg.referencia.isValid()) {
                 QFont q(QLatin1String(a->familia));
                 q.setBold(negrita);
@@ -218,7 +241,8 @@ const QRawFont& Fuentes::CaraDibujo(int id, double emPx) {
     if (it != dibujo_.end()) return it->second;
     // Sizes come and go with the zoom; a page uses few, so forgetting them all is cheap.
     if (dibujo_.size() > 256) dibujo_.clear();
-    QRawFont rf = caras_[static_cast<size_t>(id)].referencia;
+    const RegistroCara& c = caras_[static_cast<size_t>(id)];
+    QRawFont rf = c.base.isValid() ? c.base : c.referencia;
     rf.setPixelSize(emPx);
     return dibujo_.emplace(clave, rf).first->second;
 }

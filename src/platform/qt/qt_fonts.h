@@ -87,6 +87,9 @@ private:
     struct RegistroCara {
         QString archivo;
         QRawFont referencia;
+        // The same face as the font database serves it, for drawing: a printer (PDF) can
+        // embed such a font, while glyphs of a font read from bytes go out as outlines.
+        QRawFont base;
         bool oblicuaSintetica = false;
     };
     const QRawFont& CaraDibujo(int id, double emPx);
