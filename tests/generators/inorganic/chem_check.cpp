@@ -459,16 +459,20 @@ bool OxidationStatesBalance(const Species& s) {
         {"F", {-1}},     {"Cl", {-1, 1, 3, 5, 7}}, {"Br", {-1, 1, 3, 5, 7}}, {"I", {-1, 1, 3, 5, 7}},
     };
     if (s.atoms.size() == 1 && s.charge == 0) return true;  // an element in its free state
-    // Atoms of one element may share two states (chromium(III) chromate holds Cr +3
-    // and Cr +6), so each element offers every sum of its atoms' states in two groups.
+    // Atoms of a metal may share two states (chromium(III) chromate holds Cr +3 and
+    // Cr +6); the atoms of a nonmetal all take one state.
+    static const std::set<std::string> mixedValence = {"Cr", "Mn", "Fe", "Co", "Ni", "Cu",
+                                                        "Hg", "Au", "Sn", "Pb", "Pt"};
     std::vector<std::set<int>> sums;
     for (auto& [sym, n] : s.atoms) {
         auto it = states.find(sym);
         if (it == states.end()) return false;
         std::set<int> options;
+        bool mixed = mixedValence.count(sym) > 0;
         for (int s1 : it->second)
             for (int s2 : it->second)
-                for (int a = 0; a <= n; ++a) options.insert(a * s1 + (n - a) * s2);
+                for (int a = 0; a <= n; ++a)
+                    if (mixed || s1 == s2) options.insert(a * s1 + (n - a) * s2);
         sums.push_back(options);
     }
     std::function<bool(std::size_t, int)> search = [&](std::size_t i, int sum) {

@@ -1,0 +1,301 @@
+// The compound builder replayed with scripted draws: hand-checked species per class,
+// the order of the draws, rejected passes and the special cases.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generators/inorganic/chem_check.h"
+#include "generators/inorganic/compound_builder.h"
+#include "generators/inorganic/scripted_draws.h"
+
+namespace {
+
+using chemcheck::ScriptedDraws;
+
+// Row numbers drawn in one pass. Defaults: sodium, carbon (one oxidation number, so no
+// draw for it), sulfate, chloride, dihydrogen, nitrogen.
+struct Picks {
+    int m = 2;
+    bool high = false;  // the second charge of a cation that has two
+    int x = 12;
+    int k = 0;  // index of the oxidation number; 0 = the row has one, no draw
+    int g = 13;
+    int y = 2;
+    int e = 2;
+    int z = 3;
+};
+
+// The draws of one pass up to the class step; every weighted row is kept at once.
+std::vector<double> Pass(const Picks& p) {
+    std::vector<double> v = {double(p.m), 0.0, p.high ? 0.9 : 0.1, double(p.x), 0.0};
+    if (p.k) v.push_back(p.k);
+    for (double d : {double(p.g), 0.0, double(p.y), double(p.e), 0.0, double(p.z)}) v.push_back(d);
+    return v;
+}
+
+struct Built {
+    std::string formula, sys = "-", trad = "-", stock = "-";
+};
+
+Built Build(const std::string& cls, ScriptedDraws& draws) {
+    generators::inorganic::ScopedDrawSource use(draws);
+    Built b;
+    generators::BuildCompound(cls, b.formula, b.sys, b.trad, b.stock);
+    return b;
+}
+
+struct Golden {
+    const char* cls;
+    Picks picks;
+    std::vector<double> extra;  // the class step's own draws
+    const char* formula;
+    const char* sys;
+    const char* stock;
+    const char* trad;
+};
+
+const std::vector<Golden> kGolden = {
+    {"E", {.e = 2}, {}, "H_2", "diatomic hydrogen", "hydrogen", "hydrogen"},
+    {"E", {.e = 67}, {}, "O_3", "trioxygen", "ozone", "ozone"},
+    {"E", {.e = 3}, {}, "He", "helium", "helium", "helium"},
+    {"M+", {.m = 22, .high = true}, {}, "Fe^3^+", "iron(III) ion", "iron(III) ion", "iron(III) ion"},
+    {"M+", {.m = 19}, {}, "Au^+", "gold(I) ion", "gold(I) ion", "gold(I) ion"},
+    {"M+", {.m = 29}, {}, "NH_4^+", "ammonium ion", "ammonium ion", "ammonium ion"},
+    {"M+", {.m = 31}, {}, "H_3O^+", "oxonium ion", "oxonium ion", "oxonium ion"},
+    {"A-", {.y = 5}, {0.9, 0.5, 0.5}, "S^2^\x96", "sulfide ion", "sulfide ion", "sulfide ion"},
+    {"A-", {.z = 2}, {0.1, 0.5, 0.5}, "C^4^\x96", "carbide ion", "carbide ion", "carbide ion"},
+    {"A-", {}, {0.9, 0.01, 0.5}, "H^\x96", "hydride ion", "hydride ion", "hydride ion"},
+    {"A-", {}, {0.9, 0.01, 0.01}, "O^2^\x96", "oxide ion", "oxide ion", "oxide ion"},
+    {"MO", {.m = 22, .high = true}, {0.5, 0.5}, "Fe_2O_3", "diiron trioxide", "iron(III) oxide", "iron(III) oxide"},
+    {"MO", {.m = 10}, {0.5, 0.5}, "CaO", "calcium monoxide", "calcium oxide", "calcium oxide"},
+    {"MO", {.m = 2}, {0.5, 0.5}, "Na_2O", "disodium monoxide", "sodium oxide", "sodium oxide"},
+    {"MO", {.m = 26, .high = true}, {0.5, 0.5}, "PbO_2", "lead dioxide", "lead(IV) oxide", "lead(IV) oxide"},
+    {"MO", {.m = 18}, {0.5, 0.5}, "Hg_2O", "dimercury monoxide", "mercury(I) oxide", "mercury(I) oxide"},
+    {"MO", {}, {0.05, 0.5}, "MnO_2", "manganese dioxide", "manganese(IV) oxide", "manganese(IV) oxide"},
+    {"MO", {}, {0.05, 0.05}, "H_2O", "water", "water", "water"},
+    {"AO", {.x = 1, .k = 4}, {0.5}, "Cl_2O_7", "dichlorine heptaoxide", "chlorine(VII) oxide", "perchloric anhydride"},
+    {"AO", {.x = 1, .k = 2}, {0.5}, "Cl_2O_3", "dichlorine trioxide", "chlorine(III) oxide", "chlorous anhydride"},
+    {"AO", {.x = 12}, {0.5}, "CO_2", "carbon dioxide", "carbon(IV) oxide", "carbonic anhydride"},
+    {"AO", {.x = 11}, {0.5}, "B_2O_3", "diboron trioxide", "boron(III) oxide", "boric anhydride"},
+    {"AO", {.x = 8, .k = 2}, {0.5}, "SO_3", "sulfur trioxide", "sulfur(VI) oxide", "sulfuric anhydride"},
+    {"AO", {.x = 4, .k = 2}, {0.5}, "N_2O_5", "dinitrogen pentaoxide", "nitrogen(V) oxide", "nitric anhydride"},
+    {"AO", {.x = 3, .k = 1}, {0.5}, "I_2O", "diiodine monoxide", "iodine(I) oxide", "hypoiodous anhydride"},
+    {"AO", {}, {0.01}, "CO", "carbon monoxide", "carbon(II) oxide", "carbon monoxide"},
+    {"PEROX", {.m = 2}, {}, "Na_2O_2", "disodium dioxide", "sodium peroxide", "sodium peroxide"},
+    {"PEROX", {.m = 9}, {}, "MgO_2", "magnesium dioxide", "magnesium peroxide", "magnesium peroxide"},
+    {"MH", {.m = 10}, {}, "CaH_2", "calcium hydride", "calcium hydride", "calcium hydride"},
+    {"MH", {.m = 16}, {}, "AlH_3", "aluminium hydride", "aluminium hydride", "aluminium hydride"},
+    {"MOH", {.m = 22, .high = true}, {}, "Fe(OH)_3", "iron(III) hydroxide", "iron(III) hydroxide", "iron(III) hydroxide"},
+    {"MOH", {.m = 29}, {}, "NH_4OH", "ammonium hydroxide", "ammonium hydroxide", "ammonium hydroxide"},
+    {"AH", {.z = 3}, {}, "NH_3", "ammonia", "ammonia", "ammonia"},
+    {"AH", {.z = 2}, {}, "CH_4", "methane", "methane", "methane"},
+    {"HA", {.y = 2}, {}, "HCl", "hydrogen chloride", "hydrogen chloride", "hydrogen chloride"},
+    {"HA", {.y = 5}, {}, "H_2S", "hydrogen sulfide", "hydrogen sulfide", "hydrogen sulfide"},
+    {"HA/ac", {.y = 2}, {}, "HCl", "hydrogen chloride", "hydrogen chloride", "hydrochloric acid"},
+    {"MA", {.m = 22, .high = true, .y = 2}, {}, "FeCl_3", "iron(III) chloride", "iron(III) chloride", "iron(III) chloride"},
+    {"MA", {.m = 16, .y = 5}, {}, "Al_2S_3", "aluminium sulfide", "aluminium sulfide", "aluminium sulfide"},
+    {"MA", {.m = 29, .y = 5}, {}, "(NH_4)_2S", "ammonium sulfide", "ammonium sulfide", "ammonium sulfide"},
+    {"MA", {.m = 26, .high = true, .y = 5}, {}, "PbS_2", "lead(IV) sulfide", "lead(IV) sulfide", "lead(IV) sulfide"},
+    {"MHA", {.m = 2, .y = 5}, {}, "NaHS", "sodium hydrogen sulfide", "sodium hydrogen sulfide", "sodium hydrogen sulfide"},
+    {"MHA", {.m = 10, .y = 5}, {}, "Ca(HS)_2", "calcium hydrogen sulfide", "calcium hydrogen sulfide", "calcium hydrogen sulfide"},
+    {"HA-", {.y = 5}, {}, "HS^\x96", "hydrogen sulfide ion", "hydrogen sulfide ion", "hydrogen sulfide ion"},
+    {"AX", {.x = 5, .k = 2, .y = 2, .z = 1}, {}, "PCl_5", "phosphorus pentachloride", "phosphorus(V) chloride", "phosphoric chloride"},
+    {"AX", {.x = 8, .k = 1, .y = 2, .z = 1}, {}, "SCl_4", "sulfur tetrachloride", "sulfur(IV) chloride", "sulfurous chloride"},
+    {"AX", {.x = 1, .k = 2, .y = 1, .z = 1}, {}, "ClF_3", "chlorine trifluoride", "chlorine(III) fluoride", "chlorous fluoride"},
+    {"AX", {.x = 12, .y = 5, .z = 4}, {}, "CS_2", "carbon disulfide", "carbon(IV) sulfide", "carbonic sulfide"},
+    // Both partners are more electronegative than boron and carbon: one more draw picks.
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.9}, "BN", "boron nitride", "boron(III) nitride", "boric nitride"},
+    {"AX", {.x = 12, .y = 2, .z = 3}, {0.9}, "C_3N_4", "tricarbon tetranitride", "carbon(IV) nitride", "carbonic nitride"},
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.1}, "BCl_3", "boron trichloride", "boron(III) chloride", "boric chloride"},
+    // Oxoacids count their hydrogens.
+    {"HAO/f", {.g = 13}, {}, "H_2SO_4", "dihydrogen sulfate", "sulfuric acid", "sulfuric acid"},
+    {"HAO/f", {.g = 29}, {}, "H_3PO_4", "trihydrogen phosphate", "phosphoric acid", "phosphoric acid"},
+    {"HAO/f", {.g = 3}, {}, "HClO_3", "hydrogen chlorate", "chloric acid", "chloric acid"},
+    {"HAO/f", {.g = 15}, {}, "H_2SeO_4", "dihydrogen selenate", "selenic acid", "selenic acid"},
+    {"HAO/s", {.g = 45}, {}, "H_4Sb_2O_7", "tetrahydrogen pyroantimonate", "pyroantimonic acid", "pyroantimonic acid"},
+    {"HAO/s", {.g = 25}, {}, "H_4P_2O_7", "tetrahydrogen pyrophosphate", "pyrophosphoric acid", "pyrophosphoric acid"},
+    {"HAO/s", {.g = 60}, {}, "H_2N_2O_2", "dihydrogen hyponitrite", "hyponitrous acid", "hyponitrous acid"},
+    {"MAO", {.m = 10, .g = 13}, {}, "CaSO_4", "calcium sulfate", "calcium sulfate", "calcium sulfate"},
+    {"MAO", {.m = 26, .high = true, .g = 13}, {}, "Pb(SO_4)_2", "lead(IV) sulfate", "lead(IV) sulfate", "lead(IV) sulfate"},
+    {"MAO", {.m = 22, .high = true, .g = 13}, {}, "Fe_2(SO_4)_3", "iron(III) sulfate", "iron(III) sulfate", "iron(III) sulfate"},
+    {"MAO", {.m = 29, .g = 13}, {}, "(NH_4)_2SO_4", "ammonium sulfate", "ammonium sulfate", "ammonium sulfate"},
+    {"MAO", {.m = 10, .g = 29}, {}, "Ca_3(PO_4)_2", "calcium phosphate", "calcium phosphate", "calcium phosphate"},
+    {"MAO", {.m = 3, .g = 54}, {}, "KMnO_4", "potassium permanganate", "potassium permanganate", "potassium permanganate"},
+    {"MAO", {.m = 2, .g = 42}, {}, "NaSbO_3", "sodium metaantimonate", "sodium metaantimonate", "sodium metaantimonate"},
+    {"MHAO", {.m = 2, .g = 13}, {}, "NaHSO_4", "sodium hydrogen sulfate", "sodium hydrogen sulfate", "sodium bisulfate"},
+    {"MHAO", {.m = 10, .g = 20}, {}, "Ca(HCO_3)_2", "calcium hydrogen carbonate", "calcium hydrogen carbonate", "calcium bicarbonate"},
+    {"MHAO", {.m = 2, .g = 29}, {2}, "NaH_2PO_4", "sodium dihydrogen phosphate", "sodium dihydrogen phosphate", "sodium dihydrogen phosphate"},
+    {"MHAO", {.m = 2, .g = 29}, {1}, "Na_2HPO_4", "sodium hydrogen phosphate", "sodium hydrogen phosphate", "sodium hydrogen phosphate"},
+    {"MHAO", {.m = 16, .g = 29}, {1}, "Al_2(HPO_4)_3", "aluminium hydrogen phosphate", "aluminium hydrogen phosphate", "aluminium hydrogen phosphate"},
+    {"MHAO", {.m = 10, .g = 29}, {2}, "Ca(H_2PO_4)_2", "calcium dihydrogen phosphate", "calcium dihydrogen phosphate", "calcium dihydrogen phosphate"},
+    {"AO-", {.g = 13}, {0.5}, "SO_4^2^\x96", "sulfate ion", "sulfate ion", "sulfate ion"},
+    {"AO-", {.g = 1}, {0.5}, "ClO^\x96", "hypochlorite ion", "hypochlorite ion", "hypochlorite ion"},
+    {"AO-", {.g = 50}, {0.5}, "SbO_4^3^\x96", "orthoantimonate ion", "orthoantimonate ion", "orthoantimonate ion"},
+    {"AO-", {}, {0.01}, "OH^\x96", "hydroxide ion", "hydroxide ion", "hydroxide ion"},
+    {"HAO-", {.g = 13}, {}, "HSO_4^\x96", "hydrogen sulfate ion", "hydrogen sulfate ion", "bisulfate ion"},
+    {"HAO-", {.g = 20}, {}, "HCO_3^\x96", "hydrogen carbonate ion", "hydrogen carbonate ion", "bicarbonate ion"},
+    {"HAO-", {.g = 29}, {2}, "H_2PO_4^\x96", "dihydrogen phosphate ion", "dihydrogen phosphate ion", "dihydrogen phosphate ion"},
+    {"HAO-", {.g = 29}, {1}, "HPO_4^2^\x96", "hydrogen phosphate ion", "hydrogen phosphate ion", "hydrogen phosphate ion"},
+};
+
+TEST(CompoundBuilder, HandCheckedSpeciesOfEveryClass) {
+    for (const Golden& g : kGolden) {
+        std::vector<double> script = Pass(g.picks);
+        script.insert(script.end(), g.extra.begin(), g.extra.end());
+        ScriptedDraws draws(script);
+        Built b = Build(g.cls, draws);
+        SCOPED_TRACE(std::string(g.cls) + " " + g.formula + " draws: " + draws.Log());
+        EXPECT_EQ(b.formula, g.formula);
+        EXPECT_EQ(b.sys, g.sys);
+        EXPECT_EQ(b.stock, g.stock);
+        EXPECT_EQ(b.trad, g.trad);
+        // Exactly the scripted draws: no more, no fewer.
+        EXPECT_FALSE(draws.Exhausted());
+        EXPECT_EQ(draws.Left(), 0u);
+
+        // The hand-checked answers pass the independent check too.
+        auto species = chemcheck::ParseFormula(g.formula);
+        ASSERT_TRUE(species.has_value());
+        EXPECT_TRUE(chemcheck::OxidationStatesBalance(*species)) << chemcheck::ToString(*species);
+        for (const char* name : {g.sys, g.stock, g.trad}) {
+            bool agrees = false;
+            for (auto& r : chemcheck::ReadName(name)) agrees = agrees || r == *species;
+            EXPECT_TRUE(agrees) << name;
+        }
+    }
+}
+
+TEST(CompoundBuilder, DrawsInFixedOrder) {
+    // Cation, its charge, nonmetal (+ oxidation number when it has several), oxoanion,
+    // hydracid anion, element, hydride nonmetal; then the class's own draws.
+    ScriptedDraws draws([] {
+        auto v = Pass({.x = 1, .k = 3, .g = 29});
+        v.push_back(2);  // hydrogens of the acid salt
+        return v;
+    }());
+    Build("MHAO", draws);
+    EXPECT_EQ(draws.Log(), "A31 r r A13 r A4 A60 r A7 A67 r A7 A2 ");
+
+    // A row that fails its weight draws its number again; the charge is drawn for a
+    // cation with one charge too.
+    ScriptedDraws retry({6, 0.5, 2, 0.0, 0.3, 12, 0.0, 13, 0.0, 2, 2, 0.0, 3});
+    Built b = Build("M+", retry);
+    EXPECT_EQ(retry.Log(), "A31 r A31 r r A13 r A60 r A7 A67 r A7 ");
+    EXPECT_EQ(b.formula, "Na^+");
+
+    // Kept exactly at weight / 10 (sodium has 9), not above it.
+    ScriptedDraws edge({2, 0.9, 0.0, 12, 0.0, 13, 0.0, 2, 2, 0.0, 3});
+    EXPECT_EQ(Build("M+", edge).formula, "Na^+");
+    EXPECT_EQ(edge.Left(), 0u);
+    ScriptedDraws above({2, 0.9001, 16, 0.0, 0.0, 12, 0.0, 13, 0.0, 2, 2, 0.0, 3});
+    EXPECT_EQ(Build("M+", above).formula, "Al^3^+");
+}
+
+TEST(CompoundBuilder, RejectedPassesDrawEverythingAgain) {
+    struct Case {
+        const char* cls;
+        Picks rejected;
+        std::vector<double> rejectedExtra;
+        const char* formula;
+    };
+    const std::vector<Case> cases = {
+        {"MO", {.m = 30}, {}, "Na_2O"},          // no hydrogen oxide from the cation table
+        {"MO", {.m = 29}, {}, "Na_2O"},          // nor ammonium
+        {"PEROX", {.m = 22}, {}, "Na_2O_2"},     // only cations with one charge
+        {"MH", {.m = 17}, {}, "NaH"},
+        {"MH", {.m = 31}, {}, "NaH"},
+        {"MOH", {.m = 31}, {}, "NaOH"},          // no oxonium hydroxide
+        {"MA", {.m = 30}, {}, "NaCl"},
+        {"MHA", {.y = 2}, {}, "NaHS"},           // the anion must have charge 2
+        {"MHA", {.m = 29, .y = 5}, {}, "NaHS"},
+        {"HA-", {.y = 1}, {}, "HS^\x96"},
+        {"HAO-", {.g = 4}, {}, "HSO_4^\x96"},    // perchlorate has no hydrogen anion
+        {"MHAO", {.g = 19}, {}, "NaHSO_4"},
+        {"MAO", {.m = 31}, {}, "Na_2SO_4"},
+        {"AX", {.x = 1, .k = 1, .y = 2, .z = 1}, {}, "PCl_5"},  // chlorine with chlorine
+    };
+    const std::map<std::string, std::pair<Picks, std::vector<double>>> accepted = {
+        {"MO", {{.m = 2}, {0.5, 0.5}}},       {"PEROX", {{.m = 2}, {}}},
+        {"MH", {{.m = 2}, {}}},               {"MOH", {{.m = 2}, {}}},
+        {"MA", {{.m = 2, .y = 2}, {}}},       {"MHA", {{.m = 2, .y = 5}, {}}},
+        {"HA-", {{.y = 5}, {}}},              {"HAO-", {{.g = 13}, {}}},
+        {"MHAO", {{.m = 2, .g = 13}, {}}},    {"MAO", {{.m = 2, .g = 13}, {}}},
+        {"AX", {{.x = 5, .k = 2, .y = 2, .z = 1}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.formula);
+        std::vector<double> script = Pass(c.rejected);
+        auto& [picks, extra] = accepted.at(c.cls);
+        for (double d : Pass(picks)) script.push_back(d);
+        script.insert(script.end(), extra.begin(), extra.end());
+        ScriptedDraws draws(script);
+        EXPECT_EQ(Build(c.cls, draws).formula, c.formula);
+        EXPECT_EQ(draws.Left(), 0u);
+        EXPECT_FALSE(draws.Exhausted());
+    }
+}
+
+TEST(CompoundBuilder, SpecialCaseThresholdsAreStrict) {
+    // r equal to the threshold is no hit.
+    ScriptedDraws mo([] {
+        auto v = Pass({.m = 2});
+        v.insert(v.end(), {0.1, 0.1});
+        return v;
+    }());
+    EXPECT_EQ(Build("MO", mo).formula, "Na_2O");
+    ScriptedDraws ao([] {
+        auto v = Pass({.x = 12});
+        v.push_back(1.0f / 13.0f);
+        return v;
+    }());
+    EXPECT_EQ(Build("AO", ao).formula, "CO_2");
+}
+
+TEST(CompoundBuilder, UnknownClassLeavesTheNamesAlone) {
+    ScriptedDraws draws(Pass({}));
+    Built b = Build("XYZ", draws);
+    EXPECT_EQ(b.formula, "");
+    EXPECT_EQ(b.sys, "-");
+    EXPECT_EQ(b.stock, "-");
+    EXPECT_EQ(b.trad, "-");
+    EXPECT_EQ(draws.Left(), 0u);
+}
+
+// The independent check itself must catch the faults it is there for.
+TEST(ChemistryCheck, RejectsWrongNamesAndFormulas) {
+    auto reads = [](const std::string& name, const std::string& formula) {
+        auto s = chemcheck::ParseFormula(formula);
+        if (!s) return false;
+        for (auto& r : chemcheck::ReadName(name))
+            if (r == *s) return true;
+        return false;
+    };
+    EXPECT_FALSE(reads("hydrogen sulfate", "H_2SO_4"));      // the hydrogens are not counted
+    EXPECT_TRUE(reads("hydrogen sulfide", "H_2S"));
+    EXPECT_FALSE(reads("iron oxide", "Fe_2O_3"));            // a numeral is wanted
+    EXPECT_FALSE(reads("sodium(I) oxide", "Na_2O"));         // and not for sodium
+    EXPECT_FALSE(reads("iron(II) oxide", "Fe_2O_3"));
+    EXPECT_FALSE(reads("seleniate ion", "SeO_4^2^\x96"));
+    EXPECT_FALSE(reads("diiron dioxide", "Fe_2O_3"));
+    EXPECT_TRUE(reads("perchloric anhydride", "Cl_2O_7"));
+    EXPECT_FALSE(reads("chloric anhydride", "Cl_2O_7"));
+    EXPECT_FALSE(reads("sulfide ion", "S^\x96"));
+
+    auto balances = [](const std::string& formula) {
+        auto s = chemcheck::ParseFormula(formula);
+        return s && chemcheck::OxidationStatesBalance(*s);
+    };
+    EXPECT_TRUE(balances("Ca_3(PO_4)_2"));
+    EXPECT_TRUE(balances("Cr_2(CrO_4)_3"));
+    EXPECT_FALSE(balances("Ca_2(PO_4)_2"));
+    EXPECT_FALSE(balances("NaCl_2"));
+    EXPECT_FALSE(balances("SO_4^\x96"));
+    EXPECT_FALSE(chemcheck::ParseFormula("Fe_2(SO_4_3").has_value());
+    bool aq = false;
+    ASSERT_TRUE(chemcheck::ParseFormula("HCl_(_a_q_)", &aq).has_value());
+    EXPECT_TRUE(aq);
+}
+
+}  // namespace
