@@ -30,20 +30,20 @@ int FirstFree(const std::vector<int>& picked, int lo, int hi, int t) {
     return 0;
 }
 
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
+std::string Replaced(const std::string& s, const std::string& from, const std::string& to) {
+    std::size_t k = s.find(from);
+    if (k == std::string::npos) return s;
     std::string out;
+    out.reserve(s.size() + 2 * to.size());
     std::size_t pos = 0;
-    for (;;) {
-        std::size_t k = s.find(from, pos);
-        if (k == std::string::npos) break;
+    while (k != std::string::npos) {
         out.append(s, pos, k - pos);
         out += to;
         pos = k + from.size();
+        k = s.find(from, pos);
     }
-    if (pos == 0) return;
     out.append(s, pos, std::string::npos);
-    s = std::move(out);
+    return out;
 }
 
 struct Substituent {
@@ -135,6 +135,8 @@ void WriteItems(const std::string& mode, const CompoundTable& rows, const std::v
     w.StmtText = drawing ? "&-I&-BDraw structures for these compounds:&LF"
                          : "&-I&-BName the following compounds:&LF";
     const int n = static_cast<int>(picked.size());
+    w.StmtText.reserve(w.StmtText.size() + static_cast<std::size_t>(n) * 96);
+    w.SolText.reserve(w.SolText.size() + static_cast<std::size_t>(n) * 96);
     for (int i = 1; i <= n; ++i) {
         const CompoundRow& row = rows.at(static_cast<std::size_t>(picked[i - 1] - 1));
         std::string name = row.Name;
@@ -169,14 +171,15 @@ void WriteItems(const std::string& mode, const CompoundTable& rows, const std::v
 
 void ExpandTemplates(CompoundTable& rows) {
     for (const Placeholder& p : Placeholders()) {
+        const std::string mark = p.mark;
         const std::size_t t0 = rows.size();
         for (std::size_t i = 0; i < t0; ++i) {
-            if (rows[i].Name.find(p.mark) == std::string::npos) continue;
-            const CompoundRow templ = rows[i];
+            if (rows[i].Name.find('[') == std::string::npos || rows[i].Name.find(mark) == std::string::npos)
+                continue;
+            const CompoundRow templ = std::move(rows[i]);
             for (std::size_t k = 0; k < p.list.size(); ++k) {
-                CompoundRow made = templ;
-                ReplaceAll(made.Name, p.mark, p.list[k].name);
-                ReplaceAll(made.Structure, p.mark, p.list[k].structure);
+                CompoundRow made{Replaced(templ.Structure, mark, p.list[k].structure),
+                                 Replaced(templ.Name, mark, p.list[k].name)};
                 if (k == 0)
                     rows[i] = std::move(made);
                 else
@@ -189,28 +192,26 @@ void ExpandTemplates(CompoundTable& rows) {
 void ExpandHalogens(CompoundTable& rows) {
     static const char* const kSymbols[] = {" F", "Cl", "Br", " I"};
     static const char* const kNames[] = {"fluoro", "chloro", "bromo", "iodo"};
-    CompoundTable out;
-    out.reserve(rows.size());
-    for (CompoundRow& row : rows) {
-        if (row.Name.find("[HAL]") == std::string::npos) {
-            out.push_back(std::move(row));
-            continue;
-        }
-        const bool inBranch = row.Structure.find("([HAL]") != std::string::npos;
+    static const std::string kMark = "[HAL]", kBranchMark = "([HAL]";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Name.find(kMark) == std::string::npos) continue;
+        const CompoundRow templ = std::move(rows[i]);
+        const bool inBranch = templ.Structure.find(kBranchMark) != std::string::npos;
+        CompoundRow made[4];
         for (int k = 0; k < 4; ++k) {
-            CompoundRow made = row;
-            ReplaceAll(made.Name, "[HAL]", kNames[k]);
+            made[k].Name = Replaced(templ.Name, kMark, kNames[k]);
             if (inBranch) {
-                ReplaceAll(made.Structure, "([HAL]", std::string("(") + kSymbols[k]);
+                made[k].Structure = Replaced(templ.Structure, kBranchMark, std::string("(") + kSymbols[k]);
             } else {
-                std::string sym = kSymbols[k];
-                if (sym[0] == ' ') sym.erase(0, 1);
-                ReplaceAll(made.Structure, "[HAL]", sym);
+                const char* sym = kSymbols[k][0] == ' ' ? kSymbols[k] + 1 : kSymbols[k];
+                made[k].Structure = Replaced(templ.Structure, kMark, sym);
             }
-            out.push_back(std::move(made));
         }
+        rows[i] = std::move(made[0]);
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_move_iterator(made + 1),
+                    std::make_move_iterator(made + 4));
+        i += 3;
     }
-    rows = std::move(out);
 }
 
 CompoundTable FamilyRows(Family f) {
