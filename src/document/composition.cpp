@@ -41,6 +41,12 @@ void AnadeSinCRLF(std::string& destino, const std::string& texto) {
     }
 }
 
+// A page text ending in a line break would give the engine an empty last line, which
+// draws nothing but can still overflow the page and push the last piece off it.
+void QuitaSaltoFinal(std::string& texto) {
+    if (texto.size() >= 3 && texto.compare(texto.size() - 3, 3, "&LF") == 0) texto.resize(texto.size() - 3);
+}
+
 bool NumerosArriba(std::int32_t pos) { return pos != 0 && (pos & 8) == 0; }
 bool NumerosAbajo(std::int32_t pos) { return (pos & 8) == 8; }
 
@@ -203,6 +209,7 @@ void Documento::Paginar(int problemaVisible) {
                 AnadeSinCRLF(texto, Bloques[k].Texto);
             }
             texto += sufijo;
+            QuitaSaltoFinal(texto);
 
             size_t cabe = piezas.size();
             if (sup) {
@@ -330,7 +337,8 @@ void Documento::MostrarPaginaInterna() {
               gris, true);
     }
     for (auto& i : inicios) i += cabeza.size();
-    const std::string texto = cabeza + cuerpo;
+    std::string texto = cabeza + cuerpo;
+    QuitaSaltoFinal(texto);
 
     motor.PaginaPantalla = Pantalla;
     motor.Zoom = Zoom;
@@ -398,23 +406,28 @@ void Documento::ImprimirPagina(int pagina) {
     s.setFontSize(12);
     const double h = s.textHeight("HH");
     motor.Impresora = Impresora;
-    const double x0 = 9.5 * kMm;
-    const double x1 = s.width() - x0 - 2;
+    // The printer lays the page out with the screen's 16 mm margins at zoom 1, so the
+    // title rule stands where the screen shows it; grey with a white outline on paper.
+    const double margen = 16 * kMm;
+    motor.MargenSup = motor.MargenInf = motor.MargenIzq = motor.MargenDer = margen;
+    const double x0 = motor.MargenIzq, x1 = s.width() - motor.MargenDer;
     const platform::Color gris = platform::Rgb(128, 128, 128);
+    auto regla = [&](double y0, double y1) {
+        s.box(x0, y0, x1, y1, gris, true);
+        s.box(x0, y0, x1, y1, platform::Rgb(255, 255, 255), false);
+    };
     if (NumerosArriba(Coleccion.PosNumPag)) {
         cabeza = " &LF" + cabeza;
-        if (conTitulo) {
-            s.box(x0, 5.1 * h, x1, 5.5 * h, gris, true);
-            s.box(x0, 5.1 * h, x1, 5.5 * h, platform::Rgb(255, 255, 255), false);
-        }
+        if (conTitulo) regla(motor.MargenSup + 2.2 * h, motor.MargenSup + 2.5 * h);
     } else if (conTitulo) {
-        s.box(x0, 3.3 * h, x1, 3.9 * h, gris, true);
-        s.box(x0, 3.3 * h, x1, 3.9 * h, platform::Rgb(255, 255, 255), false);
+        regla(motor.MargenSup + 1.0 * h, motor.MargenSup + 1.3 * h);
     }
     const double zoomAntes = motor.Zoom;
     motor.Zoom = 1.0;
     double size = 12;
-    ComponePagina(cabeza + cuerpo, size, s);
+    std::string texto = cabeza + cuerpo;
+    QuitaSaltoFinal(texto);
+    ComponePagina(texto, size, s);
     motor.Zoom = zoomAntes;
 
     if (Coleccion.PosNumPag != 0) {

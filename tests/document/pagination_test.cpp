@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPaginas{"answers_gathered_500", 25, 500, 2, "", 0, 41,
                     {{500, 20}, {501, 21}, {524, 21}, {525, 22}, {999, 40}, {1000, 41}}},
         CasoPaginas{"answers_separate_page", 25, 3, 3, "", 0, 2, {{3, 1}, {4, 2}, {6, 2}}},
-        // The trailing empty line after problem 500 does not fit page 20.
-        CasoPaginas{"answers_split_500", 25, 500, 3, "", 0, 42, {{499, 20}, {500, 21}, {501, 22}, {1000, 42}}}),
+        CasoPaginas{"answers_split_500", 25, 500, 3, "", 0, 41, {{500, 20}, {501, 21}, {1000, 41}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Paginacion, NoPiecesGivesOnePage) {
@@ -107,7 +106,8 @@ TEST(Paginacion, PageNumberRoomAndTitleFontInTrials) {
         const std::string& trial = h.filas.textos.front();
         const std::string titulo = "&+B&FN=Arial:Oxides&FN=Times New Roman:&-B&LF&LF";
         EXPECT_EQ(trial.rfind(pos == 1 ? " &LF" + titulo : titulo, 0), 0u) << pos;
-        EXPECT_EQ(trial.size() >= 4 && trial.substr(trial.size() - 4) == " &LF", pos == 11) << pos;
+        // The room for a bottom number is a blank last line; no empty line ends a page.
+        EXPECT_EQ(trial.substr(trial.size() - 4), pos == 11 ? "&LF " : "nt 3") << pos;
         // The drawn page carries the same title block.
         EXPECT_NE(h.filas.textos.back().find(titulo), std::string::npos);
     }
