@@ -93,8 +93,10 @@ Familia FamiliaDeNombre(std::string_view name) {
 }
 
 Fuentes& Fuentes::Global() {
-    static Fuentes f;
-    return f;
+    // Never destroyed: its fonts belong to Qt's font database, which may be gone by the
+    // time static objects are destroyed at exit.
+    static Fuentes* f = new Fuentes;
+    return *f;
 }
 
 QString Fuentes::ArchivoDeCara(int id) const { return caras_[static_cast<size_t>(id)].archivo; }

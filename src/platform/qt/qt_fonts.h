@@ -65,7 +65,7 @@ private:
     std::array<bool, 256> tiene_{};
 };
 
-// The faces and tables of the process. Needs a QGuiApplication.
+// The faces and tables of the process, kept until it ends. Needs a QGuiApplication.
 class Fuentes {
 public:
     static Fuentes& Global();

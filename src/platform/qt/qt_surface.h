@@ -27,6 +27,7 @@ constexpr double kTwipsPorPixelPantalla = 15;
 QSize PageSizeForZoom(double zoom);
 
 // What both surfaces share: the font and pen state, metrics and drawing through a painter.
+// A QGuiApplication must exist before the first surface is made.
 class QtSurface : public Surface {
 public:
     void setFontName(const std::string& name) override;
