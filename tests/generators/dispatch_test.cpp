@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generators/dispatch.h"
+#include "generators/inorganic/routines.h"
 #include "generators/random.h"
 #include "generators/working_state.h"
 
@@ -54,6 +55,40 @@ TEST(Dispatch, ErrorMarkups) {
         EXPECT_EQ(m.stmt, c.stmt) << c.module << " " << c.code;
         EXPECT_EQ(m.sol, c.sol) << c.module << " " << c.code;
     }
+}
+
+// A routine that fails midway: the statement names the failure, the code and the module
+// as the caller wrote it; nothing the routine built comes out.
+TEST(Dispatch, FailureInsideARoutine) {
+    struct Case {
+        void (*builder)(const std::string&, std::string&, std::string&, std::string&, std::string&);
+        std::string numberAndDescription;
+    };
+    const Case cases[] = {
+        {[](const std::string&, std::string&, std::string&, std::string&, std::string&) {
+             throw GeneratorError(13, "Type mismatch");
+         },
+         "Number=  13&LFError description =Type mismatch "},
+        {[](const std::string&, std::string&, std::string&, std::string&, std::string&) {
+             throw GeneratorError(-7, "two\nlines");
+         },
+         "Number= -7&LFError description =two lines "},
+        {[](const std::string&, std::string& f, std::string&, std::string&, std::string&) {
+             f = std::string(3, 'x').at(5) == 'x' ? "" : "";
+         },
+         "Number=  9&LFError description =Subscript out of range: "},
+    };
+    const auto saved = inorganic::CompoundBuilder;
+    for (const Case& c : cases) {
+        inorganic::CompoundBuilder = c.builder;
+        Made m = Make("Sude_Chem_Fin", "0030001234050102");
+        EXPECT_EQ(m.stmt.rfind("<ERROR>  " + c.numberAndDescription, 0), 0u) << m.stmt;
+        EXPECT_NE(m.stmt.find(" &LFCommand=0030001234050102&LFModule=Sude_Chem_Fin&LF"), std::string::npos) << m.stmt;
+        EXPECT_EQ(m.sol, "<ERROR>&LF");
+    }
+    inorganic::CompoundBuilder = saved;
+    Made ok = Make("SUDE_CHEM_FIN", "0030001234050102");
+    EXPECT_EQ(ok.stmt.find("ERROR"), std::string::npos) << ok.stmt;
 }
 
 TEST(Dispatch, ModuleNameInAnyCase) {

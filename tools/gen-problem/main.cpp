@@ -1,6 +1,8 @@
 // gen-problem MODULE CODE      statement and answer markup of one problem
 // gen-problem --catalogue      the catalogue records, one store entry per line
 // gen-problem --rows FAMILY    every row of an organic family as name<TAB>structure
+// gen-problem --png FILE MODULE CODE   (Qt builds) the problem drawn by the engine: the
+//                              statement, then the answer, on one screen page
 #include <cstdio>
 #include <string>
 
@@ -8,12 +10,19 @@
 #include "generators/dispatch.h"
 #include "generators/organic/organic_steps.h"
 
+#ifdef GEN_PROBLEM_PNG
+bool WritePagePng(const std::string& page, const std::string& file, int argc, char** argv);
+#endif
+
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: gen-problem MODULE CODE\n"
                  "       gen-problem --catalogue\n"
+#ifdef GEN_PROBLEM_PNG
+                 "       gen-problem --png FILE MODULE CODE\n"
+#endif
                  "       gen-problem --rows FAMILY   (");
     bool first = true;
     for (generators::Family f : generators::AllFamilies()) {
@@ -43,6 +52,18 @@ int main(int argc, char** argv) {
             std::printf("%s\t%s\n", r.Name.c_str(), r.Structure.c_str());
         return 0;
     }
+#ifdef GEN_PROBLEM_PNG
+    if (argc == 5 && std::string(argv[1]) == "--png") {
+        std::string stmt, sol;
+        generators::RecrearProblema(argv[3], argv[4], stmt, sol);
+        const std::string page = stmt + "&LF&+BAnswer&-B&LF" + sol;
+        if (!WritePagePng(page, argv[2], 1, argv)) {
+            std::fprintf(stderr, "gen-problem: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+#endif
     if (argc == 3 && argv[1][0] != '-') {
         std::string stmt, sol;
         generators::RecrearProblema(argv[1], argv[2], stmt, sol);

@@ -5,7 +5,9 @@
 // "H" when tertiary. A branch group written right to left ("H_3C", "CH_3-CH_2") puts
 // the part before its bonding carbon into the construct's left text, so its carbon
 // stands over the branch atom. Neighbouring branches alternate above and below the
-// chain, or the left one is written leftwards, so that no two groups overlap.
+// chain, or the left one is written leftwards, so that no two groups overlap. Chains of
+// seven groups or more write their unbranched ends without bonds ("CH_3CH_2-"), so that
+// the formula stays within its half of the line.
 #include "generators/organic/families.h"
 #include "generators/working_state.h"
 
@@ -38,38 +40,38 @@ const CompoundTable& Table() {
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_3", "2,3-dimethylpentane"},  // 21
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_3", "3-ethyl-2-methylpentane"},  // 22
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_2-CH_3", "3-ethyl-2-methylhexane"},  // 23
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_2-CH_2-CH_3", "3-ethyl-2-methylheptane"},  // 24
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_2CH_3", "3-ethyl-2-methylheptane"},  // 24
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", "2,4-dimethylpentane"},  // 25
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3", "2,4-dimethylhexane"},  // 26
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "2,4-dimethylheptane"},  // 27
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2CH_2CH_3", "2,4-dimethylheptane"},  // 27
         {"CH_3-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3-ethyl-3-methylpentane"},  // 28
         {"CH_3-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_3", "3-ethyl-3-methylhexane"},  // 29
-        {"CH_3-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_2-CH_3", "3-ethyl-3-methylheptane"},  // 30
+        {"CH_3CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_2CH_3", "3-ethyl-3-methylheptane"},  // 30
         {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3-ethyl-2,3-dimethylpentane"},  // 31
         {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_3", "3-ethyl-2,3-dimethylhexane"},  // 32
-        {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_2-CH_3", "3-ethyl-2,3-dimethylheptane"},  // 33
+        {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_2CH_3", "3-ethyl-2,3-dimethylheptane"},  // 33
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", "2,3,4-trimethylpentane"},  // 34
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3", "2,3,4-trimethylhexane"},  // 35
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "2,3,4-trimethylheptane"},  // 36
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2CH_2CH_3", "2,3,4-trimethylheptane"},  // 36
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "3-ethyl-2,4,5-trimethylhexane"},  // 37
         {"CH_3-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_3", "3,4-diethyl-3-methylhexane"},  // 38
-        {"CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "2,2,5,5-tetramethylheptane"},  // 39
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_3", "2,4,5-trimethylheptane"},  // 40
+        {"CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_3", "2,2,5,5-tetramethylheptane"},  // 39
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "2,4,5-trimethylheptane"},  // 40
         {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(#LP(H_3#LP)C#R2)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "2,3,4-trimethylhexane"},  // 41
-        {"CH_3-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_2-CH_3", "4-ethyl-3-methylheptane"},  // 42
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_3", "4-ethyl-2,4-dimethylheptane"},  // 43
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2-CH_3", "5-ethyl-2-methyl-4-propylheptane"},  // 44
-        {"CH_3-CH_2-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3", "3,3,5-trimethylheptane"},  // 45
-        {"CH_3-CH_2-CH_2-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_2-CH_3", "4-ethyl-5-methyloctane"},  // 46
-        {"CH_3-CH_2-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_2-CH_3#R2)#UDB)H-CH_2-CH_2-CH_3", "4-methyl-5-propyloctane"},  // 47
-        {"CH_3-CH_2-#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_3", "3-ethyl-3,5,6-trimethyloctane"},  // 48
+        {"CH_3CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-ethyl-3-methylheptane"},  // 42
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_3", "4-ethyl-2,4-dimethylheptane"},  // 43
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_3", "5-ethyl-2-methyl-4-propylheptane"},  // 44
+        {"CH_3CH_2-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2CH_3", "3,3,5-trimethylheptane"},  // 45
+        {"CH_3CH_2CH_2-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-ethyl-5-methyloctane"},  // 46
+        {"CH_3CH_2CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-methyl-5-propyloctane"},  // 47
+        {"CH_3CH_2-#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "3-ethyl-3,5,6-trimethyloctane"},  // 48
         {"CH_3-CH_2-#UDB(CSX#R1(#LP(H_3C-#LP)CH-CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "3-ethyl-2-methylhexane"},  // 49
         {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "2,3-dimethylpentane"},  // 50
-        {"CH_3-CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "4-ethyl-3,3-dimethylheptane"},  // 51
+        {"CH_3CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},  // 51
         {"CH_3-CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},  // 52
-        {"CH_3-CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_2-CH_3", "4-ethyl-3,3,4-trimethylheptane"},  // 53
+        {"CH_3CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},  // 53
         {"CH_3-CH_2-#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},  // 54
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_3", "4-ethyl-2,3,5-trimethylheptane"},  // 55
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "4-ethyl-2,3,5-trimethylheptane"},  // 55
     };
     return rows;
 }
