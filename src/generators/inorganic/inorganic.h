@@ -1,11 +1,7 @@
 // The inorganic module's twelve problem types, in routine-id order 1..12. Each reads
 // DescribeMode: in describe mode it sets the eight catalogue fields of its type and
 // nothing else; otherwise it reads NumItems, draws from the re-seeded random source and
-// appends to StmtText and SolText.
-//
-// Until the module is written, inorganic/stubs.cpp defines them (catalogue fields, and
-// the unknown-routine markup in place of a problem). Delete stubs.cpp when the real
-// routines land.
+// appends to StmtText and SolText. The inorganic dispatcher calls them by routine id.
 #pragma once
 
 namespace generators {
