@@ -104,6 +104,11 @@ void DibujaImagen(std::string& bloque, Surface& s) {
             W = std::copysign(std::abs(H) * Wp / Hp, W);
         else
             H = std::copysign(std::abs(W) * Hp / Wp, H);
+        if (!std::isfinite(W) || !std::isfinite(H)) {  // a size beyond any page
+            cargada = false;
+            W = 1440;
+            H = 1080;
+        }
     }
     const double b = H < 0 ? 0 : h;
 
