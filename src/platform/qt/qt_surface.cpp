@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -111,12 +113,22 @@ void QtSurface::circle(double cx, double cy, double r, Color c) {
 }
 
 const QImage& QtSurface::picture(const std::string& path) {
+    // Pictures are drawn again at every repaint, so they are kept; a file written anew
+    // under the same name (the pictures of the next worksheet opened) is read again.
+    const std::string nativo = NativePath(path);
+    std::error_code ec;
+    const auto cuando = std::filesystem::last_write_time(nativo, ec);
+    const long long stamp = ec ? 0 : static_cast<long long>(cuando.time_since_epoch().count());
+    const auto bytes = std::filesystem::file_size(nativo, ec);
+    const long long size = ec ? -1 : static_cast<long long>(bytes);
     auto it = pictures_.find(path);
-    if (it != pictures_.end()) return it->second;
-    // A page shows few pictures, each drawn again at every repaint.
-    if (pictures_.size() >= 16) pictures_.clear();
-    QImage img(QString::fromStdString(NativePath(path)));
-    return pictures_.emplace(path, std::move(img)).first->second;
+    if (it != pictures_.end() && it->second.stamp == stamp && it->second.size == size) return it->second.image;
+    if (it == pictures_.end() && pictures_.size() >= 16) pictures_.clear();
+    Picture& p = pictures_[path];
+    p.stamp = stamp;
+    p.size = size;
+    p.image = size < 0 ? QImage() : QImage(QString::fromStdString(nativo));
+    return p.image;
 }
 
 void QtSurface::paintPicture(const std::string& path, double x, double y, double w, double h) {

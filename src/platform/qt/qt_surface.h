@@ -87,7 +87,12 @@ private:
     Color fore_ = 0;
     int drawWidth_ = 1;
     double x_ = 0, y_ = 0;
-    std::map<std::string, QImage> pictures_;
+    struct Picture {
+        long long stamp = 0;  // modification time and size of the file when read
+        long long size = -1;
+        QImage image;
+    };
+    std::map<std::string, Picture> pictures_;
 };
 
 // The on-screen page: an image with a white background.

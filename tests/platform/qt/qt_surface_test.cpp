@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
@@ -298,6 +300,15 @@ TEST_F(QtSurfaceTest, PicturesAreScaledAndMirroredByNegativeSizes) {
     EXPECT_EQ(b.pixel(20, 57), qRgb(255, 0, 0));
     EXPECT_EQ(b.pixel(20, 61), qRgb(255, 255, 255));
     EXPECT_EQ(b.pixel(20, 38), qRgb(255, 255, 255));
+
+    // The same name written anew (the next worksheet's picture) shows the new picture.
+    QImage verde(20, 20, QImage::Format_RGB32);
+    verde.fill(Qt::green);
+    ASSERT_TRUE(verde.save(ruta));
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    s.clear();
+    s.paintPicture(path, 150, 150, 300, 300);
+    EXPECT_EQ(s.image().pixel(20, 12), qRgb(0, 255, 0));
 
     // A file that is not there, or a size of nothing, draws nothing and does not fail.
     s.clear();
