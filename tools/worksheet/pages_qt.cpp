@@ -1,0 +1,70 @@
+#include <QGuiApplication>
+#include <QPrinter>
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "pages.h"
+#include "platform/qt/qt_picture_holder.h"
+#include "platform/qt/qt_surface.h"
+
+namespace worksheet_tool {
+
+namespace {
+// Live to the end of the process: Qt must not be torn down by static destructors.
+QGuiApplication* app = nullptr;
+platform::qt::ScreenSurface* pantalla = nullptr;
+platform::qt::QtPictureHolder* holder = nullptr;
+}  // namespace
+
+void PreparaPaginas(document::Documento& d, double zoom) {
+    if (!app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nombre[] = "worksheet";
+        static char* argv[] = {nombre, nullptr};
+        app = new QGuiApplication(argc, argv);
+        holder = new platform::qt::QtPictureHolder;
+    }
+    delete pantalla;
+    pantalla = new platform::qt::ScreenSurface(platform::qt::PageSizeForZoom(zoom));
+    engine::Motor().ImgBOLN = holder;
+    engine::Motor().NumImpresoras = 1;
+    d.Zoom = zoom;
+    d.Pantalla = pantalla;
+}
+
+bool EscribePaginas(document::Documento& d, const std::string& png, const std::string& pdf) {
+    bool bien = true;
+    if (!png.empty()) {
+        for (int p = 1; p <= d.NPaginas; ++p) {
+            d.PaginaActual = static_cast<std::int16_t>(p);
+            d.MostrarPagina();
+            const std::string ruta = png + "-" + std::to_string(p) + ".png";
+            if (!pantalla->image().save(QString::fromStdString(ruta))) {
+                std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
+                bien = false;
+            }
+        }
+    }
+    if (!pdf.empty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        platform::qt::PrinterSurface impresora(printer);
+        d.Impresora = &impresora;
+        d.NuevaPaginaImpresora = [&] { impresora.newPage(); };
+        const double zoom = d.Zoom;
+        d.Zoom = 1.0;
+        d.EmpiezaImpresion();
+        for (int p = 1; p <= d.NPaginas; ++p) d.ImprimirPagina(p);
+        const int enviadas = impresora.finish();
+        d.Zoom = zoom;
+        d.Impresora = nullptr;
+        d.NuevaPaginaImpresora = nullptr;
+        std::printf("pdf: %d page%s -> %s\n", enviadas, enviadas == 1 ? "" : "s", pdf.c_str());
+    }
+    return bien;
+}
+
+}  // namespace worksheet_tool
