@@ -86,7 +86,10 @@ bool Pagina(const std::vector<std::string>& lineas, const std::function<void(con
         }
         size_t j = inicio;
         while (j < lineas.size() && !(EsMarca(lineas[j]) && IndiceMarca(lineas[j]) == siguiente)) ++j;
-        if (j == lineas.size()) return false;
+        if (j == lineas.size()) {
+            std::fprintf(stderr, "render-markup: no entry %03ld to continue with\n", siguiente);
+            return false;
+        }
         if (j == inicio) {
             // The entry alone is taller than a page: show it cut and go on after it.
             std::printf("entry %03ld does not fit on a page by itself\n", siguiente);
@@ -182,12 +185,14 @@ int main(int argc, char** argv) {
                  engine::ComponePagina(t, size, impresora);
                  Informa(pagina, pagina == 1 ? pdf : std::string());
              }) && ok;
-        if (impresora.finish() == 0) std::printf("nothing was drawn: no PDF page written\n");
+        impresora.finish();
+        if (impresora.failed()) {
+            std::fprintf(stderr, "render-markup: cannot write %s\n", pdf.c_str());
+            ok = false;
+        } else if (impresora.pagesSent() == 0) {
+            std::printf("nothing was drawn: no PDF page written\n");
+        }
         m.Impresora = nullptr;
     }
-    if (!ok) {
-        std::fprintf(stderr, "render-markup: the pages could not be cut\n");
-        return 1;
-    }
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -227,6 +227,7 @@ QPainter* PrinterSurface::painter() {
             // The printer or the file cannot be opened: draw nothing, send nothing.
             painter_.reset();
             finished_ = true;
+            failed_ = true;
             return nullptr;
         }
         painter_->setRenderHint(QPainter::TextAntialiasing, true);

@@ -136,6 +136,8 @@ public:
     // Ends the job; returns the number of pages sent. Nothing can be drawn afterwards.
     int finish();
     int pagesSent() const { return pages_; }
+    // The printer (or the PDF file) could not be opened: nothing was or will be sent.
+    bool failed() const { return failed_; }
 
     double width() const override { return kPaginaAnchoPx * kTwipsPorPixelPantalla; }
     double height() const override { return kPaginaAltoPx * kTwipsPorPixelPantalla; }
@@ -155,6 +157,7 @@ private:
     bool drawnOnPage_ = false;
     bool pendingNewPage_ = false;
     bool finished_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace platform::qt

@@ -353,4 +353,16 @@ TEST_F(QtSurfaceTest, PrinterSendsOnlyPagesWithSomethingOnThem) {
     PrinterSurface q(vacia);
     q.newPage();
     EXPECT_EQ(q.finish(), 0);
+    EXPECT_FALSE(q.failed());
+
+    // A file that cannot be written is a failure, not an empty job.
+    QPrinter mala(QPrinter::HighResolution);
+    mala.setOutputFormat(QPrinter::PdfFormat);
+    mala.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+    PrinterSurface r(mala);
+    r.print("text");
+    r.line(0, 0, 100, 100);
+    EXPECT_EQ(r.currentX(), 100);
+    EXPECT_TRUE(r.failed());
+    EXPECT_EQ(r.finish(), 0);
 }
