@@ -90,50 +90,51 @@ void Apply(const SpecialCase& sc, std::string& formula, Names& names) {
 
 // The class step of one pass: false rejects the pass. Builds the formula (still with
 // the "am" and "h3" place holders) and the names.
-bool ClassStep(const std::string& cls, CompoundPass& p, std::string& f, Names& names, bool& known) {
+bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names, bool& known) {
+    using C = CompoundClass;
     const std::string M = p.M->symbol;
-    const std::string sym = p.M->symbol;
+    const std::string& sym = M;
     const int c = p.c;
     known = true;
-    if (cls == "E") {
+    if (cls == C::E) {
         f = p.E->formula;
-    } else if (cls == "M+") {
+    } else if (cls == C::Cation) {
         f = M + Charge(c, false);
-    } else if (cls == "A-") {
+    } else if (cls == C::Anion) {
         p.anionIsY = Draws().Rnd() > 0.5f;
         if (p.anionIsY) {
             f = std::string(p.Y->symbol) + Charge(p.Y->charge, true);
         } else {
             f = std::string(p.Z->symbol) + Charge(p.Z->valence, true);
         }
-    } else if (cls == "MO") {
+    } else if (cls == C::MO) {
         if (IsHydrogenLike(*p.M)) return false;
         if (c % 2 == 1) {
             f = M + "_2O" + (c != 1 ? "_" + Digit(c) : "");
         } else {
             f = M + "O" + (c != 2 ? "_" + Digit(c / 2) : "");
         }
-    } else if (cls == "AO") {
+    } else if (cls == C::AO) {
         const std::string X = p.X->symbol;
         if (p.n % 2 == 1) {
             f = X + "_2O" + (p.n != 1 ? "_" + Digit(p.n) : "");
         } else {
             f = X + "O" + (p.n != 2 ? "_" + Digit(p.n / 2) : "");
         }
-    } else if (cls == "PEROX") {
+    } else if (cls == C::PEROX) {
         if (IsHydrogenLike(*p.M) || p.M->TwoCharges()) return false;
         f = c % 2 == 1 ? M + "_2O_" + Digit(2 * c) : M + "O_" + Digit(c);
-    } else if (cls == "MH") {
+    } else if (cls == C::MH) {
         if (IsHydrogenLike(*p.M) || p.M->TwoCharges()) return false;
         f = M + "H" + (c != 1 ? "_" + Digit(c) : "");
-    } else if (cls == "MOH") {
+    } else if (cls == C::MOH) {
         if (sym == "H" || sym == "h3") return false;
         f = c == 1 ? M + "OH" : M + "(OH)_" + Digit(c);
-    } else if (cls == "AH") {
+    } else if (cls == C::AH) {
         f = std::string(p.Z->symbol) + "H" + (p.Z->valence != 1 ? "_" + Digit(p.Z->valence) : "");
-    } else if (cls == "HA" || cls == "HA/ac") {
+    } else if (cls == C::HA || cls == C::HAac) {
         f = std::string("H") + (p.Y->charge != 1 ? "_" + Digit(p.Y->charge) : "") + p.Y->symbol;
-    } else if (cls == "MA") {
+    } else if (cls == C::MA) {
         if (sym == "H" || sym == "h3") return false;
         const std::string Y = p.Y->symbol;
         if (p.Y->charge == 1) {
@@ -143,13 +144,13 @@ bool ClassStep(const std::string& cls, CompoundPass& p, std::string& f, Names& n
         } else {
             f = M + Y + (c != 2 ? "_" + Digit(c / 2) : "");
         }
-    } else if (cls == "MHA") {
+    } else if (cls == C::MHA) {
         if (IsHydrogenLike(*p.M) || p.Y->charge != 2) return false;
         f = c == 1 ? M + "H" + p.Y->symbol : M + "(H" + p.Y->symbol + ")_" + Digit(c);
-    } else if (cls == "HA-") {
+    } else if (cls == C::HydrogenAnion) {
         if (p.Y->charge != 2) return false;
         f = std::string("H") + p.Y->symbol + kMinus;
-    } else if (cls == "AX") {
+    } else if (cls == C::AX) {
         int pX = ElectronegativityPosition(p.X->symbol);
         int pY = ElectronegativityPosition(p.Y->symbol);
         int pZ = ElectronegativityPosition(p.Z->symbol);
@@ -168,24 +169,24 @@ bool ClassStep(const std::string& cls, CompoundPass& p, std::string& f, Names& n
         const char* partner = p.partnerIsZ ? p.Z->symbol : p.Y->symbol;
         f = std::string(p.X->symbol) + (p.xCount != 1 ? "_" + Digit(p.xCount) : "") + partner +
             (p.pCount != 1 ? "_" + Digit(p.pCount) : "");
-    } else if (cls == "HAO/f" || cls == "HAO/s") {
+    } else if (cls == C::HAOf || cls == C::HAOs) {
         int q = p.G->charge;
         f = std::string("H") + (q != 1 ? "_" + Digit(q) : "") + p.G->group;
-    } else if (cls == "AO-") {
+    } else if (cls == C::Oxoanion) {
         f = std::string(p.G->group) + Charge(p.G->charge, true);
-    } else if (cls == "HAO-") {
+    } else if (cls == C::HydrogenOxoanion) {
         int q = p.G->charge;
         if (q < 2) return false;
         p.h = DrawIndex(q - 1);
         f = std::string("H") + (p.h != 1 ? "_" + Digit(p.h) : "") + p.G->group + Charge(q - p.h, true);
-    } else if (cls == "MAO") {
+    } else if (cls == C::MAO) {
         if (sym == "H" || sym == "h3") return false;
         int q = p.G->charge;
         int g = static_cast<int>(MCD(q, c));
         int groups = c / g, metals = q / g;
         f = M + (metals != 1 ? "_" + Digit(metals) : "");
         f += groups != 1 ? "(" + std::string(p.G->group) + ")_" + Digit(groups) : std::string(p.G->group);
-    } else if (cls == "MHAO") {
+    } else if (cls == C::MHAO) {
         int q = p.G->charge;
         if (IsHydrogenLike(*p.M) || q < 2) return false;
         p.h = DrawIndex(q - 1);
@@ -202,22 +203,22 @@ bool ClassStep(const std::string& cls, CompoundPass& p, std::string& f, Names& n
     NameCompound(cls, p, names);
 
     // Species the tables cannot make from their parts, each behind a draw of its own.
-    if (cls == "MO") {
+    if (cls == C::MO) {
         static const SpecialCase manganeseDioxide = {"MnO_2", "manganese dioxide", "manganese(IV) oxide",
                                                      "manganese(IV) oxide"};
         static const SpecialCase water = {"H_2O", "water", "water", "water"};
         if (Draws().Rnd() < 0.1f) Apply(manganeseDioxide, f, names);
         if (Draws().Rnd() < 0.1f) Apply(water, f, names);
-    } else if (cls == "AO") {
+    } else if (cls == C::AO) {
         static const SpecialCase carbonMonoxide = {"CO", "carbon monoxide", "carbon(II) oxide",
                                                    "carbon monoxide"};
         if (Draws().Rnd() < 1.0f / 13.0f) Apply(carbonMonoxide, f, names);
-    } else if (cls == "A-") {
+    } else if (cls == C::Anion) {
         static const SpecialCase hydride = {"H^\x96", "hydride ion", "hydride ion", "hydride ion"};
         static const SpecialCase oxide = {"O^2^\x96", "oxide ion", "oxide ion", "oxide ion"};
         if (Draws().Rnd() < 1.0f / 14.0f) Apply(hydride, f, names);
         if (Draws().Rnd() < 1.0f / 14.0f) Apply(oxide, f, names);
-    } else if (cls == "AO-") {
+    } else if (cls == C::Oxoanion) {
         static const SpecialCase hydroxide = {"OH^\x96", "hydroxide ion", "hydroxide ion", "hydroxide ion"};
         if (Draws().Rnd() < 1.0f / 14.0f) Apply(hydroxide, f, names);
     }
@@ -234,6 +235,7 @@ void BuildCompound(const std::string& classCode, std::string& formula, std::stri
                    std::string& traditionalName, std::string& stockName) {
     using namespace inorganic;
     DrawSource& draws = Draws();
+    const CompoundClass cls = ClassOf(classCode);
     for (;;) {
         CompoundPass p;
         p.M = &WeightedPick(CationTable);
@@ -253,7 +255,7 @@ void BuildCompound(const std::string& classCode, std::string& formula, std::stri
         std::string f;
         Names names;
         bool known = false;
-        bool accepted = ClassStep(classCode, p, f, names, known);
+        bool accepted = ClassStep(cls, p, f, names, known);
 
         // The place holders of ammonium and oxonium become their formulas.
         ReplaceAll(f, "am_", "(NH_4)_");

@@ -32,65 +32,82 @@ void AllSame(Names& out, const std::string& name) {
 
 }  // namespace
 
-bool NameCompound(const std::string& cls, const CompoundPass& p, Names& out) {
-    if (cls == "E") {
+CompoundClass ClassOf(const std::string& code) {
+    static const std::pair<const char*, CompoundClass> codes[] = {
+        {"E", CompoundClass::E},         {"M+", CompoundClass::Cation},    {"A-", CompoundClass::Anion},
+        {"MO", CompoundClass::MO},       {"AO", CompoundClass::AO},        {"PEROX", CompoundClass::PEROX},
+        {"MH", CompoundClass::MH},       {"MOH", CompoundClass::MOH},      {"AH", CompoundClass::AH},
+        {"HA", CompoundClass::HA},       {"HA/ac", CompoundClass::HAac},   {"MA", CompoundClass::MA},
+        {"MHA", CompoundClass::MHA},     {"AX", CompoundClass::AX},        {"HAO/f", CompoundClass::HAOf},
+        {"HAO/s", CompoundClass::HAOs},  {"MAO", CompoundClass::MAO},      {"MHAO", CompoundClass::MHAO},
+        {"HA-", CompoundClass::HydrogenAnion}, {"AO-", CompoundClass::Oxoanion},
+        {"HAO-", CompoundClass::HydrogenOxoanion},
+    };
+    for (auto& [text, cls] : codes)
+        if (code == text) return cls;
+    return CompoundClass::Unknown;
+}
+
+bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out) {
+    using C = CompoundClass;
+    if (cls == C::E) {
         out.systematic = p.E->second ? p.E->second : p.E->first;
         out.stock = out.traditional = p.E->first;
-    } else if (cls == "M+") {
+    } else if (cls == C::Cation) {
         AllSame(out, StockCation(*p.M, p.c) + " ion");
-    } else if (cls == "A-") {
+    } else if (cls == C::Anion) {
         AllSame(out, std::string(p.anionIsY ? p.Y->name : p.Z->anion) + " ion");
-    } else if (cls == "MO") {
+    } else if (cls == C::MO) {
         bool odd = p.c % 2 == 1;
         out.systematic = PrefixedOxideName(p.M->name, odd, odd ? p.c : p.c / 2);
         out.stock = out.traditional = StockCation(*p.M, p.c) + " oxide";
-    } else if (cls == "AO") {
+    } else if (cls == C::AO) {
         bool odd = p.n % 2 == 1;
         out.systematic = PrefixedOxideName(p.X->name, odd, odd ? p.n : p.n / 2);
         out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " oxide";
         out.traditional = std::string(p.xAdjective) + " anhydride";
-    } else if (cls == "PEROX") {
+    } else if (cls == C::PEROX) {
         bool odd = p.c % 2 == 1;
         out.systematic = PrefixedOxideName(p.M->name, odd, odd ? 2 * p.c : p.c);
         out.stock = out.traditional = std::string(p.M->name) + " peroxide";
-    } else if (cls == "MH") {
+    } else if (cls == C::MH) {
         AllSame(out, std::string(p.M->name) + " hydride");
-    } else if (cls == "MOH") {
+    } else if (cls == C::MOH) {
         AllSame(out, StockCation(*p.M, p.c) + " hydroxide");
-    } else if (cls == "AH") {
+    } else if (cls == C::AH) {
         AllSame(out, p.Z->hydride);
-    } else if (cls == "HA") {
+    } else if (cls == C::HA) {
         AllSame(out, std::string("hydrogen ") + p.Y->name);
-    } else if (cls == "HA/ac") {
+    } else if (cls == C::HAac) {
         out.systematic = out.stock = std::string("hydrogen ") + p.Y->name;
         out.traditional = std::string(p.Y->adjective) + " acid";
-    } else if (cls == "MA") {
+    } else if (cls == C::MA) {
         AllSame(out, StockCation(*p.M, p.c) + " " + p.Y->name);
-    } else if (cls == "MHA") {
+    } else if (cls == C::MHA) {
         AllSame(out, StockCation(*p.M, p.c) + " hydrogen " + p.Y->name);
-    } else if (cls == "HA-") {
+    } else if (cls == C::HydrogenAnion) {
         AllSame(out, std::string("hydrogen ") + p.Y->name + " ion");
-    } else if (cls == "AX") {
+    } else if (cls == C::AX) {
         const char* partner = p.partnerIsZ ? p.Z->anion : p.Y->name;
         out.systematic = std::string(CountPrefixes[p.xCount]) + p.X->name + " " +
                          CountPrefixes[p.pCount] + partner;
         out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " " + partner;
         out.traditional = std::string(p.xAdjective) + " " + partner;
-    } else if (cls == "HAO/f" || cls == "HAO/s") {
+    } else if (cls == C::HAOf || cls == C::HAOs) {
         // The hydrogens are counted as in the acid salts: H_2SO_4 is dihydrogen sulfate.
         out.systematic = std::string(CountPrefixes[p.G->charge]) + "hydrogen " + p.G->name;
         out.stock = out.traditional = std::string(p.G->adjective) + " acid";
-    } else if (cls == "MAO") {
+    } else if (cls == C::MAO) {
         AllSame(out, StockCation(*p.M, p.c) + " " + p.G->name);
-    } else if (cls == "MHAO") {
+    } else if (cls == C::MHAO) {
         std::string cation = StockCation(*p.M, p.c);
         out.systematic = out.stock =
             cation + " " + CountPrefixes[p.h] + "hydrogen " + p.G->name;
         const char* bi = BiName(*p.G);
         out.traditional = *bi ? cation + " " + bi : out.systematic;
-    } else if (cls == "AO-") {
+    } else if (cls == C::Oxoanion) {
         AllSame(out, std::string(p.G->name) + " ion");
-    } else if (cls == "HAO-") {
+    } else if (cls == C::HydrogenOxoanion) {
         out.systematic = out.stock =
             std::string(CountPrefixes[p.h]) + "hydrogen " + p.G->name + " ion";
         const char* bi = BiName(*p.G);

@@ -7,6 +7,15 @@
 
 namespace generators::inorganic {
 
+// The 21 class codes of the builder ("E", "M+", "A-", "MO", "AO", "PEROX", "MH", "MOH",
+// "AH", "HA", "HA/ac", "MA", "MHA", "AX", "HAO/f", "HAO/s", "MAO", "MHAO", "HA-", "AO-",
+// "HAO-"), read once per call.
+enum class CompoundClass {
+    E, Cation, Anion, MO, AO, PEROX, MH, MOH, AH, HA, HAac, MA, MHA, AX, HAOf, HAOs, MAO, MHAO,
+    HydrogenAnion, Oxoanion, HydrogenOxoanion, Unknown
+};
+CompoundClass ClassOf(const std::string& code);
+
 // The picks and numbers of one pass of the builder.
 struct CompoundPass {
     const CationRow* M = nullptr;
@@ -37,6 +46,6 @@ std::string StockCation(const CationRow& m, int c);
 std::string PrefixedOxideName(const std::string& name, bool twoAtoms, int k);
 
 // Names of a pass whose class step has built the formula. False for an unknown class.
-bool NameCompound(const std::string& classCode, const CompoundPass& p, Names& out);
+bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out);
 
 }  // namespace generators::inorganic

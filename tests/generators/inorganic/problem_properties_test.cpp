@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generators/dispatch.h"
@@ -29,7 +30,7 @@ std::string Code(int routine, int seed, int items) {
 bool AsksFormulas(int routine) { return routine % 2 == 1; }
 
 // Checks one formula and its names against each other; returns the fault or "".
-std::string CheckItem(int routine, const std::string& formula, const std::string& namesText) {
+std::string CheckItemUncached(int routine, const std::string& formula, const std::string& namesText) {
     bool aqueous = false;
     auto species = chemcheck::ParseFormula(formula, &aqueous);
     if (!species) return "unreadable formula " + formula;
@@ -59,6 +60,15 @@ std::string CheckItem(int routine, const std::string& formula, const std::string
     std::set<std::string> distinct(names.begin(), names.end());
     if (distinct.size() != names.size()) return "a name repeated in " + namesText;
     return "";
+}
+
+// The same species come back again and again: each is read once per problem type.
+std::string CheckItem(int routine, const std::string& formula, const std::string& namesText) {
+    static std::unordered_map<std::string, std::string> verdicts;
+    std::string key = std::to_string(routine) + "|" + formula + "|" + namesText;
+    auto it = verdicts.find(key);
+    if (it == verdicts.end()) it = verdicts.emplace(key, CheckItemUncached(routine, formula, namesText)).first;
+    return it->second;
 }
 
 struct Checked {
