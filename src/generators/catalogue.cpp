@@ -1,5 +1,6 @@
 #include "generators/catalogue.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,7 +44,8 @@ void Split(const std::string& result) {
     if (colon == std::string::npos) return;
     const std::string prefix = result.substr(0, colon + 1);
     std::string rest = result.substr(colon + 1);
-    const std::size_t count = (rest.size() + kCatalogueRecordLength / 2) / kCatalogueRecordLength;
+    const auto count = static_cast<std::size_t>(
+        std::nearbyint(static_cast<double>(rest.size()) / kCatalogueRecordLength));
     std::size_t pos = 0;
     for (std::size_t k = 0; k < count; ++k) {
         if (NumBUILT_CODE >= kMaxBuiltCode) return;
