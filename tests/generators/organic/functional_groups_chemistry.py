@@ -41,20 +41,51 @@ def alternatives(name):
 
 # Condensed groups that the structure reader does not know, each with a spelling of the
 # same group that it does: a hydrogen written with a bond at the head of a text
-# ("H-C&#N") belongs to the first heavy atom; a leading "HOOC" is HO-C(=O)-; the nitro
-# group "NO_2" (or "O_2N" written towards a bond on its right) is N+(=O)O-.
+# ("H-C&#N") belongs to the first heavy atom; a leading "HOOC" is HO-C(=O)-.
 REWRITES = [
     (re.compile(r"^H-"), "H"),
     (re.compile(r"^HOOC"), "HO-CO"),
-    (re.compile(r"NO_2"), "N^+(O^-)O"),
-    (re.compile(r"O_2N"), "O&=N^+(O^-)"),
 ]
+
+# The nitro group, "NO_2" or "O_2N" (written towards a bond on its right), is read as one
+# atom that binds once, so that either spelling bonds through its nitrogen, and is then
+# put in as N+(=O)O-.
+NITRO = "Q"
+mg.VALENCE[NITRO] = 1
 
 
 def structure_mol(markup):
+    """The molecule a structure markup draws, as markup_graph.structure_to_mol reads it."""
     for pattern, spelling in REWRITES:
         markup = pattern.sub(spelling, markup)
-    return mg.structure_to_mol(markup)
+    markup = markup.replace("NO_2", NITRO).replace("O_2N", NITRO)
+    b = mg.Builder()
+    if b.parse_text(markup) is None:
+        raise mg.MarkupError("no atom")
+    for idx, (el, h, ch) in enumerate(b.atoms):
+        if el != "H" and b.used(idx) != b.capacity(idx):
+            raise mg.MarkupError("valence of %s (atom %d) is %d, not %d"
+                                 % (el, idx + 1, b.used(idx), b.capacity(idx)))
+    for idx in [i for i, a in enumerate(b.atoms) if a[0] == NITRO]:
+        b.atoms[idx][0], b.atoms[idx][2] = "N", 1
+        b.add_bond(idx, b.add_atom("O"), 2)
+        b.add_bond(idx, b.add_atom("O", 0, -1), 1)
+    mol = Chem.RWMol()
+    for el, h, ch in b.atoms:
+        a = Chem.Atom(el)
+        a.SetNumExplicitHs(h)
+        a.SetNoImplicit(True)
+        a.SetFormalCharge(ch)
+        mol.AddAtom(a)
+    kinds = {1: Chem.BondType.SINGLE, 2: Chem.BondType.DOUBLE, 3: Chem.BondType.TRIPLE}
+    for (x, y), o in b.bonds.items():
+        mol.AddBond(x, y, kinds[o])
+    m = mol.GetMol()
+    Chem.SanitizeMol(m)
+    m = Chem.RemoveHs(m)
+    if len(Chem.GetMolFrags(m)) != 1:
+        raise mg.MarkupError("the drawing falls apart into %d pieces" % len(Chem.GetMolFrags(m)))
+    return m
 
 
 def without_stereo(smiles):
