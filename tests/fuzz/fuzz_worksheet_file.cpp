@@ -1,0 +1,92 @@
+// Arbitrary bytes read as a worksheet file. The reader must refuse or accept without
+// crashing; an accepted file must write back into a file that reads the same, and its
+// pictures may only land in the pictures folder.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "document/col_file.h"
+#include "document/files.h"
+#include "engine/motor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path raizCreada;
+
+void Limpia() {
+    std::error_code ec;
+    if (!raizCreada.empty()) fs::remove_all(raizCreada, ec);
+}
+
+const fs::path& Raiz() {
+    static const fs::path raiz = [] {
+        std::string plantilla = (fs::temp_directory_path() / "fuzz_worksheet_XXXXXX").string();
+        if (!::mkdtemp(plantilla.data())) std::abort();
+        fs::path r(plantilla);
+        fs::create_directories(r / "prog" / "img");
+        engine::Motor().CarpetaPrograma = (r / "prog").string();
+        engine::Motor().CarpetaTemp = (r / "temp").string();
+        raizCreada = r;
+        std::atexit(Limpia);
+        return r;
+    }();
+    return raiz;
+}
+
+void Comprueba(bool condicion) {
+    if (!condicion) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fs::path& raiz = Raiz();
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    document::ContenidoCOL c;
+    if (document::LeeCOL(bytes, c) != document::FalloCOL::Ninguno) return 0;
+
+    Comprueba(!c.problemas.empty() && c.problemas.size() <= 500);
+    Comprueba(c.coleccion.NumProblemas == static_cast<int>(c.problemas.size()));
+    for (const auto& im : c.imagenes) {
+        Comprueba(document::NombreImagenValido(im.nombre));
+        document::RestauraImagen(im.nombre, im.datos);
+    }
+    // Only the pictures folder may have changed, and only with files of the names read.
+    for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+        const fs::path rel = fs::relative(e.path(), raiz);
+        if (rel == "prog" || rel == fs::path("prog") / "img" || rel == "temp") continue;
+        Comprueba(rel.parent_path() == "temp");
+    }
+    fs::remove_all(raiz / "temp");
+
+    // Written back, the file reads the same (texts with the file's tags come back with
+    // the tags broken up, and only so).
+    std::string salida;
+    Comprueba(document::ArmaCOL(document::TextoCOL(c.coleccion, c.problemas), c.imagenes, salida));
+    document::ContenidoCOL otra;
+    Comprueba(document::LeeCOL(salida, otra) == document::FalloCOL::Ninguno);
+    auto esperado = c.coleccion;
+    esperado.Titulo = document::ProtegeEtiquetas(esperado.Titulo);
+    esperado.ProPre = document::ProtegeEtiquetas(esperado.ProPre);
+    esperado.ProSuf = document::ProtegeEtiquetas(esperado.ProSuf);
+    Comprueba(otra.coleccion == esperado);
+    Comprueba(otra.problemas.size() == c.problemas.size());
+    for (size_t i = 0; i < c.problemas.size(); ++i) {
+        auto p = c.problemas[i];
+        p.Enunciado = document::ProtegeEtiquetas(p.Enunciado);
+        p.Solucion = document::ProtegeEtiquetas(p.Solucion);
+        Comprueba(otra.problemas[i] == p);
+    }
+    Comprueba(otra.imagenes.size() == c.imagenes.size());
+    for (size_t i = 0; i < c.imagenes.size(); ++i) {
+        Comprueba(otra.imagenes[i].nombre == c.imagenes[i].nombre);
+        Comprueba(otra.imagenes[i].datos == c.imagenes[i].datos);
+    }
+    return 0;
+}
