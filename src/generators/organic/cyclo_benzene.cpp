@@ -35,7 +35,7 @@ CompoundTable Table() {
         {"#A6V(SXXXXX#R1([RRAD]#R1)#A6V)", "[RRAD]cyclohexane"},  // 18
         // C1=C2 on the edge from the top corner; C3 is the left corner next to C1.
         {"#A3V(XXS&EC=DSS#R3([LRAD]#R3)#A3V)", "3-[LRAD]cyclopropene"},  // 19
-        {"#A4L(XXXS&EC=DSSS:#R4([LRAD]#R4)#A4L)", "3-[LRAD]cyclobutene"},  // 20
+        {"#A4V(XXXS&EC=DSSS:#R4([LRAD]#R4)#A4V)", "3-[LRAD]cyclobutene"},  // 20
         {"#A5V(XXXXS&EC=DSSSS:#R5([LRAD]#R5)#A5V)", "3-[LRAD]cyclopentene"},  // 21
         {"#A6V(XXXXXS&EC=DSSSSS:#R6([LRAD]#R6)#A6V)", "3-[LRAD]cyclohexene"},  // 22
         {"#A4V(XXXX#A4V)-CH_2-CH_2-#A4V(XXXX#A4V)", "1,2-dicyclobutylethane"},  // 23
