@@ -121,7 +121,11 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     if (!chemcheck::SplitItems(sol, true, solItems, error)) return fail("answer: " + error);
     if (stmtItems.size() != solItems.size()) return fail("statement and answer differ in items");
     std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
-    if (stmtItems.empty() || stmtItems.size() > wanted) return fail("item count");
+    // Only the oxides problems can run out of new species (of nonmetal hydrides there
+    // are seven) and end early.
+    bool mayEndEarly = routine == 3 || routine == 4;
+    if (stmtItems.empty() || stmtItems.size() > wanted || (!mayEndEarly && stmtItems.size() != wanted))
+        return fail("item count");
     out.items = stmtItems.size();
     if (!stmtItems.back().endsLine || !solItems.back().endsLine) return fail("last line not ended");
 
