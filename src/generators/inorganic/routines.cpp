@@ -151,6 +151,8 @@ void Run(const TypeRules& rules, const Layout& layout) {
         namesTexts.push_back(text);
     }
 
+    // Both texts are laid out once the items exist: a problem that ended early still
+    // closes its last line.
     const std::vector<std::string>& shown = layout.askFormulas ? namesTexts : formulas;
     const std::vector<std::string>& answers = layout.askFormulas ? formulas : namesTexts;
     AppendItems(w.SolText, answers, layout.answerColumns, ")&-B ", "&-I&+B");
