@@ -2,6 +2,7 @@
 // one page on the screen or the printer.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "document/worksheet.h"
@@ -46,6 +47,53 @@ void AnadeSinCRLF(std::string& destino, const std::string& texto) {
 void QuitaSaltoFinal(std::string& texto) {
     if (texto.size() >= 3 && texto.compare(texto.size() - 3, 3, "&LF") == 0) texto.resize(texto.size() - 3);
 }
+
+// Trial pages are never seen: this surface measures with the page's own font metrics
+// but draws nothing, keeping only the pen moves that drawing would make.
+class SoloMedida final : public platform::Surface {
+public:
+    explicit SoloMedida(platform::Surface& s) : s_(s) {}
+    void setFontName(const std::string& n) override { s_.setFontName(n); }
+    std::string fontName() const override { return s_.fontName(); }
+    void setFontSize(double p) override { s_.setFontSize(p); }
+    double fontSize() const override { return s_.fontSize(); }
+    void setFontBold(bool v) override { s_.setFontBold(v); }
+    bool fontBold() const override { return s_.fontBold(); }
+    void setFontItalic(bool v) override { s_.setFontItalic(v); }
+    bool fontItalic() const override { return s_.fontItalic(); }
+    void setFontUnderline(bool v) override { s_.setFontUnderline(v); }
+    bool fontUnderline() const override { return s_.fontUnderline(); }
+    void setFontStrikethru(bool v) override { s_.setFontStrikethru(v); }
+    bool fontStrikethru() const override { return s_.fontStrikethru(); }
+    void setForeColor(platform::Color c) override { s_.setForeColor(c); }
+    platform::Color foreColor() const override { return s_.foreColor(); }
+    void setDrawWidth(int px) override { s_.setDrawWidth(px); }
+    int drawWidth() const override { return s_.drawWidth(); }
+    void setCurrentX(double x) override { s_.setCurrentX(x); }
+    double currentX() const override { return s_.currentX(); }
+    void setCurrentY(double y) override { s_.setCurrentY(y); }
+    double currentY() const override { return s_.currentY(); }
+    double textWidth(const std::string& t) const override { return s_.textWidth(t); }
+    double textHeight(const std::string& t) const override { return s_.textHeight(t); }
+    double fontAscent() const override { return s_.fontAscent(); }
+    double twipsPerPixelX() const override { return s_.twipsPerPixelX(); }
+    double twipsPerPixelY() const override { return s_.twipsPerPixelY(); }
+    void print(const std::string& t) override { s_.setCurrentX(s_.currentX() + s_.textWidth(t)); }
+    void line(double, double, double x2, double y2) override {
+        s_.setCurrentX(x2);
+        s_.setCurrentY(y2);
+    }
+    void line(double x1, double y1, double x2, double y2, platform::Color) override { line(x1, y1, x2, y2); }
+    void box(double, double, double, double, platform::Color, bool) override {}
+    void circle(double, double, double, platform::Color) override {}
+    void paintPicture(const std::string&, double, double, double, double) override {}
+    double width() const override { return s_.width(); }
+    double height() const override { return s_.height(); }
+    bool isPrinter() const override { return s_.isPrinter(); }
+
+private:
+    platform::Surface& s_;
+};
 
 bool NumerosArriba(std::int32_t pos) { return pos != 0 && (pos & 8) == 0; }
 bool NumerosAbajo(std::int32_t pos) { return (pos & 8) == 8; }
@@ -154,6 +202,11 @@ void Documento::Paginar(int problemaVisible) {
     // Trial pages are laid out at zoom 1.0 when a layout surface is given, so the
     // breaks are the same whatever zoom the page view shows.
     platform::Surface* sup = Maqueta ? Maqueta : Pantalla;
+    std::unique_ptr<SoloMedida> medida;
+    if (sup) {
+        medida = std::make_unique<SoloMedida>(*sup);
+        sup = medida.get();
+    }
     const double zoomMaqueta = Maqueta ? 1.0 : Zoom;
     platform::Surface* pantallaAntes = motor.PaginaPantalla;
     const double zoomAntes = motor.Zoom;

@@ -1,0 +1,152 @@
+// A 500-problem worksheet of every problem type: built, produced, composed and
+// paginated on the Qt screen page; one page drawn; the file saved and opened.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "document/col_file.h"
+#include "document/files.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "platform/qt/qt_picture_holder.h"
+#include "platform/qt/qt_surface.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Entorno {
+    Entorno() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nombre[] = "bench_worksheet";
+        static char* argv[] = {nombre, nullptr};
+        app = new QGuiApplication(argc, argv);
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        carpeta = fs::temp_directory_path() / ("bench_worksheet_" + std::to_string(::getpid()));
+        fs::create_directories(carpeta / "prog" / "img");
+        auto& m = engine::Motor();
+        m.ImgBOLN = &holder;
+        m.NumImpresoras = 1;
+        m.CarpetaPrograma = (carpeta / "prog").string();
+        m.CarpetaTemp = (carpeta / "temp").string();
+    }
+    ~Entorno() { fs::remove_all(carpeta); }
+    QGuiApplication* app;  // lives to the end of the process
+    platform::qt::QtPictureHolder holder;
+    fs::path carpeta;
+};
+
+Entorno& Env() {
+    static Entorno* e = new Entorno;
+    return *e;
+}
+
+// Every problem type of both modules, 500 problems in all, answers gathered at the end.
+void Prepara(document::Documento& d) {
+    d.Coleccion = {};
+    d.Coleccion.ProIni = 1;
+    d.Coleccion.ProSuf = ")";
+    d.Coleccion.PagIni = 1;
+    d.Coleccion.PosNumPag = 11;
+    d.Coleccion.ColResPro = 0xC0C0C0;
+    d.Coleccion.PosSol = 2;
+    d.Coleccion.Titulo = "Nomenclature";
+    d.NumItemsArbol = 0;
+    int n = 0;
+    for (int modulo = 0; modulo < 2; ++modulo) {
+        for (int rutina = 1; rutina <= (modulo == 0 ? 12 : 10); ++rutina) {
+            auto& it = d.Arbol[static_cast<size_t>(++d.NumItemsArbol)];
+            it = {};
+            it.Modulo = modulo == 0 ? "SUDE_CHEM_FIN" : "SUDE_CHEM_FOR";
+            it.Modulo.resize(80, ' ');
+            it.Rutina = static_cast<std::int16_t>(rutina);
+            it.Cantidad = static_cast<std::int16_t>(n < 16 ? 23 : 22);
+            it.ItemsProblema = 4;
+            it.Marcado = true;
+            ++n;
+        }
+    }
+    d.Semillas.Semilla(2024);
+}
+
+void BM_BuildToPaginated(benchmark::State& state) {
+    Env();
+    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+    document::Documento d;
+    d.Pantalla = &pantalla;
+    for (auto _ : state) {
+        Prepara(d);
+        d.Arbol_to_Var();
+        d.CrearColeccion(1);
+    }
+    state.counters["problems"] = d.Coleccion.NumProblemas;
+    state.counters["pieces"] = d.NumBloques;
+    state.counters["pages"] = d.NPaginas;
+}
+BENCHMARK(BM_BuildToPaginated)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OnePageDrawn(benchmark::State& state) {
+    Env();
+    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+    document::Documento d;
+    d.Pantalla = &pantalla;
+    Prepara(d);
+    d.Arbol_to_Var();
+    d.CrearColeccion(1);
+    int p = 0;
+    for (auto _ : state) {
+        d.PaginaActual = static_cast<std::int16_t>(p++ % d.NPaginas + 1);
+        d.MostrarPagina();
+    }
+}
+BENCHMARK(BM_OnePageDrawn)->Unit(benchmark::kMillisecond);
+
+struct Archivo {
+    Archivo() {
+        Env();
+        d.Pantalla = &pantalla;
+        Prepara(d);
+        d.Arbol_to_Var();
+        d.CrearColeccion(1);
+        d.NombreArchivo = (Env().carpeta / "five_hundred.col").string();
+        d.SaveFile();
+    }
+    platform::qt::ScreenSurface pantalla{platform::qt::PageSizeForZoom(1.0)};
+    document::Documento d;
+};
+
+void BM_Save500(benchmark::State& state) {
+    Archivo a;
+    for (auto _ : state) benchmark::DoNotOptimize(a.d.SaveFile());
+    state.counters["bytes"] = static_cast<double>(fs::file_size(a.d.NombreArchivo));
+}
+BENCHMARK(BM_Save500)->Unit(benchmark::kMillisecond);
+
+// Reading and parsing the file apart from the open worksheet.
+void BM_Read500(benchmark::State& state) {
+    Archivo a;
+    for (auto _ : state) {
+        std::string bytes;
+        document::LeeArchivo(a.d.NombreArchivo, bytes);
+        document::ContenidoCOL c;
+        benchmark::DoNotOptimize(document::LeeCOL(bytes, c));
+    }
+}
+BENCHMARK(BM_Read500)->Unit(benchmark::kMillisecond);
+
+// Opening as the program does: read, then compose and paginate again.
+void BM_Open500(benchmark::State& state) {
+    Archivo a;
+    for (auto _ : state) benchmark::DoNotOptimize(a.d.OpenFile(a.d.NombreArchivo));
+}
+BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
