@@ -6,30 +6,16 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/constructs/texto_seguro.h"
 #include "engine/motor.h"
 
 namespace engine {
 
 // --- Cutting blocks -------------------------------------------------------------
-// Blocks arrive from user markup and may be shorter than their syntax wants; these
-// never read outside the text and give an empty text instead.
 
-// The text from position desde (0-based) to its end; empty when desde lies beyond it.
+// The text from position desde (0-based, negative counts as 0) to its end.
 inline std::string DesdePos(const std::string& t, long desde) {
-    if (desde < 0) desde = 0;
-    if (static_cast<std::size_t>(desde) >= t.size()) return {};
-    return t.substr(static_cast<std::size_t>(desde));
-}
-
-// The text without its first `delante` and its last `detras` characters.
-inline std::string SinBordes(const std::string& t, std::size_t delante, std::size_t detras) {
-    if (t.size() <= delante + detras) return {};
-    return t.substr(delante, t.size() - delante - detras);
-}
-
-// The character at position i (0-based) as a one-character text; empty beyond the end.
-inline std::string CaracterEn(const std::string& t, std::size_t i) {
-    return i < t.size() ? std::string(1, t[i]) : std::string();
+    return texto::Subcadena(t, desde < 0 ? 0 : static_cast<std::size_t>(desde));
 }
 
 // --- Depth counters ---------------------------------------------------------------

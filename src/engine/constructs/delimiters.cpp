@@ -77,21 +77,16 @@ void DibujaLado(char c, double xd, int lado, double t, double b, double med, dou
 
 void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
     const double g = 0.1 * h;
     const double p = std::max(1.0, 0.04 * h);
 
     // A block too short to hold both delimiter characters leaves those sides empty.
-    const std::string interior = SinBordes(bloque, 5, 5);
+    const std::string interior = texto::SinExtremos(bloque, 5, 5);
     const char izq = interior.size() > 0 ? interior[0] : ' ';
     const char der = interior.size() > 1 ? interior[1] : ' ';
     const std::string contenido = DesdePos(interior, 2);

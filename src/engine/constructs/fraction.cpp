@@ -10,14 +10,9 @@ namespace engine {
 
 void DibujaCociente(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     NivelFraccionMas nivel;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
@@ -31,10 +26,10 @@ void DibujaCociente(std::string& bloque, Surface& s) {
     const bool conBarra = O != "#DDL";
     const std::string sep = conBarra ? "#N)" : "#L)";
     const std::string P = ExtraeBloque(bloque, O + "(", sep);
-    const std::string numerador = SinBordes(P, 5, 3);
+    const std::string numerador = texto::SinExtremos(P, 5, 3);
     const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
     const std::string Q = ExtraeBloque(R, sep + "(", O + ")");
-    const std::string denominador = SinBordes(Q, 4, 5);
+    const std::string denominador = texto::SinExtremos(Q, 4, 5);
 
     std::string ajuste;
     if (m.PasoDibujo == 0) {

@@ -28,6 +28,22 @@ private:
     bool cursiva_;
 };
 
+// The construct's own box, and in the draw pass the pen where its drawing starts,
+// written into that box as the box protocol asks.
+struct InicioConstructo {
+    explicit InicioConstructo(Surface& s) : propia(Motor().NumCaja) {
+        EstadoMotor& m = Motor();
+        if (m.PasoDibujo == 1) {
+            x = s.currentX();
+            y = s.currentY();
+            m.Caja(propia).XInicio = x;
+            m.Caja(propia).YInicio = y;
+        }
+    }
+    long propia;
+    double x = 0, y = 0;
+};
+
 // A pen of `twips` in whole pixels: the printer's own pixel size on the printer, the
 // screen's otherwise; at least one pixel.
 int PlumaPixeles(const Surface& s, double twips);

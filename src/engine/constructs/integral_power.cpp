@@ -11,14 +11,9 @@ namespace engine {
 
 void DibujaIntegral(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const std::string nombre = s.fontName();
     const double tamano = s.fontSize();
@@ -27,7 +22,7 @@ void DibujaIntegral(std::string& bloque, Surface& s) {
     const double h = s.textHeight("Hp");
     const double a = std::max(1.0, 0.6 * h);
     const double b = std::max(1.0, 0.4 * h);
-    const std::string contenido = SinBordes(bloque, 5, 5);
+    const std::string contenido = texto::SinExtremos(bloque, 5, 5);
 
     std::string ajuste;
     if (m.PasoDibujo == 0) {
@@ -68,14 +63,9 @@ void DibujaIntegral(std::string& bloque, Surface& s) {
 
 void DibujaPotencia(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const bool cursiva = s.fontItalic();
     const double h = s.textHeight("Hp");
@@ -83,13 +73,13 @@ void DibujaPotencia(std::string& bloque, Surface& s) {
     std::string base, exponente;
     if (bloque.compare(0, 5, "#EXP(") == 0) {
         base = "&+Ie&-I";
-        exponente = SinBordes(bloque, 5, 5);
+        exponente = texto::SinExtremos(bloque, 5, 5);
     } else {
         const std::string pb = ExtraeBloque(bloque, "#POT(", "#PB)");
-        base = SinBordes(pb, 5, 4);
+        base = texto::SinExtremos(pb, 5, 4);
         // The exponent's block starts at the base block's "#PB)".
         const std::string pe = ExtraeBloque(DesdePos(bloque, static_cast<long>(pb.size()) - 4), "#PB)(", "#POT)");
-        exponente = SinBordes(pe, 5, 5);
+        exponente = texto::SinExtremos(pe, 5, 5);
     }
 
     // At every depth the exponent shrinks by the same rule in both passes, so the

@@ -11,26 +11,21 @@ namespace engine {
 
 void DibujaSuperSub(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     NivelFraccionMas nivel;
     MarcoConstructo marco(s);
 
     const std::string P = ExtraeBloque(bloque, "#SPB(", "#T)");
-    std::string arriba = SinBordes(P, 5, 3);
+    std::string arriba = texto::SinExtremos(P, 5, 3);
     // The first character of the upper text is the alignment letter.
     const char alineacion =
         arriba.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(arriba[0])));
     arriba = DesdePos(arriba, 1);
     const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
     const std::string Q = ExtraeBloque(R, "#T)(", "#SPB)");
-    const std::string abajo = SinBordes(Q, 4, 5);
+    const std::string abajo = texto::SinExtremos(Q, 4, 5);
 
     // Both scripts share one reduced size.
     SubeNivelIndice(s, ReduccionProfunda::Sigue);

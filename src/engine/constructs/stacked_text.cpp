@@ -10,14 +10,9 @@ namespace engine {
 
 void DibujaTextoApilado(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const double tamanoEntrada = s.fontSize();
     const double h = s.textHeight("Hp");
@@ -26,14 +21,14 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
     // Base, then the small texts in order; the rest is cut from the head each time.
     std::string textos[4];
     const std::string a = ExtraeBloque(bloque, "#TST(", "#TS)(");
-    textos[0] = SinBordes(a, 5, 5);
+    textos[0] = texto::SinExtremos(a, 5, 5);
     std::string resto = DesdePos(bloque, static_cast<long>(a.size()));
     int cuenta = 0;
     for (int k = 1; k <= 3; ++k) {
         if (k > 1 && resto == "#TST)") break;
         const std::string marca = "#ST" + std::to_string(k);
         const std::string pieza = ExtraeBloque(resto, marca + "(", marca + ")");
-        textos[k] = SinBordes(pieza, 5, 5);
+        textos[k] = texto::SinExtremos(pieza, 5, 5);
         resto = DesdePos(resto, static_cast<long>(pieza.size()));
         cuenta = k;
     }

@@ -10,14 +10,9 @@ namespace engine {
 
 void DibujaFlechaTexto(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     NivelFraccionMas nivel;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
@@ -27,10 +22,10 @@ void DibujaFlechaTexto(std::string& bloque, Surface& s) {
     const double M = std::max(15.0, 0.09 * h);
 
     const std::string P = ExtraeBloque(bloque, "#ATX(", "#T)");
-    const std::string arriba = SinBordes(P, 5, 3);
+    const std::string arriba = texto::SinExtremos(P, 5, 3);
     const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
     const std::string Q = ExtraeBloque(R, "#T)(", "#ATX)");
-    const std::string abajo = SinBordes(Q, 4, 5);
+    const std::string abajo = texto::SinExtremos(Q, 4, 5);
 
     std::string ajuste;
     if (m.PasoDibujo == 0) {

@@ -26,7 +26,7 @@ std::string CortaParte(std::string& texto, const std::string& abre, const std::s
     if (texto.find(abre) == std::string::npos) return {};
     const std::string pieza = ExtraeBloque(texto, abre, cierra);
     texto = DesdePos(texto, static_cast<long>(pieza.size()));
-    return SinBordes(pieza, abre.size(), cierra.size());
+    return texto::SinExtremos(pieza, abre.size(), cierra.size());
 }
 
 // X offsets of the lines of a bond, in units of h.
@@ -41,22 +41,17 @@ std::vector<double> LineasEnlace(const std::string& letra) {
 
 void DibujaRamaVertical(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
-    double x0 = 0, y0 = 0;
-    if (m.PasoDibujo == 1) {
-        x0 = s.currentX();
-        y0 = s.currentY();
-        m.Caja(propia).XInicio = x0;
-        m.Caja(propia).YInicio = y0;
-    }
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
+    double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
     const double pluma = EsImpresora(s) ? std::max(15.0, 0.04 * h) : std::max(15.0, 0.0323 * h);
 
-    const std::string interior = SinBordes(bloque, 5, 5);
-    const std::string atomo = CaracterEn(interior, 0);
-    const std::string enlaceArriba = CaracterEn(interior, 1);
-    const std::string enlaceAbajo = CaracterEn(interior, 2);
+    const std::string interior = texto::SinExtremos(bloque, 5, 5);
+    const std::string atomo = texto::Subcadena(interior, 0, 1);
+    const std::string enlaceArriba = texto::Subcadena(interior, 1, 1);
+    const std::string enlaceAbajo = texto::Subcadena(interior, 2, 1);
     std::string partes = SinEspacios(DesdePos(interior, 3));
 
     // 1 upper, 2 lower substituent; 3 and 4 their left texts.
