@@ -153,4 +153,9 @@ bool RestauraImagen(const std::string& nombre, const std::string& datos) {
     return EscribeArchivoSeguro(destino, temporal, datos, error);
 }
 
+std::string HallaNombreLargo(const std::string& ruta) {
+    std::error_code ec;
+    return !ruta.empty() && fs::exists(ruta, ec) ? ruta : std::string();
+}
+
 }  // namespace document

@@ -28,4 +28,8 @@ std::optional<std::filesystem::path> BuscaImagen(const std::string& nombre);
 // could not be written (or there is no pictures folder).
 bool RestauraImagen(const std::string& nombre, const std::string& datos);
 
+// The long form of a path given with short names; the empty text when the path cannot
+// be found. This system has no short names, so an existing path is its own long form.
+std::string HallaNombreLargo(const std::string& ruta);
+
 }  // namespace document

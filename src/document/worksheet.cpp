@@ -76,7 +76,7 @@ void Documento::SetUNDO(const std::string& descripcion) {
 }
 
 bool Documento::MoverProblema(int desde, int hasta) {
-    const int n = Coleccion.NumProblemas;
+    const int n = std::clamp<int>(Coleccion.NumProblemas, 0, MaxProblemas);
     if (desde == hasta || desde < 1 || desde > n || hasta < 1 || hasta > n) return false;
     TipoProblema aparte = std::move(Problemas[desde]);
     if (hasta > desde) {
@@ -91,13 +91,13 @@ bool Documento::MoverProblema(int desde, int hasta) {
 void Documento::Deshacer() {
     if (!HayUndo || Ocupado) return;
     ColeccionRedo = Coleccion;
-    for (int i = 1; i <= Coleccion.NumProblemas; ++i) ProblemasRedo[i] = Problemas[i];
+    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) ProblemasRedo[i] = Problemas[i];
     Coleccion = ColeccionUndo;
     if (Coleccion.NumProblemas <= 0) {
         NoColeccion();
         return;
     }
-    for (int i = 1; i <= Coleccion.NumProblemas; ++i) Problemas[i] = ProblemasUndo[i];
+    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasUndo[i];
     std::string etiqueta = CaptionUndo.size() > 4 ? CaptionUndo.substr(4) : std::string();
     ComponerColeccion(0);
     SetUNDO("");
@@ -111,7 +111,7 @@ void Documento::Rehacer() {
     std::string etiqueta = CaptionRedo.size() > 4 ? CaptionRedo.substr(4) : std::string();
     SetUNDO(etiqueta);
     Coleccion = ColeccionRedo;
-    for (int i = 1; i <= Coleccion.NumProblemas; ++i) Problemas[i] = ProblemasRedo[i];
+    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasRedo[i];
     ComponerColeccion(0);
 }
 
@@ -164,7 +164,7 @@ void Documento::Arbol_to_Var() {
 }
 
 void Documento::Barajar() {
-    const int n = Coleccion.NumProblemas;
+    const int n = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
     if (n <= 0) return;
     for (int r = 0; r < n + 1; ++r) {
         int a = Entero(Semillas.Siguiente(), n * 0.99999) + 1;
@@ -190,6 +190,7 @@ void Documento::CrearColeccion(int problemaVisible) {
     if (Coleccion.NumProblemas <= 0 || Ocupado) return;
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
+    Coleccion.NumProblemas = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
     if (!Coleccion.Ordena) Barajar();
     for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
         TipoProblema& p = Problemas[i];

@@ -113,6 +113,37 @@ TEST_F(PaginasQt, FiveHundredProblemsWithAnswersOnTheirOwnPages) {
     EXPECT_EQ(r.paginas[999], r.npaginas);
 }
 
+// With the real engine: a title taller than the page and a piece taller than the page
+// still give every piece a page of its own, cut at the bottom.
+TEST_F(PaginasQt, OversizedTitleAndPieceStillPlaceEveryPiece) {
+    ScreenSurface pantalla(PageSizeForZoom(1.0));
+    std::string largo;
+    for (int i = 0; i < 80; ++i) largo += "line " + std::to_string(i) + "&LF";
+    struct Caso {
+        const char* nombre;
+        bool tituloLargo;
+        int piezaLarga;
+        std::vector<int> paginas;
+    } casos[] = {
+        {"title", true, 0, {1, 2, 3, 4}},
+        {"piece", false, 2, {1, 2, 3, 3}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        document::Documento d;
+        d.Pantalla = &pantalla;
+        Hoja(d, 4, 0);
+        for (int i = 1; i <= 4; ++i) d.Problemas[i].Enunciado = "Short statement " + std::to_string(i) + "&LF";
+        if (c.tituloLargo) d.Coleccion.Titulo = "Title&LF" + largo;
+        if (c.piezaLarga) d.Problemas[c.piezaLarga].Enunciado = largo;
+        ASSERT_TRUE(d.ComponerColeccion(1));
+        std::vector<int> paginas;
+        for (int k = 1; k <= d.NumBloques; ++k) paginas.push_back(d.Bloques[k].Pagina);
+        EXPECT_EQ(paginas, c.paginas);
+        EXPECT_EQ(d.NPaginas, c.paginas.back());
+    }
+}
+
 TEST_F(PaginasQt, PrintedPagesAreTheShownPages) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
