@@ -345,4 +345,29 @@ TEST(Anillo, UnclosedSubstituentShowsTheError) {
     EXPECT_NE(impreso.find("ERROR"), std::string::npos) << impreso;
 }
 
+// Odd inner texts draw something sensible and both passes still hand out the same boxes
+// (checked inside Anillo): short letter fields, markers beyond the ring's size, a
+// marker inside a marker, a substituent that is itself a ring with substituents.
+TEST(Anillo, OddInnerTextsKeepBothPassesInStep) {
+    struct Caso { const char* bloque; size_t textos; };
+    const Caso casos[] = {
+        {"#A6V(&EC=#A6V)", 0},
+        {"#A6V(   #A6V)", 0},
+        {"#A3V(SSS#R9(x#R9)#R3(y#R3)#A3V)", 1},          // vertex 9 is not in a triangle
+        {"#A4V(SSSS#R1(#R1(a#R1)#R1)#A4V)", 1},          // the inner marker is text of vertex 1
+        {"#A5V(SSSSS#R2(b#R2)#R2(c#R2)#A5V)", 1},        // a vertex takes its first marker
+        {"#BCV(SSSSSS#R1(#BCV(SXXXXX#R1(#A3V(SXX#R1(CH_3#R1)#A3V)#R1)#BCV)#R1)#BCV)", 1},
+        {"#A9D(DDDDDDDDD#R1(O#R1)#R2(O#R2)#R3(O#R3)#R4(O#R4)#R5(O#R5)#R6(O#R6)#R7(O#R7)#R8(O#R8)#R9(O#R9)#A9D)", 9},
+    };
+    for (const auto& c : casos) {
+        FakeSurface s;
+        const auto r = Anillo(c.bloque, s);
+        size_t textos = 0;
+        for (const auto& l : De(r.llamadas, Llamada::Texto))
+            if (l.texto.find_first_not_of(' ') != std::string::npos) ++textos;
+        EXPECT_GE(textos, c.textos) << c.bloque;
+        EXPECT_GE(r.caja.Ancho, 2 * kR * std::sin(kPi / 3) - 1) << c.bloque;
+    }
+}
+
 }  // namespace
