@@ -1,6 +1,7 @@
 // Skeletal rings: a regular polygon of 3 to 9 bonds, inner lines for double and triple
 // edges, an inscribed circle for aromatic rings, and a substituent text at any vertex
 // joined to it by a single or double bond line.
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
 #include "engine/constructs/frame.h"
 #include "engine/engine.h"
@@ -80,15 +81,10 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
 
 void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, char orientacion) {
     EstadoMotor& m = Motor();
-    const long propia = m.NumCaja;
+    const InicioConstructo inicio(s);
+    const long propia = inicio.propia;
     const bool dibuja = m.PasoDibujo != 0;
-    double X0 = 0, Y0 = 0;
-    if (dibuja) {
-        X0 = s.currentX();
-        Y0 = s.currentY();
-        m.Caja(propia).XInicio = X0;
-        m.Caja(propia).YInicio = Y0;
-    }
+    const double X0 = inicio.x, Y0 = inicio.y;
     MarcoConstructo marco(s);
 
     const int n = std::clamp(atomos, 3, kMaxLados);
@@ -196,7 +192,7 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
         EscribeLinea(sus[static_cast<size_t>(k)], s, resto);
     }
 
-    const bool impresora = (&s == m.Impresora) || s.isPrinter();
+    const bool impresora = EsImpresora(s);
     s.setDrawWidth(PlumaPixeles(s, impresora ? mg : grosor));
     for (int k = 1; k <= n; ++k) s.line(vx(k, R), vy(k, R), vx(k + 1, R), vy(k + 1, R));
 
