@@ -81,10 +81,10 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
 
 void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, char orientacion) {
     EstadoMotor& m = Motor();
-    const InicioConstructo inicio(s);
-    const long propia = inicio.propia;
+    const InicioConstructo entrada(s);
+    const long propia = entrada.propia;
     const bool dibuja = m.PasoDibujo != 0;
-    const double X0 = inicio.x, Y0 = inicio.y;
+    const double X0 = entrada.x, Y0 = entrada.y;
     MarcoConstructo marco(s);
 
     const int n = std::clamp(atomos, 3, kMaxLados);
