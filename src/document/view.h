@@ -13,7 +13,10 @@ public:
     virtual ~Vista() = default;
 
     // Work under way: hourglass, page hidden with a white shadow, toolbar, File and
-    // Help menus and page buttons disabled. Ended by FinTrabajo after the page is drawn.
+    // Help menus and page buttons disabled. FinTrabajo, after the page is drawn, enables
+    // them again, shows the page with its dark shadow and the Edit and Worksheet menus.
+    // Pending events run during the work (engine::Motor().DejarEventos): let only paint
+    // and timer events through there, the commands are refused while Ocupado is set.
     virtual void EmpiezaTrabajo() {}
     virtual void FinTrabajo() {}
     virtual void Puntero(bool relojDeArena) { (void)relojDeArena; }

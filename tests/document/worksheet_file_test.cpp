@@ -293,6 +293,46 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
     }
 }
 
+// What older or hand-edited files may carry and the reader lets pass.
+TEST_F(ArchivoCOL, ToleratedVariationsOpen) {
+    Hoja fuente;
+    Ejemplo(fuente.d);
+    Escribe(raiz / "prog" / "img" / "flask.png", "FLASKBYTES");
+    fuente.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF";
+    fuente.d.NombreArchivo = (raiz / "ws" / "good.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    const std::string bueno = Lee(fuente.d.NombreArchivo);
+    fs::remove(raiz / "prog" / "img" / "flask.png");
+    const size_t tag = bueno.find("#BINDIR(");
+    struct Caso {
+        const char* nombre;
+        std::function<void(std::string&)> cambia;
+        bool imagen;  // the picture is taken out
+    } casos[] = {
+        {"as_written", [](std::string&) {}, true},
+        {"trailing_bytes", [](std::string& f) { f += "TRAILING"; }, true},
+        {"wrong_printed_number", [](std::string& f) { f.replace(f.find("0001\r\n"), 4, "0042"); }, true},
+        {"opening_tag_unchecked", [](std::string& f) { f.replace(f.find("#PAGINI("), 8, "xxxxxxxx"); }, true},
+        {"directory_field_zero", [tag](std::string& f) { f.replace(tag + 8, 8, "0       "); }, false},
+        {"no_closing_bindir", [tag](std::string& f) { f.replace(tag + 16, 8, "########"); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz / "temp");
+        std::string f = bueno;
+        c.cambia(f);
+        const fs::path ruta = raiz / "ws" / (std::string(c.nombre) + ".col");
+        Escribe(ruta, f);
+        Hoja h;
+        ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+        EXPECT_EQ(h.d.Problemas[1].Enunciado, "#IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF");
+        EXPECT_EQ(h.d.Problemas[1].Solucion, "methane&LF");
+        EXPECT_EQ(h.d.Coleccion.ProIni, 1);
+        EXPECT_EQ(fs::exists(raiz / "temp" / "flask.png"), c.imagen);
+        if (c.imagen) EXPECT_EQ(Lee(raiz / "temp" / "flask.png"), "FLASKBYTES");
+    }
+}
+
 TEST_F(ArchivoCOL, ANonWorksheetFileIsRefusedWithAMessage) {
     Hoja h;
     Ejemplo(h.d);
