@@ -2,7 +2,8 @@
 // and four halogenated compounds in their fluoro, chloro, bromo and iodo forms.
 //
 // Structures are condensed formulas on one line, main chain left to right, with "-",
-// "&=" and "&#" bonds. A carbon with branches is a vertical-branch construct in the
+// "&=" and "&#" bonds; the longest chains write their ethyl and propyl ends without
+// bond signs ("CH_2CH_3") so that they fit their half of the line. A carbon with branches is a vertical-branch construct in the
 // chain, followed by its "H" when it still has one. Neighbouring branches alternate
 // above and below the chain; where a long branch would still reach over its
 // neighbour's, it is written leftwards with its left text, its carbon over the chain.
@@ -20,9 +21,9 @@ CompoundTable Table() {
         {"CH_2&=CH-CH_3", "Propene"},  // 3
         {"CH_2&=CH-CH_2-CH_3", "1-butene"},  // 4
         {"CH_3-CH&=CH-CH_3", "2-butene"},  // 5
-        {"CH_2&=CH-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2-CH_3", "4,5-dimethyl-1-heptene"},  // 6
+        {"CH_2&=CH-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "4,5-dimethyl-1-heptene"},  // 6
         {"CH_3-CH&=#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", "3-ethyl-6-methyl-2-heptene"},  // 7
-        {"CH_3-CH_2-CH&=CH-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "5-ethyl-3-octene"},  // 8
+        {"CH_3CH_2CH&=CH-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2CH_2CH_3", "5-ethyl-3-octene"},  // 8
         {"CH_3-CH_2-CH&=CH-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "5,6-dimethyl-3-heptene"},  // 9
         {"HC&#C-CH_3", "Propyne"},  // 10
         {"HC&#C-CH_2-CH_3", "1-butyne"},  // 11

@@ -43,7 +43,7 @@ CompoundTable Table() {
         {"#A4V(XXXX#A4V)-CH_2-CH_2-#A5I(#A5I)", "1-cyclobutyl-2-cyclopentylethane"},  // 25
         {"#BCH(#BCH)-CH_2-CH_2-#BCH(#BCH)", "1,2-diphenylethane"},  // 26
         {"#BCH(#BCH)-CH_2-CH_2-CH_2-#BCH(#BCH)", "1,3-diphenylpropane"},  // 27
-        {"#BCH(#BCH)-CH_2-CH_2-CH_2-CH_2-#BCH(#BCH)", "1,4-diphenylbutane"},  // 28
+        {"#BCH(#BCH)-CH_2CH_2CH_2CH_2-#BCH(#BCH)", "1,4-diphenylbutane"},  // 28
         {"#A5V(SXXXX#R1(CH_2-CH&=CH_2#R1)#A5V)", "3-cyclopentyl-1-propene"},  // 29
         {"#A4V(XXXX#A4V)-CH_2-CH_2-CH_2-#BCH(#BCH)", "1-cyclobutyl-3-phenylpropane"},  // 30
         {"#A4V(XXXX#A4V)-CH_2-CH_2-#A6L(#A6L)", "1-cyclobutyl-2-cyclohexylethane"},  // 31
