@@ -10,6 +10,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define DOC_POSIX 1
 #endif
@@ -75,6 +76,9 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
         error = errno;
         return false;
     }
+    // A file saved again keeps the permissions it had.
+    struct stat viejo;
+    if (::stat(ruta.c_str(), &viejo) == 0) ::fchmod(fd, viejo.st_mode & 07777);
     const char* p = datos.data();
     size_t resta = datos.size();
     while (resta > 0) {

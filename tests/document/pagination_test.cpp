@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPaginas{"answers_split_500", 25, 500, 3, "", 0, 41, {{500, 20}, {501, 21}, {1000, 41}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// More pieces than pages: the last page takes the rest instead of losing them.
+TEST(Paginacion, PageLimitKeepsEveryPiece) {
+    Hoja h(5);
+    doc_test::LlenaProblemas(h.d, 500);
+    h.d.Coleccion.PosSol = 1;
+    for (int i = 1; i <= 500; ++i) h.d.Problemas[i].Enunciado = std::string(600, 'x');  // answer split off
+    h.d.ComponerColeccion(1);
+    ASSERT_EQ(h.d.NumBloques, 1000);
+    CompruebaPaginas(h.d);
+    EXPECT_EQ(h.d.NPaginas, 500);
+    EXPECT_EQ(h.d.Bloques[1000].Pagina, 500);
+}
+
 TEST(Paginacion, NoPiecesGivesOnePage) {
     Hoja h(25);
     h.d.Coleccion.NumProblemas = 0;
