@@ -50,6 +50,11 @@ Documento::Documento(Vista* vista)
     Semillas.SemillaDelReloj();
 }
 
+Documento& Actual() {
+    static Documento* documento = new Documento;  // lives as long as the process
+    return *documento;
+}
+
 void Documento::FijaVista(Vista* v) { vista_ = v ? v : &vistaNula_; }
 
 void Documento::DejarEventos() {

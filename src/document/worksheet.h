@@ -125,4 +125,7 @@ private:
     int paginasImpresas_ = 0;
 };
 
+// The worksheet of the running program (one per process).
+Documento& Actual();
+
 }  // namespace document
