@@ -329,7 +329,9 @@ TEST_F(ArchivoCOL, ToleratedVariationsOpen) {
         EXPECT_EQ(h.d.Problemas[1].Solucion, "methane&LF");
         EXPECT_EQ(h.d.Coleccion.ProIni, 1);
         EXPECT_EQ(fs::exists(raiz / "temp" / "flask.png"), c.imagen);
-        if (c.imagen) EXPECT_EQ(Lee(raiz / "temp" / "flask.png"), "FLASKBYTES");
+        if (c.imagen) {
+            EXPECT_EQ(Lee(raiz / "temp" / "flask.png"), "FLASKBYTES");
+        }
     }
 }
 
