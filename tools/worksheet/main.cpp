@@ -8,6 +8,8 @@
 //   worksheet [OPTIONS] new --seed N [--answers 0-3] [--title TEXT] [--sorted] OUT.col
 //             MODULE:ROUTINE:AMOUNT[:ITEMS] ...
 //       builds a new worksheet from problem types and amounts with a fixed seed
+//   worksheet [OPTIONS] pieces FILE.col
+//       the composed pieces: index, page, problem (negative: answers), length, start
 //   worksheet [OPTIONS] pages FILE.col [--png PREFIX] [--pdf FILE]
 //       draws every page as PREFIX-n.png (screen page) and/or prints them into a PDF
 //
@@ -47,6 +49,7 @@ int Uso() {
                  "       worksheet [...] save FILE.col OUT.col\n"
                  "       worksheet [...] new --seed N [--answers 0-3] [--title TEXT] [--sorted] OUT.col "
                  "MODULE:ROUTINE:AMOUNT[:ITEMS] ...\n"
+                 "       worksheet [...] pieces FILE.col\n"
                  "       worksheet [...] pages FILE.col [--png PREFIX] [--pdf FILE]\n");
     return 2;
 }
@@ -105,12 +108,20 @@ int main(int argc, char** argv) {
     worksheet_tool::PreparaPaginas(d, zoom);
 #endif
 
-    if (orden == "info" || orden == "save" || orden == "pages") {
+    if (orden == "info" || orden == "save" || orden == "pages" || orden == "pieces") {
         if (resto.empty()) return Uso();
         if (!d.OpenFile(resto[0])) return 1;
         if (orden == "info") {
             if (resto.size() != 1) return Uso();
             Informe(d);
+            return 0;
+        }
+        if (orden == "pieces") {
+            for (int k = 1; k <= d.NumBloques; ++k) {
+                const auto& b = d.Bloques[k];
+                std::printf("piece %4d: page %3d, problem %4d, %5zu chars: %.60s\n", k, b.Pagina, b.Problema,
+                            b.Texto.size(), b.Texto.c_str());
+            }
             return 0;
         }
         if (orden == "save") {
