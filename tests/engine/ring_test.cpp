@@ -34,8 +34,15 @@ struct Resultado {
 // Runs both passes of one ring construct as the line renderer would: the ring's own
 // box is element 2 of the table, and the draw pass starts at (x0, y0).
 Resultado Anillo(const std::string& bloque, FakeSurface& s, double x0 = 3000, double y0 = 2000) {
+    engine::InicializaSimbolosNumero();
     engine::InicializaSimbolos();
     auto& m = Motor();
+    // A wide page, so that no substituent is cut short by the line's fit test.
+    m.Zoom = 1.0;
+    m.AnchoPagina = 11910 * 3;
+    m.MargenIzq = m.MargenDer = 907;
+    m.SangriaIzq = 0;
+    m.Profundidad = 0;
     const int n = (bloque[2] >= '0' && bloque[2] <= '9') ? bloque[2] - '0' : 6;
     const bool circulo = bloque[1] == 'B';
     const char orientacion = bloque[3];
@@ -367,6 +374,41 @@ TEST(Anillo, OddInnerTextsKeepBothPassesInStep) {
             if (l.texto.find_first_not_of(' ') != std::string::npos) ++textos;
         EXPECT_GE(textos, c.textos) << c.bloque;
         EXPECT_GE(r.caja.Ancho, 2 * kR * std::sin(kPi / 3) - 1) << c.bloque;
+    }
+}
+
+// Whatever a ring draws, its groups included, lies inside the box it measured, so that
+// text before and after it on the line, and the lines above and below, stay clear: a
+// group on top wider than the ring, a group beside a square's upper corner, a ring
+// hanging beside a corner of a benzene ring.
+TEST(Anillo, GroupsStayInsideTheBox) {
+    const char* bloques[] = {
+        "#A5V(SXXXX#R1(CH_2-CH&=CH_2#R1)#A5V)",
+        "#A4L(SXXS#R1(CH_3#R1)#R4(CH_3CH_2#R4)#A4L)",
+        "#BCV(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6(CH_3CH_2#R6)#BCV)",
+        "#BCV(XXSXXX#R3(#A5V(SXXXX#R1(CH_3#R1)#A5V)#R3)#BCV)",
+        "#A6V(XXXSXX#R4(CH_2CH_2CH_2CH_3#R4)#A6V)",
+        "#A3D(SSS#R1(OH#R1)#R2(Cl#R2)#R3(Br#R3)#A3D)",
+    };
+    for (const char* bloque : bloques) {
+        FakeSurface s;
+        const double x0 = 5000, y0 = 4000;
+        const auto r = Anillo(bloque, s, x0, y0);
+        const double izq = x0 - r.caja.DesplX - 1e-6, der = x0 + r.caja.Ancho + 1e-6;
+        const double arriba = y0 - r.caja.Ascenso - 1e-6, abajo = y0 + r.caja.Descenso + 1e-6;
+        for (const auto& l : r.llamadas) {
+            if (l.tipo == Llamada::Linea) {
+                EXPECT_TRUE(l.x >= izq && l.x2 >= izq && l.x <= der && l.x2 <= der) << bloque;
+                EXPECT_TRUE(l.y >= arriba && l.y2 >= arriba && l.y <= abajo && l.y2 <= abajo) << bloque;
+            } else if (l.tipo == Llamada::Texto) {
+                const double em = l.tamano * 20;
+                EXPECT_GE(l.x, izq) << bloque << " " << l.texto;
+                EXPECT_LE(l.x + l.texto.size() * FakeSurface::kAnchoCaracter * em, der) << bloque << " " << l.texto;
+                EXPECT_GE(l.y, arriba) << bloque << " " << l.texto;
+                // A lowered subscript's cell may reach a little below its text's depth.
+                EXPECT_LE(l.y + FakeSurface::kAlto * em, abajo + 0.1 * kH) << bloque << " " << l.texto;
+            }
+        }
     }
 }
 

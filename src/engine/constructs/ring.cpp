@@ -140,20 +140,58 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     auto letraArista = [&](int k) { return k <= static_cast<int>(aristas.size()) ? aristas[static_cast<size_t>(k - 1)] : 'S'; };
     const auto sus = Sustituyentes(interior, n);
 
+    // Where a substituent text starts (its origin), from the vertex it stands at: above,
+    // beside or below the corner, by the side of the ring the vertex lies on.
+    auto origen = [&](int k, const TipoCaja& c, double& ox, double& oy) {
+        const double a = ang[static_cast<size_t>(k)];
+        const double co = std::cos(a), si = std::sin(a);
+        const double x = cx + R * si, y = cy - R * co;
+        if (co >= 0 && std::abs(co) > umbral) {
+            ox = x - 0.3 * h + c.DesplX;
+            oy = y - 0.45 * h - c.Descenso;
+        } else if (si >= 0 && std::abs(co) <= umbral) {
+            ox = x + 0.7 * h + c.DesplX;
+            oy = y - 0.55 * h;
+        } else if (si < 0 && std::abs(co) <= umbral) {
+            ox = x - 0.65 * h - c.Ancho;
+            oy = y - 0.55 * h;
+        } else {
+            ox = x - 0.3 * h + c.DesplX;
+            oy = y + 0.5 * h + c.Ascenso;
+        }
+    };
+
     std::string resto;
     if (!dibuja) {
         double extraArriba = 0, extraDerecha = 0, extraAbajo = 0, extraIzquierda = 0;
+        std::array<TipoCaja, kMaxLados + 1> hijos{};
         for (int k = 1; k <= n; ++k) {
             if (sus[static_cast<size_t>(k)].empty()) continue;
             const long hijo = m.NuevaCaja();
             m.FijaHijosCaja(propia, k, hijo);
             EscribeLinea(sus[static_cast<size_t>(k)], s, resto);
             const TipoCaja c = m.Caja(hijo);
+            hijos[static_cast<size_t>(k)] = c;
             const double g = grados(k);
             if (g <= 44 || g >= 316) extraArriba = std::max(extraArriba, c.Ascenso + c.Descenso + 0.3 * R);
             if (g > 44 && g <= 136) extraDerecha = std::max(extraDerecha, c.DesplX + c.Ancho + 0.5 * R);
             if (g > 136 && g <= 224) extraAbajo = std::max(extraAbajo, c.Ascenso + c.Descenso + 0.3 * R);
             if (g > 224 && g <= 316) extraIzquierda = std::max(extraIzquierda, c.DesplX + c.Ancho + 0.5 * R);
+        }
+        // The room above and below counts only for groups on top and at the bottom, and
+        // the room to the sides only for groups beside the ring; a wide group on top, or
+        // a tall one beside a corner, would still reach out of the box. The box grows to
+        // cover every group where it is drawn, so that nothing else on the page is drawn
+        // over it.
+        for (int k = 1; k <= n; ++k) {
+            if (sus[static_cast<size_t>(k)].empty()) continue;
+            const TipoCaja& c = hijos[static_cast<size_t>(k)];
+            double ox = 0, oy = 0;
+            origen(k, c, ox, oy);
+            extraIzquierda = std::max(extraIzquierda, (cx - izquierda) - ox);
+            extraDerecha = std::max(extraDerecha, ox + c.Ancho - (cx + std::max(izquierda, derecha) + mg));
+            extraArriba = std::max(extraArriba, (cy - arriba - mg) - (oy - c.Ascenso));
+            extraAbajo = std::max(extraAbajo, oy + c.Descenso - (cy + std::max(arriba, abajo) + mg));
         }
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = extraIzquierda;
@@ -168,26 +206,13 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     auto vx = [&](int k, double r) { return cx + r * std::sin(ang[static_cast<size_t>(k)]); };
     auto vy = [&](int k, double r) { return cy - r * std::cos(ang[static_cast<size_t>(k)]); };
 
-    // Substituent texts, placed by the side of the ring their vertex lies on.
+    // Substituent texts.
     for (int k = 1; k <= n; ++k) {
         if (sus[static_cast<size_t>(k)].empty()) continue;
-        const TipoCaja c = m.Caja(m.HijosCaja(propia, k));
-        const double a = ang[static_cast<size_t>(k)];
-        const double co = std::cos(a), si = std::sin(a);
-        const double x = vx(k, R), y = vy(k, R);
-        if (co >= 0 && std::abs(co) > umbral) {
-            s.setCurrentX(x - 0.3 * h + c.DesplX);
-            s.setCurrentY(y - 0.45 * h - c.Descenso);
-        } else if (si >= 0 && std::abs(co) <= umbral) {
-            s.setCurrentX(x + 0.7 * h + c.DesplX);
-            s.setCurrentY(y - 0.55 * h);
-        } else if (si < 0 && std::abs(co) <= umbral) {
-            s.setCurrentX(x - 0.65 * h - c.Ancho);
-            s.setCurrentY(y - 0.55 * h);
-        } else {
-            s.setCurrentX(x - 0.3 * h + c.DesplX);
-            s.setCurrentY(y + 0.5 * h + c.Ascenso);
-        }
+        double ox = 0, oy = 0;
+        origen(k, m.Caja(m.HijosCaja(propia, k)), ox, oy);
+        s.setCurrentX(ox);
+        s.setCurrentY(oy);
         m.NuevaCaja();
         EscribeLinea(sus[static_cast<size_t>(k)], s, resto);
     }
