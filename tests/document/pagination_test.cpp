@@ -219,6 +219,47 @@ TEST(PaginaDibujada, PageNumberPlacement) {
     }
 }
 
+TEST(PaginaDibujada, TitleRuleAndBlankLineForTopNumbers) {
+    struct Caso {
+        const char* titulo;
+        int pos;
+        double desde, hasta;  // rule below the top margin, in units of h (0: no rule)
+        const char* comienzo;
+    } casos[] = {
+        {"Acids", 0, 1.0, 1.3, "&+B&FN=Arial:Acids&FN=Times New Roman:&-B&LF&LF#MARK=001"},
+        {"Acids", 11, 1.0, 1.3, "&+B&FN=Arial:Acids&FN=Times New Roman:&-B&LF&LF#MARK=001"},
+        {"Acids", 3, 2.2, 2.5, " &LF&+B&FN=Arial:Acids&FN=Times New Roman:&-B&LF&LF#MARK=001"},
+        {"", 3, 0, 0, " &LF#MARK=001"},
+        {"", 0, 0, 0, "#MARK=001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pos) + c.titulo);
+        Hoja h(25);
+        h.d.Zoom = 2.0;
+        doc_test::LlenaProblemas(h.d, 2);
+        h.d.Coleccion.Titulo = c.titulo;
+        h.d.Coleccion.PosNumPag = c.pos;
+        h.d.ComponerColeccion(1);
+        EXPECT_EQ(h.filas.textos.back().rfind(c.comienzo, 0), 0u) << h.filas.textos.back();
+        std::vector<testing_support::Llamada> reglas;
+        for (const auto& l : h.pantalla.llamadas)
+            if (l.tipo == testing_support::Llamada::CajaLlena && l.color == platform::Rgb(160, 160, 160))
+                reglas.push_back(l);
+        if (c.desde == 0) {
+            EXPECT_TRUE(reglas.empty());
+            continue;
+        }
+        ASSERT_EQ(reglas.size(), 1u);
+        const double margen = 16 / 25.4 * 1440 * 2.0;
+        h.pantalla.setFontSize(24);
+        const double hh = h.pantalla.textHeight("HH");
+        EXPECT_NEAR(reglas[0].x, margen, 1e-6);
+        EXPECT_NEAR(reglas[0].x2, h.pantalla.width() - margen, 1e-6);
+        EXPECT_NEAR(reglas[0].y, margen + c.desde * hh, 1e-6);
+        EXPECT_NEAR(reglas[0].y2, margen + c.hasta * hh, 1e-6);
+    }
+}
+
 TEST(PaginaImpresa, PageBreakOnlyBetweenPrintedPages) {
     Hoja h(3);
     testing_support::FakeSurface impresora(11906, 16838, true);
