@@ -412,4 +412,72 @@ TEST(Anillo, GroupsStayInsideTheBox) {
     }
 }
 
+// The bond lines of the groups by the angle of their vertex: straight up or down within
+// 44 degrees of the vertical, sideways otherwise, one line of a diagonal double bond
+// starting 0.13 h inside the ring.
+TEST(Anillo, BondLinesByVertexAngle) {
+    struct Raya { double x, y, dx, dy; };
+    // (x, y) the vertex; A, E, D of the group's box.
+    auto esperadas = [](double g, bool doble, double x, double y, double A, double E, double D) {
+        const double h = kH, m = kM, q = 0.075 * kH;
+        std::vector<Raya> r;
+        if (g <= 1 || g >= 359) {
+            if (doble) r = {{x - q, y, 0, -0.15 * h - D + E}, {x + q, y, 0, -0.15 * h - D + E}};
+            else r = {{x, y, 0, -0.15 * h - D + E}};
+        } else if (g <= 44) {
+            if (doble) r = {{x - q, y, 0, -m - D + E}, {x + q, y + 0.13 * h, 0, -0.13 * h - m - D + E}};
+            else r = {{x, y, 0, -m - D + E}};
+        } else if (g <= 136) {
+            if (doble) r = {{x, y - q, 0.6 * h, 0}, {x, y + q, 0.6 * h, 0}};
+            else r = {{x, y, 0.6 * h, 0}};
+        } else if (g <= 179) {
+            if (doble) r = {{x - q, y, 0, 0.6 * h + m + A}, {x + q, y - 0.13 * h, 0, 0.58 * h + m + A}};
+            else r = {{x, y, 0, 0.6 * h + m + A}};
+        } else if (g <= 181) {
+            if (doble) r = {{x - q, y, 0, 0.58 * h + A}, {x + q, y, 0, 0.58 * h + A}};
+            else r = {{x, y, 0, 0.54 * h + A}};
+        } else if (g <= 224) {
+            if (doble) r = {{x - q, y - 0.13 * h, 0, 0.58 * h + m + A}, {x + q, y, 0, 0.45 * h + m + A}};
+            else r = {{x, y, 0, 0.45 * h + m + A}};
+        } else if (g <= 316) {
+            if (doble) r = {{x, y + q, -0.6 * h, 0}, {x, y - q, -0.6 * h, 0}};
+            else r = {{x, y, -0.6 * h, 0}};
+        } else {
+            if (doble) r = {{x - q, y + 0.13 * h, 0, -m - D + E - 0.13 * h}, {x + q, y, 0, -m - D + E}};
+            else r = {{x, y, 0, -m - D + E}};
+        }
+        return r;
+    };
+    struct Caso { const char* bloque; double inicio; double izquierda; std::vector<int> vertices; bool doble; };
+    const double s60 = std::sin(kPi / 3);
+    const Caso casos[] = {
+        {"#BCH(DDDDDD#R1(O#R1)#R2(O#R2)#R3(O#R3)#R4(O#R4)#R5(O#R5)#R6(O#R6)#BCH)", 30, kR, {1, 2, 3, 4, 5, 6}, true},
+        {"#BCH(SSSSSS#R1(O#R1)#R2(O#R2)#R3(O#R3)#R4(O#R4)#R5(O#R5)#R6(O#R6)#BCH)", 30, kR, {1, 2, 3, 4, 5, 6}, false},
+        {"#A6V(DXXDXX#R1(O#R1)#R4(O#R4)#A6V)", 0, kR * s60, {1, 4}, true},
+        {"#A6V(SXXSXX#R1(O#R1)#R4(O#R4)#A6V)", 0, kR * s60, {1, 4}, false},
+    };
+    for (const auto& c : casos) {
+        FakeSurface s;
+        const double x0 = 3000, y0 = 2000;
+        const auto r = Anillo(c.bloque, s, x0, y0);
+        const auto lineas = De(r.llamadas, Llamada::Linea);
+        std::vector<Raya> todas;
+        for (int k : c.vertices) {
+            const double g = c.inicio + (k - 1) * 60;
+            const double a = g * kPi / 180;
+            const double x = x0 + c.izquierda + kR * std::sin(a), y = y0 + kEje - kR * std::cos(a);
+            const TipoCaja& hijo = r.hijo[k];
+            for (const Raya& e : esperadas(g, c.doble, x, y, hijo.Ascenso, hijo.Eje, hijo.Descenso)) todas.push_back(e);
+        }
+        ASSERT_EQ(lineas.size(), 6 + todas.size()) << c.bloque;
+        for (size_t i = 0; i < todas.size(); ++i) {
+            const auto& l = lineas[6 + i];
+            EXPECT_NEAR(l.x, todas[i].x, 1e-6) << c.bloque << " line " << i;
+            EXPECT_NEAR(l.y, todas[i].y, 1e-6) << c.bloque << " line " << i;
+            EXPECT_NEAR(l.x2 - l.x, todas[i].dx, 1e-6) << c.bloque << " line " << i;
+            EXPECT_NEAR(l.y2 - l.y, todas[i].dy, 1e-6) << c.bloque << " line " << i;
+        }
+    }
+}
+
 }  // namespace
