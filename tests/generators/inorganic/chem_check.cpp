@@ -463,25 +463,23 @@ bool OxidationStatesBalance(const Species& s) {
     // Cr +6); the atoms of a nonmetal all take one state.
     static const std::set<std::string> mixedValence = {"Cr", "Mn", "Fe", "Co", "Ni", "Cu",
                                                         "Hg", "Au", "Sn", "Pb", "Pt"};
-    std::vector<std::set<int>> sums;
+    // Every total the atoms can reach, element by element.
+    std::set<int> alcanzables = {0};
     for (auto& [sym, n] : s.atoms) {
         auto it = states.find(sym);
         if (it == states.end()) return false;
+        const bool mixed = mixedValence.count(sym) > 0;
         std::set<int> options;
-        bool mixed = mixedValence.count(sym) > 0;
         for (int s1 : it->second)
             for (int s2 : it->second)
                 for (int a = 0; a <= n; ++a)
                     if (mixed || s1 == s2) options.insert(a * s1 + (n - a) * s2);
-        sums.push_back(options);
+        std::set<int> siguientes;
+        for (int base : alcanzables)
+            for (int part : options) siguientes.insert(base + part);
+        alcanzables = std::move(siguientes);
     }
-    std::function<bool(std::size_t, int)> search = [&](std::size_t i, int sum) {
-        if (i == sums.size()) return sum == s.charge;
-        for (int part : sums[i])
-            if (search(i + 1, sum + part)) return true;
-        return false;
-    };
-    return search(0, 0);
+    return alcanzables.count(s.charge) > 0;
 }
 
 std::vector<Species> ReadName(const std::string& name) { return Read(name); }
