@@ -3,6 +3,8 @@
 // their rules, and blocks that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "construct_passes.h"
@@ -58,12 +60,14 @@ TEST(ChemicalEquation, OneRowEquationLaysSpeciesInColumns) {
         if (t.texto == "+") {
             EXPECT_FALSE(mas) << "one separate plus";
             mas = true;
-            EXPECT_NEAR(t.x, x[3] - kMas / 2, 1e-9);
+            // Centred between " 2H_2 " (its last space is blank) and "O_2 ": clear of the O.
+            EXPECT_NEAR(t.x, x[3] - (kHueco + kMas) / 2 - kMas / 2, 1e-9);
         }
         if (t.texto == "\xAE") {
             flecha = true;
             EXPECT_EQ(t.fuente, "Symbol");
-            EXPECT_NEAR(t.x, x[4] - 2 * kMas, 1e-9);
+            // Centred in the gap, with the spaces written around the sign on either side.
+            EXPECT_NEAR(t.x, x[4] - kHueco / 2 - kMas / 2, 1e-9);
         }
     }
     EXPECT_TRUE(mas);
@@ -110,9 +114,10 @@ TEST(ChemicalEquation, ReactionSignIsFoundInAFixedOrder) {
             EXPECT_TRUE(lineas.empty());
             continue;
         }
-        // Two shafts of 240 twips with one barb each, left of the first right species.
+        // Two shafts of 240 twips with one barb each, centred in the gap before the first
+        // right species ("B " and " C" leave one blank on either side).
         const std::vector<double> x = Columnas(1, C, 3000);
-        const double xs = x[4] - kMas / 2 - kMas, ys = 2000;
+        const double xs = x[4] - kHueco / 2 - 120, ys = 2000;
         ASSERT_EQ(lineas.size(), 4u);
         const double esperado[4][4] = {
             {xs, ys + kH / 2.5, xs + 240, ys + kH / 2.5},
@@ -126,6 +131,135 @@ TEST(ChemicalEquation, ReactionSignIsFoundInAFixedOrder) {
             EXPECT_NEAR(lineas[k].x2, esperado[k][2], 1e-9);
             EXPECT_NEAR(lineas[k].y2, esperado[k][3], 1e-9);
         }
+    }
+}
+
+// The "+" signs and the reaction sign stand in the blank room between two species and
+// never run into the printed part of either, whatever the spaces written, the size of
+// the font or the zoom (the equilibrium sign keeps its 240 twips at zoom 1).
+TEST(ChemicalEquation, NoSignRunsIntoASpecies) {
+    struct Caso {
+        const char* bloque;
+        double puntos;
+        double zoom;
+    };
+    const Caso casos[] = {
+        {"#CEQ(1'2H_2 + O_2 = 2H_2O'#CEQ)", 12, 1},
+        {"#CEQ(1'CH_4 + 2O_2 = CO_2 + 2H_2O'#CEQ)", 12, 1},
+        {"#CEQ(1'HCl + NaOH &ars NaCl + H_2O'#CEQ)", 12, 1},
+        {"#CEQ(1'H^+ + OH^- = H_2O'#CEQ)", 12, 1},
+        {"#CEQ(1'CaO + CO_2 &als CaCO_3'#CEQ)", 12, 1},
+        {"#CEQ(1'N_2 + 3H_2 &Q 2NH_3'#CEQ)", 12, 1},
+        {"#CEQ(1'N_2 + 3H_2 == 2NH_3'#CEQ)", 8, 1},
+        {"#CEQ(1'N_2 + 3H_2 == 2NH_3'#CEQ)", 12, 2},
+        {"#CEQ(1'2KMnO_4 + 16HCl = 2KCl + 2MnCl_2 + 5Cl_2 + 8H_2O'#CEQ)", 20, 1},
+        // Written without spaces around the reaction sign.
+        {"#CEQ(1'2H_2 + O_2=2H_2O'#CEQ)", 12, 1},
+        {"#CEQ(1'A==B'#CEQ)", 12, 1},
+        {"#CEQ(1'A&QB'#CEQ)", 10, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.bloque);
+        SCOPED_TRACE(k.puntos);
+        FakeSurface s;
+        PreparaMotor(s);
+        Motor().Zoom = k.zoom;
+        s.setFontSize(k.puntos);
+        const Pasos p = Corre(engine::DibujaEcuacionQuimica, k.bloque, s);
+        const int C = static_cast<int>(p.cajasMedida) - 2;
+        ASSERT_GE(C, 3);
+
+        // The printed part of each species: its cell without the spaces it starts and ends with.
+        const double espacio = 0.5 * k.puntos * 20;
+        std::vector<double> ini(static_cast<size_t>(C) + 1), fin(static_cast<size_t>(C) + 1);
+        for (int c = 2; c <= C; ++c) {
+            const TipoCaja b = Hijo(c);
+            const std::string& t = b.TextoCaja;
+            const size_t lead = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+            ASSERT_NE(lead, std::string::npos);
+            ini[c] = b.XInicio + static_cast<double>(lead) * espacio;
+            fin[c] = b.XInicio + b.Ancho - static_cast<double>(t.size() - 1 - last) * espacio;
+        }
+
+        // Every sign's x-extent: the "+" at the size of the text (a charge is smaller), the
+        // arrow in the Symbol font, the four lines of the equilibrium sign.
+        std::vector<std::pair<double, double>> signos;
+        for (const auto& t : DeTipo(p.llamadas, Llamada::Texto)) {
+            if (t.fuente == "Symbol" || (t.texto == "+" && t.tamano == k.puntos))
+                signos.emplace_back(t.x, t.x + 0.5 * t.tamano * 20);
+        }
+        const auto lineas = DeTipo(p.llamadas, Llamada::Linea);
+        if (!lineas.empty()) {
+            ASSERT_EQ(lineas.size(), 4u);
+            double a = 1e18, b = -1e18;
+            for (const auto& l : lineas) {
+                a = std::min({a, l.x, l.x2});
+                b = std::max({b, l.x, l.x2});
+            }
+            EXPECT_NEAR(b - a, 240 * k.zoom, 1e-9);
+            signos.emplace_back(a, b);
+        }
+
+        // One sign in each gap from column 3 on, clear of the species on both sides.
+        ASSERT_EQ(signos.size(), static_cast<size_t>(C - 2));
+        std::vector<int> porHueco(static_cast<size_t>(C) + 1, 0);
+        for (const auto& [a, b] : signos) {
+            int hueco = 0;
+            for (int c = 3; c <= C; ++c)
+                if (a > fin[c - 1] && a < ini[c]) hueco = c;
+            ASSERT_NE(hueco, 0) << "sign at " << a << " starts inside a species";
+            EXPECT_LT(b, ini[hueco]) << "sign " << a << ".." << b << " runs into column " << hueco;
+            ++porHueco[hueco];
+        }
+        for (int c = 3; c <= C; ++c) EXPECT_EQ(porHueco[c], 1) << "column " << c;
+    }
+}
+
+// The gap before the first right species is 0.67 h as long as it and the spaces written
+// around the reaction sign hold the sign with 0.1 h clear on each side; otherwise it
+// grows to just that, and the box, the columns after it and the rules grow with it.
+TEST(ChemicalEquation, TheReactionSignGapGrowsOnlyWhenTheSignNeedsIt) {
+    struct Caso {
+        const char* bloque;
+        double zoom;
+        double hueco;
+    };
+    const Caso casos[] = {
+        {"#CEQ(1'A = B'#CEQ)", 1, kHueco},
+        {"#CEQ(1'A == B'#CEQ)", 1, kHueco},
+        {"#CEQ(1'A=B'#CEQ)", 1, kHueco},                          // 120 + 0.2 h still fits
+        {"#CEQ(1'A==B'#CEQ)", 1, 240 + 0.2 * kH},                 // no spaces: the sign's own room
+        {"#CEQ(1'A &Q B'#CEQ)", 2, 480 + 0.2 * kH - 2 * kMas},    // long shafts at zoom 2
+        {"#CEQ(2'A + B==C'#A21(x#A21)#A22(1#A22)#A23(2#A23)#A24(3#A24)#CEQ)", 1, 240 + 0.2 * kH},
+        {"#CEQ(x'A==B'#CEQ)", 1, kHueco},                         // nothing drawn, nothing grows
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.bloque);
+        FakeSurface s;
+        PreparaMotor(s);
+        Motor().Zoom = k.zoom;
+        const Pasos p = Corre(engine::DibujaEcuacionQuimica, k.bloque, s, 1000, 5000);
+        const int filas = k.bloque[5] == 'x' ? 0 : k.bloque[5] - '0';
+        const int C = filas == 0 ? 3 : static_cast<int>(p.cajasMedida - 2) / filas;
+        std::vector<double> K(static_cast<size_t>(C) + 1, 0.0);
+        double suma = 0;
+        for (int r = 1; r <= filas; ++r)
+            for (int c = 1; c <= C; ++c) K[c] = std::max(K[c], Hijo((r - 1) * C + c).Ancho);
+        for (int c = 1; c <= C; ++c) suma += K[c];
+        EXPECT_NEAR(p.caja.Ancho, suma + (C - 2) * kHueco + k.hueco, 1e-9);
+        if (filas == 0) continue;
+        // The last column starts after the grown gap (it is the first right species).
+        double x = 1000;
+        for (int c = 1; c < C; ++c) x += K[c] + (c == C - 1 ? k.hueco : kHueco);
+        EXPECT_NEAR(Hijo(C).XInicio, x + (K[C] - Hijo(C).Ancho) / 2, 1e-9);
+        // The rule under the first row spans the grown box as well.
+        int reglas = 0;
+        for (const auto& l : DeTipo(p.llamadas, Llamada::Linea)) {
+            if (l.y != l.y2 || l.x != 1000) continue;
+            ++reglas;
+            EXPECT_NEAR(l.x2 - l.x, p.caja.Ancho, 1e-9);
+        }
+        EXPECT_EQ(reglas, filas - 1);
     }
 }
 

@@ -36,6 +36,14 @@ std::vector<std::string> Especies(const std::string& lado) {
     }
 }
 
+// Spaces written at the start (or the end) of a species: they print nothing, so a sign
+// drawn into the gap beside the species may use them as room.
+std::size_t Blancos(const std::string& t, bool alFinal) {
+    const std::size_t k = alFinal ? t.find_last_not_of(' ') : t.find_first_not_of(' ');
+    if (k == std::string::npos) return t.size();
+    return alFinal ? t.size() - 1 - k : k;
+}
+
 // Stands in for a block that cannot be read as an equation: a red "*ERROR*" in one box.
 void DibujaError(const std::string& bloque, Surface& s, long b, double X0, double Y0) {
     EstadoMotor& m = Motor();
@@ -132,6 +140,29 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
         }
     }
 
+    // The gap between two columns is 0.67 h. The reaction sign is drawn into the gap
+    // before the first right species, together with the spaces written around it. When
+    // that room cannot hold the sign with 0.1 h clear on each side, this one gap grows to
+    // what the sign needs: an equation written without those spaces, or the fixed-length
+    // equilibrium sign in a small font, would otherwise have its sign run into the
+    // species. With the spaces written, an arrow and (from about 11 pt in a Times-like
+    // font) the equilibrium sign fit the plain gap. Measured in the font on entry, so
+    // that both passes find the same width.
+    const std::string flecha(1, static_cast<char>(signo == Signo::Izquierda ? 172 : 174));
+    double huecoSigno = 0.67 * h;
+    if (n >= 1 && signo != Signo::Ninguno) {
+        double anchoSigno = 240 * Z;
+        if (signo != Signo::Equilibrio) {
+            s.setFontName("Symbol");
+            anchoSigno = s.textWidth(flecha);
+            s.setFontName(fuenteEntrada);
+        }
+        const double escritos =
+            static_cast<double>(Blancos(celda[1][L], true) + Blancos(celda[1][L + 1], false)) * s.textWidth(" ");
+        huecoSigno = std::max(huecoSigno, anchoSigno + 2 * 0.1 * h - escritos);
+    }
+    auto hueco = [&](int c) { return c == L ? huecoSigno : 0.67 * h; };  // gap after column c
+
     std::array<std::array<TipoCaja, MaxColumnas + 1>, MaxFilas + 1> caj{};
     std::array<double, MaxFilas + 1> T{}, B{};
     std::array<double, MaxColumnas + 1> K{};
@@ -153,8 +184,8 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
                 acumula(r, c);
             }
         }
-        double W = 0.67 * h * (C - 1);
-        for (int c = 1; c <= C; ++c) W += K[c];
+        double W = 0;
+        for (int c = 1; c <= C; ++c) W += K[c] + (c < C ? hueco(c) : 0);
         TipoCaja& caja = m.Caja(b);
         caja.DesplX = 0;
         caja.Ancho = W;
@@ -179,38 +210,53 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
             caj[r][c] = m.Caja(m.HijosCaja(b, (r - 1) * C + c));
             acumula(r, c);
         }
-    double W = 0.67 * h * (C - 1);
-    for (int c = 1; c <= C; ++c) W += K[c];
+    double W = 0;
+    for (int c = 1; c <= C; ++c) W += K[c] + (c < C ? hueco(c) : 0);
+
+    // The "+" signs and the reaction sign are centred in the blank room between the
+    // printed parts of two neighbouring species: the gap between their columns plus the
+    // spaces the species end and start with. A sign placed on the edge of the next column
+    // would cover that species' first letter whenever it does not begin with a space.
+    auto centroHueco = [&](int c, double xColumna, double xPrevia) {
+        const double espacio = s.textWidth(" ");
+        const TipoCaja& ant = caj[1][c - 1];
+        const TipoCaja& act = caj[1][c];
+        const double fin = xPrevia + (K[c - 1] + ant.Ancho) / 2 -
+                           static_cast<double>(Blancos(celda[1][c - 1], true)) * espacio;
+        const double inicio = xColumna + (K[c] - act.Ancho) / 2 +
+                              static_cast<double>(Blancos(celda[1][c], false)) * espacio;
+        return (fin + inicio) / 2;
+    };
 
     double y = Y0;
     for (int r = 1; r <= n; ++r) {
         const double a = y + T[r];
-        double x = X0;
+        double x = X0, xPrevia = X0;
         for (int c = 1; c <= C; ++c) {
             const TipoCaja& x_c = caj[r][c];
             m.NuevaCaja();
             s.setCurrentY(a - x_c.Eje);
             if (r == 1 && c > 2 && c != L + 1) {
-                // "+" centred on the left edge of the species' column.
-                s.setCurrentX(x + x_c.DesplX - s.textWidth("+") / 2);
+                s.setCurrentX(centroHueco(c, x, xPrevia) - s.textWidth("+") / 2);
                 s.print("+");
             }
             if (r == 1 && c == L + 1) {
-                s.setCurrentX(x + x_c.DesplX - 2 * s.textWidth("+"));
+                const double centro = centroHueco(c, x, xPrevia);
                 if (signo == Signo::Derecha || signo == Signo::Izquierda) {
                     s.setFontName("Symbol");
-                    s.print(std::string(1, static_cast<char>(signo == Signo::Derecha ? 174 : 172)));
+                    s.setCurrentX(centro - s.textWidth(flecha) / 2);
+                    s.print(flecha);
                     s.setFontName("Courier New");
                     s.setFontName(fuenteEntrada);
                 } else if (signo == Signo::Equilibrio) {
-                    s.setCurrentX(x + x_c.DesplX - s.textWidth("+") / 2);
-                    const double xs = s.currentX(), ys = s.currentY();
-                    const double k = s.textWidth("k");
+                    // Two shafts of 240 twips at zoom 1, the upper barbed at its right
+                    // end, the lower at its left end.
+                    const double xs = centro - 120 * Z, ys = s.currentY();
                     s.setDrawWidth(PlumaPixeles(s, pluma));
-                    s.line(xs - k, ys + h / 2.5, xs - k + 240 * Z, ys + h / 2.5);
-                    s.line(xs - k + 240 * Z, ys + h / 2.5, xs - k + 180 * Z, ys + h / 2.5 - 50 * Z);
-                    s.line(xs - k, ys + h / 1.7, xs - k + 240 * Z, ys + h / 1.7);
-                    s.line(xs - k, ys + h / 1.7, xs - k + 60 * Z, ys + h / 1.7 + 50 * Z);
+                    s.line(xs, ys + h / 2.5, xs + 240 * Z, ys + h / 2.5);
+                    s.line(xs + 240 * Z, ys + h / 2.5, xs + 180 * Z, ys + h / 2.5 - 50 * Z);
+                    s.line(xs, ys + h / 1.7, xs + 240 * Z, ys + h / 1.7);
+                    s.line(xs, ys + h / 1.7, xs + 60 * Z, ys + h / 1.7 + 50 * Z);
                     s.setCurrentY(ys);
                     s.setDrawWidth(1);
                 }
@@ -222,7 +268,8 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
                 s.setCurrentX(x + (K[c] - x_c.Ancho) / 2);
             s.setCurrentY(a - x_c.Eje);
             EscribeLinea(celda[r][c], s, ajuste);
-            x += K[c] + 0.67 * h;
+            xPrevia = x;
+            x += K[c] + hueco(c);
         }
         s.setDrawWidth(PlumaPixeles(s, pluma));
         if (r != n) s.line(X0, a + 0.59 * h, X0 + W, a + 0.59 * h, m.ColorTrazo);
