@@ -85,7 +85,8 @@ CompoundTable AlkenesAlkynesRows() { return Table(); }
 
 void GenAlkenesAlkynes(const std::string& mode) {
     const int n = ItemCount(State().NumItems, 20);
-    const CompoundTable rows = Table();
+    // Built once: the table is made of constants and never changes.
+    static const CompoundTable rows = Table();
     const std::vector<int> picked = PickRows(n, static_cast<int>(rows.size()));
     WriteItems(mode, rows, picked);
 }

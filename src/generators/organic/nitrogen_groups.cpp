@@ -166,7 +166,8 @@ CompoundTable NitrogenGroupsRows() {
 
 void GenNitrogenGroups(const std::string& mode) {
     const int n = ItemCount(State().NumItems, kMaxItems);
-    const CompoundTable rows = NitrogenGroupsRows();
+    // Built once: the table is made of constants and never changes.
+    static const CompoundTable rows = NitrogenGroupsRows();
     if (static_cast<int>(rows.size()) != kGroupEnd.back())
         throw GeneratorError(9, "The nitrogen compound table does not match its groups");
     WriteItems(mode, rows, PickRowsGrouped(n, kGroupEnd));

@@ -144,7 +144,8 @@ CompoundTable OxygenGroupsRows() {
 
 void GenOxygenGroups(const std::string& mode) {
     const int n = ItemCount(State().NumItems, kMaxItems);
-    const CompoundTable rows = OxygenGroupsRows();
+    // Built once: the table is made of constants and never changes.
+    static const CompoundTable rows = OxygenGroupsRows();
     if (static_cast<int>(rows.size()) != kGroupEnd.back())
         throw GeneratorError(9, "The oxygen compound table does not match its groups");
     WriteItems(mode, rows, PickRowsGrouped(n, kGroupEnd));
