@@ -50,7 +50,7 @@ CompoundTable Table() {
         {"CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-#UDB(CXS#R2(#LP(CH_3-#LP)CH-C&#CH#R2)#UDB)H-CH_2-CH_3",
          "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:"},  // 32
         {"CH_2&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH&=CH_2", "3-ethyl-2-methyl-1,4-pentadiene"},  // 33
-        {"HC&#C-C&#C-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH&=CH_2", "5,5-dimethyl-6-hepten-1,3-diyne"},  // 34
+        {"HC&#C-C&#C-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH&=CH_2", "5,5-dimethyl-6-heptene-1,3-diyne"},  // 34
         {"CH_2&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)&=#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)-C&#CH",
          "&FS=11:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:"},  // 35
         {"CH_3-CH&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)&=CH-CH_3", "3,4,5-trimethyl-2,5-heptadiene"},  // 36
