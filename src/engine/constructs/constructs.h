@@ -24,8 +24,4 @@ void DibujaGeometria(std::string& bloque, Surface& s);                          
 void DibujaIntegral(std::string& bloque, Surface& s);                              // #INT(
 void DibujaPotencia(std::string& bloque, Surface& s);                              // #POT( #EXP(
 
-// Stand-in for a construct that has no renderer of its own yet: one box, the inner
-// text drawn as plain text.
-void DibujaProvisional(std::string& bloque, Surface& s);
-
 }  // namespace engine
