@@ -437,6 +437,83 @@ TEST_F(ConstructosA, DelimitadoresPorCaracter) {
     }
 }
 
+TEST_F(ConstructosA, DelimitadoresParentesisYLlavesSiguenSusArcos) {
+    // At 100 pt (h = 2300): g = 230, p = 92 twips, a straight pen of 6 pixels; the arcs
+    // taper between p/3 (2.04 px) and p (6.13 px) in six segments.
+    Motor().PI = 4 * std::atan(1.0);
+    s.setFontSize(100);
+    const double h = 2300, g = 0.1 * h, p = 0.04 * h, X0 = 1000, Y0 = 2000;
+    struct Trazo {
+        bool arco;
+        double a, b, c, d;            // arc: centre x, centre y, radius, (unused); line: from, to
+        double a1 = 0, a2 = 0, w1 = 0, w2 = 0;
+    };
+    auto arco = [](double cx, double cy, double r, double a1, double a2, double w1, double w2) {
+        return Trazo{true, cx, cy, r, 0, a1, a2, w1, w2};
+    };
+    auto linea = [](double x1, double y1, double x2, double y2) { return Trazo{false, x1, y1, x2, y2}; };
+    struct Caso { std::string bloque; std::function<std::vector<Trazo>(double xL, double xR)> trazos; };
+    const double t = Y0, b = Y0 + h, m = Y0 + h / 2;
+    const std::vector<Caso> casos = {
+        {"#NES(()ab#NES)",
+         [&](double xL, double xR) {
+             return std::vector<Trazo>{
+                 arco(xL + 4 * g, t + 2 * g, 4 * g, 120, 180, p / 3, p), linea(xL, t + 2 * g, xL, b - 2 * g),
+                 arco(xL + 4 * g, b - 2 * g, 4 * g, 180, 240, p, p / 3),
+                 arco(xR - 4 * g, t + 2 * g, 4 * g, 0, 60, p, p / 3), linea(xR, t + 2 * g, xR, b - 2 * g),
+                 arco(xR - 4 * g, b - 2 * g, 4 * g, 300, 360, p / 3, p)};
+         }},
+        {"#NES({}ab#NES)",
+         [&](double xL, double xR) {
+             return std::vector<Trazo>{
+                 arco(xL + 3 * g, t + g, 3 * g, 105, 180, p / 3, p), linea(xL, t + g, xL, m - 3 * g),
+                 arco(xL - 3 * g, m - 3 * g, 3 * g, 285, 360, p / 3, p),
+                 arco(xL - 3 * g, m + 3 * g, 3 * g, 0, 75, p, p / 3), linea(xL, m + 3 * g, xL, b - g),
+                 arco(xL + 3 * g, b - g, 3 * g, 180, 255, p, p / 3),
+                 arco(xR - 3 * g, t + g, 3 * g, 0, 75, p, p / 3), linea(xR, t + g, xR, m - 3 * g),
+                 arco(xR + 3 * g, m - 3 * g, 3 * g, 180, 255, p, p / 3),
+                 arco(xR + 3 * g, m + 3 * g, 3 * g, 105, 180, p / 3, p), linea(xR, m + 3 * g, xR, b - g),
+                 arco(xR - 3 * g, b - g, 3 * g, 285, 360, p / 3, p)};
+         }},
+    };
+    const double rad = std::atan(1.0) / 45;
+    auto pluma = [](double twips) { return static_cast<int>(std::nearbyint(std::max(1.0, twips / 15))); };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.bloque);
+        Mide(kDelimitadores, k.bloque);
+        const TipoCaja c = Motor().Caja(Motor().HijosCaja(1, 1));
+        Dibuja(kDelimitadores, k.bloque, X0, Y0);
+        EXPECT_EQ(cajasDibujadas, cajasMedidas);
+        const double xL = X0 - c.DesplX - 2 * g - p / 2, xR = X0 + c.Ancho + 2 * g + p / 2;
+        const auto l = Lineas(s);
+        size_t i = 0;
+        for (const Trazo& tr : k.trazos(xL, xR)) {
+            if (!tr.arco) {
+                ASSERT_LT(i, l.size());
+                EXPECT_NEAR(l[i].x, tr.a, 1e-6) << i;
+                EXPECT_NEAR(l[i].y, tr.b, 1e-6) << i;
+                EXPECT_NEAR(l[i].x2, tr.c, 1e-6) << i;
+                EXPECT_NEAR(l[i].y2, tr.d, 1e-6) << i;
+                EXPECT_EQ(l[i].grosor, 6) << i;
+                ++i;
+                continue;
+            }
+            ASSERT_LE(i + 6, l.size());
+            const Llamada& primero = l[i];
+            const Llamada& ultimo = l[i + 5];
+            EXPECT_NEAR(primero.x, tr.a + tr.c * std::cos(tr.a1 * rad), 1e-6) << i;
+            EXPECT_NEAR(primero.y, tr.b - tr.c * std::sin(tr.a1 * rad), 1e-6) << i;
+            EXPECT_NEAR(ultimo.x2, tr.a + tr.c * std::cos(tr.a2 * rad), 1e-6) << i;
+            EXPECT_NEAR(ultimo.y2, tr.b - tr.c * std::sin(tr.a2 * rad), 1e-6) << i;
+            EXPECT_EQ(primero.grosor, pluma(tr.w1)) << i;
+            EXPECT_EQ(ultimo.grosor, pluma(tr.w1 + (tr.w2 - tr.w1) * 5 / 6)) << i;
+            i += 6;
+        }
+        EXPECT_EQ(i, l.size());
+        EXPECT_EQ(s.drawWidth(), 1);
+    }
+}
+
 TEST_F(ConstructosA, ArcoAfinaLaPlumaYDevuelveElGrosor) {
     Motor().PI = 4 * std::atan(1.0);
     s.setDrawWidth(3);
