@@ -13,13 +13,6 @@ namespace engine {
 
 namespace {
 
-std::string SinEspacios(const std::string& t) {
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    const auto b = t.find_last_not_of(' ');
-    return t.substr(a, b - a + 1);
-}
-
 // Cuts the block opener..closer out of `texto` when it holds the opener, removes as
 // many characters from its head, and returns the block's inside.
 std::string CortaParte(std::string& texto, const std::string& abre, const std::string& cierra) {
@@ -52,7 +45,7 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
     const std::string atomo = texto::Subcadena(interior, 0, 1);
     const std::string enlaceArriba = texto::Subcadena(interior, 1, 1);
     const std::string enlaceAbajo = texto::Subcadena(interior, 2, 1);
-    std::string partes = SinEspacios(DesdePos(interior, 3));
+    std::string partes = texto::SinEspacios(DesdePos(interior, 3));
 
     // 1 upper, 2 lower substituent; 3 and 4 their left texts.
     std::string textos[5];
