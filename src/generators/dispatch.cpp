@@ -18,8 +18,6 @@ namespace generators {
 
 namespace {
 
-using Routine = void (*)();
-
 const Routine kOrganic[] = {D_Alkanes,       N_Alkanes,       D_AlkenesAlkynes, N_AlkenesAlkynes,
                             D_OxygenGroups,  N_OxygenGroups,  D_NitrogenGroups, N_NitrogenGroups,
                             D_CycloBenzene,  N_CycloBenzene};
@@ -74,8 +72,11 @@ std::string Upper(const std::string& s) {
     return u;
 }
 
-std::string Module(const char* tag, const Routine* table, long n, const std::string& codigo,
-                   std::string& enunciado, std::string& solucion, bool describir) {
+}  // namespace
+
+std::string RunModule(const char* tag, std::span<const Routine> table, const std::string& codigo,
+                      std::string& enunciado, std::string& solucion, bool describir) {
+    const long n = static_cast<long>(table.size());
     WorkingState& w = State();
     w.DescribeMode = describir;
     double first = 1, last = static_cast<double>(n);
@@ -98,7 +99,7 @@ std::string Module(const char* tag, const Routine* table, long n, const std::str
         for (double id = first; id <= last; id += 1) {
             if (describir) w.CatSubject.clear();
             if (id >= 1 && id <= n) {
-                table[static_cast<long>(id) - 1]();
+                table[static_cast<std::size_t>(id) - 1]();
             } else if (!describir) {
                 w.StmtText = std::string("<ERROR IN MODULE ") + tag + ". THE ROUTINE ID = " + w.RoutineID +
                              " IS NOT FOUND>&LF";
@@ -125,16 +126,14 @@ std::string Module(const char* tag, const Routine* table, long n, const std::str
     return "";
 }
 
-}  // namespace
-
 std::string RunRoutineFOR(const std::string& codigo, std::string& enunciado, std::string& solucion,
                           bool describir) {
-    return Module("SUDE_CHEM_FOR:", kOrganic, 10, codigo, enunciado, solucion, describir);
+    return RunModule("SUDE_CHEM_FOR:", kOrganic, codigo, enunciado, solucion, describir);
 }
 
 std::string RunRoutineFIN(const std::string& codigo, std::string& enunciado, std::string& solucion,
                           bool describir) {
-    return Module("SUDE_CHEM_FIN:", kInorganic, 12, codigo, enunciado, solucion, describir);
+    return RunModule("SUDE_CHEM_FIN:", kInorganic, codigo, enunciado, solucion, describir);
 }
 
 void RecrearProblema(const std::string& modulo, const std::string& codigo, std::string& enunciado,
@@ -179,7 +178,9 @@ void RecrearProblema(const std::string& modulo, const std::string& codigo, std::
 std::string CodigoProblema(long rutina, long semillaB, long semillaA, long itemsProblema, long totalTipo,
                            long indiceTipo) {
     auto field = [](long v, int width) {
-        std::string d = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+        // the magnitude in unsigned arithmetic, so that the most negative value has one too
+        const unsigned long long u = static_cast<unsigned long long>(v);
+        std::string d = std::to_string(v < 0 ? 0ULL - u : u);
         if (static_cast<int>(d.size()) > width) return d.substr(d.size() - static_cast<std::size_t>(width));
         return std::string(static_cast<std::size_t>(width) - d.size(), '0') + d;
     };

@@ -51,7 +51,10 @@ float Rnd() { return Random().Next(); }
 double LimpiaEntero(double x) {
     ErrorNum = 0;
     double scaled = x * 1e7;
-    if (!std::isfinite(scaled)) return x;  // the test overflowed: leave x as it is
+    if (!std::isfinite(scaled)) {  // the test overflowed: leave x as it is
+        ErrorNum = 1;
+        return x;
+    }
     double whole = std::floor(x + 0.5);
     if (std::floor(scaled + 0.5) == whole * 1e7) return whole;
     return x;

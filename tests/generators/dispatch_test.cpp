@@ -1,8 +1,12 @@
 // Routing by module name, the problem code and the error markups.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "generators/catalogue.h"
 #include "generators/dispatch.h"
 #include "generators/inorganic/routines.h"
 #include "generators/random.h"
@@ -149,6 +153,9 @@ TEST(Dispatch, CodigoProblemaKeepsTheLastDigitsOfWideFields) {
     EXPECT_EQ(CodigoProblema(1, 899, 8999, 26, 100, 123), "0018998999260023");
     EXPECT_EQ(CodigoProblema(1234, 0, 12345, 0, 0, 0), "2340002345000000");
     EXPECT_EQ(CodigoProblema(0, 0, 0, 0, 0, 0).size(), 16u);
+    EXPECT_EQ(CodigoProblema(-7, -12, -1234, -10, -3, -2), "0070121234100302");  // no sign
+    EXPECT_EQ(CodigoProblema(LONG_MIN, LONG_MIN, 0, 0, 0, LONG_MIN).substr(0, 3),
+              std::to_string(LONG_MIN).substr(std::to_string(LONG_MIN).size() - 3));
 }
 
 TEST(Dispatch, EachCallStartsAfresh) {
@@ -185,6 +192,110 @@ TEST(Dispatch, RandomSourceIsReseededFromTheCode) {
     Randomize(1234);
     for (int k = 0; k < 4; ++k) Rnd();
     EXPECT_EQ(after, Rnd());
+}
+
+// Describe mode over a table of stand-in routines: the subject is emptied before each
+// routine, a routine that leaves it empty gives nothing, and a topic's heading stands once,
+// before its first type, also when its types are not consecutive or differ only in case.
+namespace fake {
+
+void Fill(const char* topicCode, const char* topic, const char* typeCode, const char* title) {
+    WorkingState& w = State();
+    w.CatKind = "2";
+    w.CatSubject = "Chemistry";
+    w.CatTopicCode = topicCode;
+    w.CatTopic = topic;
+    w.CatTypeCode = typeCode;
+    w.CatTitle = title;
+    w.CatDescription = "about";
+    w.CatMaxItems = "9";
+}
+void Alpha1() { Fill("100", "Alpha", "1", "first"); }
+void NoSubject() {  // sets every field but the subject: it is not a problem type
+    Fill("300", "Gamma", "2", "none");
+    State().CatSubject.clear();
+}
+void Beta() { Fill("200", "Beta", "3", "beta"); }
+void AlphaUpper() { Fill("100", "ALPHA", "4", "upper"); }
+void Alpha5() { Fill("100", "Alpha", "5", "again"); }
+void Leaves() {}  // touches nothing: whatever the previous routine set must not count
+
+}  // namespace fake
+
+TEST(Dispatch, DescribeLoopHeadingsAndRecords) {
+    const Routine table[] = {fake::Alpha1, fake::NoSubject, fake::Beta, fake::Leaves, fake::AlphaUpper, fake::Alpha5};
+    std::string stmt = "s", sol = "a";
+    const std::string result = RunModule("FAKE:", table, "", stmt, sol, true);
+
+    auto record = [](void (*fill)(), long id) {
+        fill();
+        return CatalogueRecord(State(), id);
+    };
+    auto heading = [](void (*fill)()) {
+        fill();
+        return TopicHeadingRecord(State());
+    };
+    const std::string expected = "FAKE:" + heading(fake::Alpha1) + record(fake::Alpha1, 1) + heading(fake::Beta) +
+                                 record(fake::Beta, 3) + record(fake::AlphaUpper, 5) + record(fake::Alpha5, 6);
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(result.substr(5 + 400 + 232, 3), "001");
+    EXPECT_EQ(result.size(), 5u + 6 * 400);
+    EXPECT_EQ(stmt, "s");
+    EXPECT_EQ(sol, "a");
+
+    // The same table in generate mode: ids beyond it reach the unknown-routine markup.
+    RunModule("FAKE:", table, "0070001234050102", stmt, sol, false);
+    EXPECT_EQ(stmt, "<ERROR IN MODULE FAKE:. THE ROUTINE ID = 007 IS NOT FOUND>&LF");
+    EXPECT_EQ(sol, "&LF");
+}
+
+// Generate mode: by the time the routine runs, the code is parsed, the texts are empty and
+// the source is re-seeded with four draws discarded; what it writes comes out unchanged.
+namespace fake {
+
+struct Seen {
+    bool describe = true;
+    std::string routineId, stmt, sol;
+    long seedB = -1, seed = -1, items = -1;
+    double typeCount = -1, typeIndex = -1;
+    std::uint64_t draws = 0;
+    float next = 0;
+};
+Seen seen;
+
+void Record() {
+    WorkingState& w = State();
+    seen = {w.DescribeMode, w.RoutineID, w.StmtText, w.SolText, w.SeedB, w.Seed, w.NumItems,
+            w.TypeCount, w.TypeIndex, Random().Draws(), Rnd()};
+    w.StmtText += "statement";
+    w.SolText += "answer";
+}
+
+}  // namespace fake
+
+TEST(Dispatch, GenerateModeStateBeforeTheRoutine) {
+    const Routine table[] = {fake::Leaves, fake::Record};
+    State().StmtText = "left over";
+    State().SolText = "left over";
+    State().DescribeMode = true;
+    std::string stmt = "old", sol = "old";
+    EXPECT_EQ(RunModule("FAKE:", table, "0021230042071503", stmt, sol, false), "");
+    const fake::Seen& s = fake::seen;
+    EXPECT_FALSE(s.describe);
+    EXPECT_EQ(s.routineId, "002");
+    EXPECT_EQ(s.stmt, "");
+    EXPECT_EQ(s.sol, "");
+    EXPECT_EQ(s.seedB, 123);
+    EXPECT_EQ(s.seed, 42);
+    EXPECT_EQ(s.items, 7);
+    EXPECT_EQ(s.typeCount, 15);
+    EXPECT_EQ(s.typeIndex, 3);
+    EXPECT_EQ(s.draws, 4u);
+    Randomize(42);
+    for (int k = 0; k < 4; ++k) Rnd();
+    EXPECT_EQ(s.next, Rnd());
+    EXPECT_EQ(stmt, "statement");
+    EXPECT_EQ(sol, "answer");
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST(Aleatorio, StepValuesAndTheirChances) {
             for (std::size_t k = 0; k < c.values.size(); ++k) {
                 if (x == c.values[k]) ++count[k], known = true;
             }
-            if (c.max - c.min < 10) ASSERT_TRUE(known) << x;  // the 1..55 case lists only some values
+            if (c.max - c.min < 10) {  // the 1..55 case lists only some values
+                ASSERT_TRUE(known) << x;
+            }
         }
         for (std::size_t k = 0; k < c.values.size(); ++k)
             EXPECT_NEAR(count[k] / double(draws), c.chances[k], 0.01) << c.min << ".." << c.max << " value " << c.values[k];
@@ -146,7 +148,22 @@ TEST(NumericHelpers, McdAndLimpiaEntero) {
     EXPECT_EQ(LimpiaEntero(2.99999999), 3);
     EXPECT_EQ(LimpiaEntero(2.9999), 2.9999);
     EXPECT_EQ(LimpiaEntero(-0.00000001), 0);
-    EXPECT_EQ(LimpiaEntero(1e300), 1e300);  // the test overflows: unchanged
+    EXPECT_EQ(LimpiaEntero(1e300), 1e300);
+}
+
+// Each helper clears the status flag; a failed one leaves it at 1.
+TEST(NumericHelpers, StatusFlag) {
+    ErrorNum = 1;
+    EXPECT_EQ(LimpiaEntero(2.5), 2.5);
+    EXPECT_EQ(ErrorNum, 0);
+    EXPECT_EQ(LimpiaEntero(1e305), 1e305);  // x * 1E7 overflows: x comes back unchanged
+    EXPECT_EQ(ErrorNum, 1);
+    EXPECT_EQ(MCD(4, 6), 2);
+    EXPECT_EQ(ErrorNum, 0);
+    Randomize(2);
+    ErrorNum = 1;
+    Aleatorio(1, 3, 1, 1);
+    EXPECT_EQ(ErrorNum, 0);
 }
 
 TEST(NumericHelpers, McdOfFractionsEnds) {

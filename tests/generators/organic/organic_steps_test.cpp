@@ -1,6 +1,9 @@
 // Steps shared by the organic generators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +114,52 @@ TEST(OrganicSteps, PickRowsDistinctAndBounded) {
     std::vector<int> all = PickRows(10, 4);  // a short table gives all its rows
     EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{1, 2, 3, 4}));
     EXPECT_THROW(PickRows(3, 0), GeneratorError);
+}
+
+// The draws are exactly these: one Aleatorio(1, T, 1, 1) per attempt, a repeat dropped.
+TEST(OrganicSteps, PickRowsDrawSequence) {
+    for (int n : {1, 2, 7, 20}) {
+        for (long seed = 0; seed < 500; ++seed) {
+            Randomize(seed);
+            const std::vector<int> got = PickRows(n, 55);
+            const std::uint64_t draws = Random().Draws();
+            Randomize(seed);
+            std::vector<int> want;
+            while (static_cast<int>(want.size()) < n) {
+                const int r = static_cast<int>(Aleatorio(1, 55, 1, 1));
+                if (std::find(want.begin(), want.end(), r) == want.end()) want.push_back(r);
+            }
+            ASSERT_EQ(got, want) << "seed " << seed << " n " << n;
+            ASSERT_EQ(draws, Random().Draws());
+        }
+    }
+}
+
+// Grouped draws: per attempt one u (compared in single precision), then Aleatorio over the
+// item's group (u > 0.3) or the whole table; the item's group is Int(t * G / N) + 1.
+TEST(OrganicSteps, PickRowsGroupedDrawSequence) {
+    const std::vector<int> groupEnd = {0, 4, 11, 14, 30, 33};  // groups of 4, 7, 3, 16, 3 rows
+    const int groups = 5, t = 33;
+    for (int n : {1, 5, 7, 13}) {
+        for (long seed = 0; seed < 500; ++seed) {
+            Randomize(seed);
+            const std::vector<int> got = PickRowsGrouped(n, groupEnd);
+            const std::uint64_t draws = Random().Draws();
+            Randomize(seed);
+            std::vector<int> want;
+            while (static_cast<int>(want.size()) < n) {
+                const int g = static_cast<int>(std::floor(static_cast<double>(want.size()) * groups / n)) + 1;
+                const float u = Rnd();
+                const bool inGroup = u > 0.3f;
+                const double lo = inGroup ? groupEnd[static_cast<std::size_t>(g - 1)] + 1 : 1;
+                const double hi = inGroup ? groupEnd[static_cast<std::size_t>(g)] : t;
+                const int r = static_cast<int>(Aleatorio(lo, hi, 1, 1));
+                if (std::find(want.begin(), want.end(), r) == want.end()) want.push_back(r);
+            }
+            ASSERT_EQ(got, want) << "seed " << seed << " n " << n;
+            ASSERT_EQ(draws, Random().Draws());
+        }
+    }
 }
 
 // The items run through the groups in table order; about 70 % of the draws stay in
