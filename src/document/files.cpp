@@ -46,6 +46,20 @@ fs::path CarpetaImg() {
 
 fs::path CarpetaTemp() { return fs::path(engine::Motor().CarpetaTemp); }
 
+// An existing file the user has made read-only is not replaced: the new content would
+// go in under a fresh name and the protection would be lost without a word.
+bool ProtegidaContraEscritura(const fs::path& ruta) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(ruta, ec);
+    if (ec || !fs::is_regular_file(st)) return false;
+    constexpr fs::perms escritura = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((st.permissions() & escritura) == fs::perms::none) return true;
+#ifdef DOC_POSIX
+    if (::access(ruta.c_str(), W_OK) != 0 && errno == EACCES) return true;
+#endif
+    return false;
+}
+
 }  // namespace
 
 bool LeeArchivo(const fs::path& ruta, std::string& datos) {
@@ -65,6 +79,10 @@ bool LeeArchivo(const fs::path& ruta, std::string& datos) {
 #ifdef DOC_POSIX
 bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
     error = 0;
+    if (ProtegidaContraEscritura(ruta)) {
+        error = EACCES;
+        return false;
+    }
     // A leftover from an earlier failed save (or anything else by that name) goes first,
     // so the new file is created fresh and never written through a link.
     if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) {
@@ -111,6 +129,10 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
 #else
 bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
     error = 0;
+    if (ProtegidaContraEscritura(ruta)) {
+        error = EACCES;
+        return false;
+    }
     std::error_code ec;
     fs::remove(temporal, ec);
     {

@@ -11,7 +11,8 @@ bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos);
 
 // Writes a file so that it is either wholly the new content or untouched: the bytes go
 // to `temporal` (same folder), are flushed to disk, and the file is then renamed over
-// `ruta`. On failure the temporary file is removed and `error` holds the system's code.
+// `ruta`. On failure the temporary file is removed and `error` holds the system's code;
+// an existing file that is write-protected is left alone with the code EACCES.
 bool EscribeArchivoSeguro(const std::filesystem::path& ruta, const std::filesystem::path& temporal,
                           const std::string& datos, int& error);
 // The system's description of an error code.

@@ -394,6 +394,32 @@ TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
     EXPECT_FALSE(fs::exists(ruta.string() + "x"));
 }
 
+// A worksheet the user made read-only is write-protected: the save is refused with the
+// write-protected message, Save As is offered, and the file keeps its content.
+TEST_F(ArchivoCOL, WriteProtectedFileIsNotReplaced) {
+    Hoja h;
+    Ejemplo(h.d);
+    const fs::path ruta = raiz / "ws" / "locked.col";
+    Escribe(ruta, "LOCKED CONTENT");
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    h.d.NombreArchivo = ruta.string();
+    h.d.Modificado = true;
+    EXPECT_FALSE(h.d.SaveFile());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_EQ(Lee(ruta), "LOCKED CONTENT");
+    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    ASSERT_EQ(h.vista.mensajes.size(), 1u);
+    EXPECT_EQ(h.vista.mensajes[0].texto, "We are sorry, can't save the file: Write-protected. \r\nFilename: " +
+                                             ruta.string() + "\r\n\r\nPlease, select a different file name");
+    EXPECT_EQ(h.vista.mensajes[0].icono, document::Icono::Critico);
+    EXPECT_EQ(h.vista.guardarComo, 1);
+
+    // Writable again, the same save goes through.
+    fs::permissions(ruta, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(h.d.SaveFile());
+    EXPECT_EQ(Lee(ruta), TextoEjemplo("Name CH_4&LF", "00000000"));
+}
+
 TEST(NombreImagen, BareNamesOnly) {
     for (const char* bueno : {"flask.png", "a", "FLASK.JPG", "with space.png", "\xE1tomo.png"})
         EXPECT_TRUE(document::NombreImagenValido(bueno)) << bueno;
