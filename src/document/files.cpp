@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "document/col_file.h"
+#include "engine/constructs/picture_lookup.h"
 #include "engine/motor.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -21,22 +22,13 @@ namespace document {
 
 namespace {
 
-std::string Mayusculas(std::string s) {
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
-
+// The picture the engine draws for that name in that folder: the same lookup, so the
+// bytes saved with a worksheet and the ones replaced on opening are the ones shown.
 std::optional<fs::path> BuscaEn(const fs::path& carpeta, const std::string& nombre) {
-    std::error_code ec;
-    if (carpeta.empty() || !fs::is_directory(carpeta, ec)) return std::nullopt;
-    fs::path exacta = carpeta / nombre;
-    if (fs::is_regular_file(exacta, ec)) return exacta;
-    const std::string buscado = Mayusculas(nombre);
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (Mayusculas(it->path().filename().string()) == buscado && it->is_regular_file(ec)) return it->path();
-    }
-    return std::nullopt;
+    if (carpeta.empty()) return std::nullopt;
+    std::string r = engine::BuscaEnCarpeta(carpeta.string(), nombre);
+    if (r.empty()) return std::nullopt;
+    return fs::path(r);
 }
 
 fs::path CarpetaImg() {
@@ -44,7 +36,12 @@ fs::path CarpetaImg() {
     return p.empty() ? fs::path() : fs::path(p) / "img";
 }
 
-fs::path CarpetaTemp() { return fs::path(engine::Motor().CarpetaTemp); }
+// The worksheet pictures folder, where the engine looks after img.
+fs::path CarpetaTemp() {
+    const auto& m = engine::Motor();
+    if (!m.CarpetaTemp.empty()) return fs::path(m.CarpetaTemp);
+    return m.CarpetaPrograma.empty() ? fs::path() : fs::path(m.CarpetaPrograma) / "temp";
+}
 
 // An existing file the user has made read-only is not replaced: the new content would
 // go in under a fresh name and the protection would be lost without a word.

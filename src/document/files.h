@@ -21,8 +21,8 @@ std::string DescripcionError(int error);
 bool EsProteccionEscritura(int error);
 
 // A picture of that name in the program's "img" folder, else in the worksheet
-// pictures folder (the engine's CarpetaTemp); names compared without regard to case
-// when no exact match exists, as the engine looks them up.
+// pictures folder (the engine's CarpetaTemp, or the program's "temp" folder): the very
+// file the engine draws for that name, found by the engine's own lookup.
 std::optional<std::filesystem::path> BuscaImagen(const std::string& nombre);
 // Puts a worksheet's picture into the pictures folder so the engine finds exactly these
 // bytes under that name. The program's own pictures are never replaced. False when it

@@ -8,6 +8,7 @@
 #include "doc_fixtures.h"
 #include "document/col_file.h"
 #include "document/files.h"
+#include "engine/constructs/picture_lookup.h"
 #include "engine/motor.h"
 #include "support/fake_surface.h"
 
@@ -418,6 +419,34 @@ TEST_F(ArchivoCOL, WriteProtectedFileIsNotReplaced) {
     fs::permissions(ruta, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(h.d.SaveFile());
     EXPECT_EQ(Lee(ruta), TextoEjemplo("Name CH_4&LF", "00000000"));
+}
+
+// Several files answer to a name when case is ignored: the worksheet saves, and on
+// opening replaces, the one the engine draws.
+TEST_F(ArchivoCOL, PicturesAreTheOnesTheEngineDraws) {
+    const char* const variantes[] = {"aTom.png", "Atom.png", "atOm.png", "ATOM.png", "atoM.png"};
+    for (const char* v : variantes) Escribe(raiz / "temp" / v, std::string("BYTES OF ") + v);
+    const std::string temp = (raiz / "temp").string(), prog = (raiz / "prog").string();
+    const std::string mostrada = engine::BuscaImagen("atom.png", prog, temp);
+    ASSERT_EQ(fs::path(mostrada).filename(), "ATOM.png");
+
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'atom.png'#IMG)&LF";
+    h.d.NombreArchivo = (raiz / "ws" / "case.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    const std::string guardado = Lee(h.d.NombreArchivo);
+    EXPECT_EQ(guardado.substr(guardado.size() - 17), "BYTES OF ATOM.png");
+
+    // Opened with other bytes under that name: the engine then shows those bytes.
+    std::string otro = guardado;
+    otro.replace(otro.size() - 17, 17, "WORKSHEET'S BYTES");
+    Escribe(raiz / "ws" / "other.col", otro);
+    Hoja abre;
+    ASSERT_TRUE(abre.d.OpenFile((raiz / "ws" / "other.col").string()));
+    EXPECT_EQ(Lee(engine::BuscaImagen("atom.png", prog, temp)), "WORKSHEET'S BYTES");
+    for (const char* v : variantes)
+        if (std::string(v) != "ATOM.png") EXPECT_EQ(Lee(raiz / "temp" / v), std::string("BYTES OF ") + v);
 }
 
 TEST(NombreImagen, BareNamesOnly) {
