@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "generators/inorganic/chem_check.h"
 #include "generators/inorganic/compound_builder.h"
 #include "generators/inorganic/scripted_draws.h"
+#include "generators/random.h"
 
 namespace {
 
@@ -251,6 +253,116 @@ TEST(CompoundBuilder, SpecialCaseThresholdsAreStrict) {
         return v;
     }());
     EXPECT_EQ(Build("AO", ao).formula, "CO_2");
+}
+
+// Every class from the real random source over many seeds: the formula is sound, has
+// the charge of its class, all three names (not only those a problem shows) read back
+// to it, and the restrictions of the class hold.
+TEST(CompoundBuilder, EveryClassOverManySeeds) {
+    enum class Kind { Neutral, Cation, Anion };
+    struct ClassCase {
+        const char* cls;
+        Kind kind;
+        std::vector<std::string> mustAppear;  // species each class has to come up with
+    };
+    const std::string minus = "^\x96";
+    const std::vector<ClassCase> classes = {
+        {"E", Kind::Neutral, {"H", "H_2", "O_3", "He", "Cl_2"}},
+        {"M+", Kind::Cation, {"H^+", "H_3O^+", "NH_4^+", "Hg^+", "Fe^3^+", "Na^+"}},
+        {"A-", Kind::Anion, {"H" + minus, "O^2" + minus, "C^4" + minus, "F" + minus, "N^3" + minus}},
+        {"MO", Kind::Neutral, {"MnO_2", "H_2O", "Na_2O", "CaO"}},
+        {"AO", Kind::Neutral, {"CO", "CO_2", "SO_3", "N_2O_5"}},
+        {"PEROX", Kind::Neutral, {"Na_2O_2", "MgO_2", "Al_2O_6"}},
+        {"MH", Kind::Neutral, {"NaH", "CaH_2", "AlH_3"}},
+        {"MOH", Kind::Neutral, {"NaOH", "NH_4OH"}},
+        {"AH", Kind::Neutral, {"NH_3", "CH_4", "BH_3", "SbH_3"}},
+        {"HA", Kind::Neutral, {"HF", "HCl", "H_2S", "H_2Te"}},
+        {"HA/ac", Kind::Neutral, {"HF", "HI", "H_2Se"}},
+        {"MA", Kind::Neutral, {"NaCl", "NH_4Cl", "(NH_4)_2S"}},
+        {"MHA", Kind::Neutral, {"NaHS"}},
+        {"AX", Kind::Neutral, {"PCl_5", "SF_6", "ClF_3", "BN", "C_3N_4"}},
+        {"HAO/f", Kind::Neutral, {"H_2SO_4", "HNO_3", "H_3PO_4", "HClO"}},
+        {"HAO/s", Kind::Neutral, {"H_2SO_4", "HNO_3", "H_3PO_4", "HClO"}},
+        {"MAO", Kind::Neutral, {}},
+        {"MHAO", Kind::Neutral, {}},
+        {"HA-", Kind::Anion, {"HS" + minus, "HSe" + minus, "HTe" + minus}},
+        {"AO-", Kind::Anion, {"OH" + minus, "SO_4^2" + minus, "ClO" + minus}},
+        {"HAO-", Kind::Anion, {"HSO_4" + minus, "HCO_3" + minus, "H_2PO_4" + minus, "HPO_4^2" + minus}},
+    };
+    // Metals with two common charges, typed here from chemistry.
+    const std::set<std::string> twoCharges = {"Cu", "Hg", "Au", "Cr", "Mn", "Fe", "Co", "Ni", "Sn", "Pb", "Pt"};
+    auto cationSymbol = [](const std::string& f) {
+        if (f.starts_with("(NH_4)") || f.starts_with("NH_4")) return std::string("NH4");
+        if (f.starts_with("H_3O")) return std::string("H3O");
+        std::string s(1, f[0]);
+        if (f.size() > 1 && std::islower(static_cast<unsigned char>(f[1]))) s += f[1];
+        return s;
+    };
+
+    constexpr int kSeeds = 3000;
+    for (const ClassCase& cc : classes) {
+        SCOPED_TRACE(cc.cls);
+        const std::string cls = cc.cls;
+        std::set<std::string> seen;
+        std::set<std::string> checked;
+        for (int seed = 0; seed < kSeeds; ++seed) {
+            generators::Randomize(seed);
+            Built b;
+            generators::BuildCompound(cls, b.formula, b.sys, b.trad, b.stock);
+            seen.insert(b.formula);
+            if (!checked.insert(b.formula + "|" + b.sys + "|" + b.stock + "|" + b.trad).second) continue;
+            SCOPED_TRACE(b.formula + " = " + b.sys + " / " + b.stock + " / " + b.trad);
+
+            auto species = chemcheck::ParseFormula(b.formula);
+            ASSERT_TRUE(species.has_value());
+            EXPECT_TRUE(chemcheck::OxidationStatesBalance(*species)) << chemcheck::ToString(*species);
+            switch (cc.kind) {
+            case Kind::Neutral: EXPECT_EQ(species->charge, 0); break;
+            case Kind::Cation: EXPECT_GT(species->charge, 0); break;
+            case Kind::Anion: EXPECT_LT(species->charge, 0); break;
+            }
+            for (const std::string& name : {b.sys, b.stock, b.trad}) {
+                bool agrees = false;
+                for (auto& r : chemcheck::ReadName(name)) agrees = agrees || r == *species;
+                EXPECT_TRUE(agrees) << "\"" << name << "\" does not fit " << chemcheck::ToString(*species);
+            }
+
+            const std::string m = cationSymbol(b.formula);
+            // Hydrogen, ammonium and oxonium stand only where the class allows them.
+            if (cls == "MO" && m == "H") {
+                EXPECT_EQ(b.sys, "water");
+            }
+            if (cls == "MO" || cls == "PEROX" || cls == "MH" || cls == "MHA" || cls == "MHAO") {
+                EXPECT_NE(m, "NH4");
+                EXPECT_NE(m, "H3O");
+                if (cls != "MO") {
+                    EXPECT_NE(m, "H");
+                }
+            }
+            if (cls == "MOH" || cls == "MA" || cls == "MAO") {
+                EXPECT_NE(m, "H");
+                EXPECT_NE(m, "H3O");
+            }
+            if (cls == "MH" || cls == "PEROX") {
+                EXPECT_EQ(twoCharges.count(m), 0u);
+            }
+            if (cls == "AX") {
+                EXPECT_EQ(species->atoms.size(), 2u);  // never an element with itself
+                if (m == "Cl") {
+                    EXPECT_EQ(species->atoms.count("F"), 1u);
+                }
+            }
+            if (cls == "HAO-") {
+                EXPECT_GE(species->atoms["H"], 1);
+            }
+        }
+        for (const std::string& f : cc.mustAppear) EXPECT_EQ(seen.count(f), 1u) << "never built: " << f;
+        if (cls == "MOH" || cls == "MA" || cls == "MAO") {
+            bool ammonium = false;
+            for (const std::string& f : seen) ammonium = ammonium || cationSymbol(f) == "NH4";
+            EXPECT_TRUE(ammonium) << "no ammonium salt";
+        }
+    }
 }
 
 TEST(CompoundBuilder, UnknownClassLeavesTheNamesAlone) {

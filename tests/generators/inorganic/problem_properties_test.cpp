@@ -29,6 +29,37 @@ std::string Code(int routine, int seed, int items) {
 
 bool AsksFormulas(int routine) { return routine % 2 == 1; }
 
+using Columns = std::vector<std::string>;
+const Columns kTwoNarrow = {"&SP=5:", "&SP=50:"};
+const Columns kTwoWide = {"&SP=10:", "&SP=50:"};
+const Columns kOne = {"&SP=5:"};
+const Columns kOneWide = {"&SP=10:"};
+const Columns kFourNarrow = {"&SP=5:", "&SP=27:", "&SP=48:", "&SP=70:"};
+const Columns kFourWide = {"&SP=10:", "&SP=30:", "&SP=50:", "&SP=70:"};
+const Columns kEightNarrow = {"&SP=5:", "&SP=16:", "&SP=26:", "&SP=37:", "&SP=48:", "&SP=59:", "&SP=69:", "&SP=80:"};
+const Columns kEightWide = {"&SP=10:", "&SP=20:", "&SP=30:", "&SP=40:", "&SP=50:", "&SP=60:", "&SP=70:", "&SP=80:"};
+
+// Statement and answer columns of routines 1..12.
+const std::pair<const Columns*, const Columns*> kLayouts[12] = {
+    {&kTwoNarrow, &kEightWide}, {&kEightNarrow, &kTwoWide},  // elements
+    {&kOne, &kFourWide},        {&kFourNarrow, &kOneWide},   // oxides and hydrides
+    {&kOne, &kFourWide},        {&kFourNarrow, &kOneWide},   // hydrogen halides
+    {&kOne, &kFourWide},        {&kFourNarrow, &kOneWide},   // oxoacids
+    {&kTwoNarrow, &kEightWide}, {&kEightNarrow, &kTwoWide},  // monoatomic ions
+    {&kOne, &kFourWide},        {&kFourNarrow, &kOneWide},   // polyatomic ions
+};
+
+// Item i stands in column i mod c, and a line ends after the last column and the last item.
+std::string CheckColumns(const std::vector<MarkupItem>& items, const Columns& columns) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].column != columns[i % columns.size()])
+            return std::string("item ") + items[i].label + " in column " + items[i].column;
+        bool ends = (i + 1) % columns.size() == 0 || i + 1 == items.size();
+        if (items[i].endsLine != ends) return std::string("line break at item ") + items[i].label;
+    }
+    return "";
+}
+
 // Checks one formula and its names against each other; returns the fault or "".
 std::string CheckItemUncached(int routine, const std::string& formula, const std::string& namesText) {
     bool aqueous = false;
@@ -119,6 +150,10 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     std::string error;
     if (!chemcheck::SplitItems(body, false, stmtItems, error)) return fail("statement: " + error);
     if (!chemcheck::SplitItems(sol, true, solItems, error)) return fail("answer: " + error);
+    if (std::string why = CheckColumns(stmtItems, *kLayouts[routine - 1].first); !why.empty())
+        return fail("statement: " + why);
+    if (std::string why = CheckColumns(solItems, *kLayouts[routine - 1].second); !why.empty())
+        return fail("answer: " + why);
     if (stmtItems.size() != solItems.size()) return fail("statement and answer differ in items");
     std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
     // Only the oxides problems can run out of new species (of nonmetal hydrides there
@@ -149,10 +184,8 @@ TEST(InorganicProblems, EverySeedMakesASoundProblem) {
     std::size_t shortProblems = 0;
     for (int routine = 1; routine <= 12; ++routine) {
         for (int count : {0, 1, 8, 26, 30}) {
-            // One item over every seed; the longer problems on a stride.
-            int stride = count == 1 ? 1 : 5;
-            for (int seed = 0; seed < 10000; seed += stride) {
-                Checked c = CheckProblem(routine, seed, count, seed % 5 == 0);
+            for (int seed = 0; seed < 10000; ++seed) {
+                Checked c = CheckProblem(routine, seed, count, true);
                 ASSERT_EQ(c.fault, "");
                 ASSERT_LE(c.draws, kDrawBound) << Code(routine, seed, count);
                 maxDraws = std::max(maxDraws, c.draws);
