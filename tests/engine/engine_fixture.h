@@ -37,9 +37,22 @@ protected:
         if (ajuste) *ajuste = a;
         return m.Caja(1);
     }
-    // Measures, then draws at (x, y).
+    // Measures, then draws at (x, y) in the font state the measure pass started from,
+    // as the page driver does.
     void Dibuja(const std::string& texto, double x = 1000, double y = 1000) {
+        const std::string fuente = s.fontName();
+        const double tamano = s.fontSize();
+        const bool cursiva = s.fontItalic(), negrita = s.fontBold();
+        const bool subrayado = s.fontUnderline(), tachado = s.fontStrikethru();
+        const platform::Color color = s.foreColor();
         Mide(texto);
+        s.setFontName(fuente);
+        s.setFontSize(tamano);
+        s.setFontItalic(cursiva);
+        s.setFontBold(negrita);
+        s.setFontUnderline(subrayado);
+        s.setFontStrikethru(tachado);
+        s.setForeColor(color);
         auto& m = engine::Motor();
         m.NumCaja = 1;
         m.PasoDibujo = 1;

@@ -158,6 +158,220 @@ TEST_F(EngineTest, FilledRectangleTakesNoWidth) {
     EXPECT_DOUBLE_EQ(s.llamadas[1].x2, s.width());  // "&FF=REC:" without sizes reads them as 0
 }
 
+// Where each small text goes: subscripts lowered by TextHeight("9") / 1.4 of the reduced
+// font, superscripts and the exponent of "&E" with their top at the text's top; digits
+// upright inside italics, letters keep the style; italic comes back afterwards.
+TEST_F(EngineTest, ScriptsAndPowersOfTen) {
+    const double bajada = FakeSurface::kAlto * 160 / 1.4;  // "9" at 8 points
+    struct Trazo {
+        std::string texto;
+        double tamano, dy;
+        bool cursiva;
+    };
+    struct Caso {
+        std::string markup;
+        std::vector<Trazo> esperado;
+    } casos[] = {
+        {"x_2", {{"x", 12, 0, false}, {"2", 8, bajada, false}}},
+        {"x^2", {{"x", 12, 0, false}, {"2", 8, 0, false}}},
+        {"&+Ix_2", {{"x", 12, 0, true}, {"2", 8, bajada, false}}},
+        {"&+Ix_a", {{"x", 12, 0, true}, {"a", 8, bajada, true}}},
+        {"&+Ix^n", {{"x", 12, 0, true}, {"n", 8, 0, true}}},
+        {"&+I&E-12x", {{"\xD7" "10", 12, 0, false}, {"\x96" "12", 8, 0, false}, {"x", 12, 0, true}}},
+        {"&FS=24:&E5", {{"\xD7" "10", 24, 0, false}, {"5", 16, 0, false}}},
+    };
+    for (const auto& c : casos) {
+        s.limpia();
+        s.setFontItalic(false);
+        Dibuja(c.markup, 1000, 2000);
+        std::vector<Trazo> impresos;
+        for (const auto& l : s.llamadas)
+            if (l.tipo == Llamada::Texto && !l.texto.empty()) impresos.push_back({l.texto, l.tamano, l.y, l.cursiva});
+        ASSERT_EQ(impresos.size(), c.esperado.size()) << c.markup;
+        // The line keeps its baseline: what follows "&FS=24:" starts 0.9 x 240 twips higher.
+        const double arriba = c.markup.rfind("&FS=24:", 0) == 0 ? 2000 - 0.9 * 240 : 2000;
+        for (size_t k = 0; k < impresos.size(); ++k) {
+            EXPECT_EQ(impresos[k].texto, c.esperado[k].texto) << c.markup;
+            EXPECT_DOUBLE_EQ(impresos[k].tamano, c.esperado[k].tamano) << c.markup << " " << k;
+            EXPECT_NEAR(impresos[k].dy, arriba + c.esperado[k].dy, 1e-9) << c.markup << " " << k;
+            EXPECT_EQ(impresos[k].cursiva, c.esperado[k].cursiva) << c.markup << " " << k;
+        }
+        EXPECT_DOUBLE_EQ(s.fontSize(), c.markup.rfind("&FS=24:", 0) == 0 ? 24 : 12) << c.markup;
+    }
+}
+
+TEST_F(EngineTest, LargerSizeKeepsTheBaselineAndTheEntryHeight) {
+    // "&FS" mid-text: the larger text rises above the origin; the box keeps the height
+    // of the run measured on entry and takes the axis of the font in force.
+    const double h24 = 2 * h;
+    const TipoCaja c = Mide("a&FS=24:b");
+    EXPECT_DOUBLE_EQ(c.Ancho, 122 + 242);
+    EXPECT_NEAR(c.Eje, 0.574 * h24, 1e-9);
+    EXPECT_NEAR(c.Ascenso, 0.574 * h - 0.574 * h24, 1e-9);
+    EXPECT_NEAR(c.Ascenso + c.Descenso, h, 1e-9);
+    s.limpia();
+    s.setFontSize(12);
+    Dibuja("a&FS=24:b&FN=Arial:c", 1000, 2000);
+    ASSERT_EQ(s.llamadas.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.llamadas[0].y, 2000);
+    EXPECT_DOUBLE_EQ(s.llamadas[1].y, 2000 + 0.9 * 240 - 0.9 * 480);
+    EXPECT_DOUBLE_EQ(s.llamadas[2].y, s.llamadas[1].y);   // a new font name stays on it
+    EXPECT_EQ(s.llamadas[2].fuente, "Arial");
+    EXPECT_DOUBLE_EQ(s.llamadas[2].tamano, 24);
+}
+
+// Constructs of the line: fractions, script pairs, text arrows, row blocks and chemical
+// equations are drawn with their axis on the text's axis, every other construct at the
+// pen; the pen then stands after the construct's box on the Y it had before.
+TEST_F(EngineTest, ConstructsAlignedOnTheAxisOrDrawnAtThePen) {
+    struct Caso {
+        std::string bloque;
+        bool eje;
+    } casos[] = {
+        {"#COC(1#N)(2#COC)", true},
+        {"#DDL(1#L)(2#DDL)", true},
+        {"#SPB(L1#T)(2#SPB)", true},
+        {"#ATX(1#T)(2#ATX)", true},
+        {"#RWS(L#RW1(ab#RW1)#RW2(c#RW2)#RWS)", true},
+        {"#CEQ(1'A + B = C'#CEQ)", true},
+        {"#SQR(x#SQR)", false},
+        {"#RAD(#RI(3#RI)x#RAD)", false},
+        {"#REC(x#REC)", false},
+        {"#VEC(x#VEC)", false},
+        {"#INT(x#INT)", false},
+        {"#UDB(CSS#UDB)", false},
+        {"#A6V(#A6V)", false},
+        {"#BCH(#BCH)", false},
+        {"#NES(|x|#NES)", false},
+        {"#POT(x#PB)(2#POT)", false},
+        {"#EXP(x#EXP)", false},
+        {"#TST(x#TS)(#ST1(y#ST1)#TST)", false},
+    };
+    auto& m = Motor();
+    m.AnchoPagina = 1e9;
+    for (const auto& c : casos) {
+        // After "&FS=24:" the pen stands 216 twips above the text's origin, so neither
+        // rule can pass for the other.
+        const std::string texto = "a&FS=24:" + c.bloque + "b";
+        s.limpia();
+        s.setFontSize(12);
+        Dibuja(texto, 1000, 2000);
+        const TipoCaja& caja = m.Caja(2);
+        const double pluma = 2000 + 0.9 * 240 - 0.9 * 480;
+        const double esperada = c.eje ? 2000 + 0.574 * 2 * h - caja.Eje : pluma;
+        EXPECT_NEAR(caja.YInicio, esperada, 1e-6) << c.bloque;
+        EXPECT_NEAR(caja.XInicio, 1000 + 122 + caja.DesplX, 1e-6) << c.bloque;
+        const auto& ultimo = s.llamadas.back();
+        ASSERT_EQ(ultimo.texto, "b") << c.bloque;
+        EXPECT_NEAR(ultimo.x, 1000 + 122 + caja.DesplX + caja.Ancho + 1, 1e-6) << c.bloque;
+        EXPECT_NEAR(ultimo.y, pluma, 1e-6) << c.bloque;
+        EXPECT_EQ(ultimo.fuente, "Times New Roman") << c.bloque;
+        EXPECT_DOUBLE_EQ(ultimo.tamano, 24) << c.bloque;
+    }
+}
+
+TEST_F(EngineTest, WrapTestComesBeforeTheBreakChance) {
+    auto& m = Motor();
+    m.AnchoPagina = 907.0866 * 2 + 122 * 10;  // room for exactly ten characters
+    struct Caso {
+        std::string texto, ajuste;
+        double sangria = 0;
+    } casos[] = {
+        {"abcdefghij", ""},
+        {"abcd efghi jkl", "abcd "},          // the blank that overflows is no break chance
+        {"abcdefghij klm", "abcdefghij "},    // ... and with none before, it ends the part
+        {"ab&_cdefghij", "ab&_"},
+        {"ab cdef& ghij", "ab "},             // "& " is no break chance
+        {"abcdefgh#COC(123#N)(4#COC)z", "abcdefgh#COC(123#N)(4#COC)"},  // a whole construct
+        {"abc def", "abc ", 122 * 4},         // the indent takes room from the line
+    };
+    for (const auto& c : casos) {
+        m.SangriaIzq = c.sangria;
+        std::string ajuste = "stale";
+        Mide(c.texto, &ajuste);
+        EXPECT_EQ(ajuste, c.ajuste) << c.texto;
+    }
+    m.SangriaIzq = 0;
+}
+
+TEST_F(EngineTest, TabStopInBothPasses) {
+    auto& m = Motor();
+    const double util = m.AnchoPagina - m.MargenIzq - m.MargenDer;
+    // A construct before the tab stop no longer adds width, but still adds height.
+    const TipoCaja fraccion = Mide("#COC(1#N)(2#COC)");
+    const TipoCaja c = Mide("#COC(1#N)(2#COC)&SP=50:d");
+    EXPECT_DOUBLE_EQ(c.Ancho, util / 2 + 122);
+    EXPECT_DOUBLE_EQ(c.Ascenso, fraccion.Ascenso);
+    EXPECT_DOUBLE_EQ(c.Descenso, fraccion.Descenso);
+    s.limpia();
+    Dibuja("ab&SP=25:c", 1000, 2000);
+    ASSERT_EQ(s.llamadas.size(), 3u);
+    EXPECT_NEAR(s.llamadas[2].x, 1000 + util / 4 + 1, 1e-9);
+}
+
+TEST_F(EngineTest, InlineDrawingsOfBondsAndEquilibrium) {
+    auto& m = Motor();
+    m.Zoom = 2;
+    s.setFontSize(24);  // h = 552
+    const double H = 2 * h, Z = 2;
+    struct Linea {
+        double x1, y1, x2, y2;
+    };
+    struct Caso {
+        std::string codigo;
+        std::vector<Linea> lineas;
+        double ancho;
+    } casos[] = {
+        {"&=", {{20 * Z, 0.351 * H, 150 * Z, 0.351 * H}, {20 * Z, 0.588 * H, 150 * Z, 0.588 * H}}, 3 * 240},
+        {"&#",
+         {{20 * Z, 0.3 * H, 150 * Z, 0.3 * H}, {20 * Z, 0.48 * H, 150 * Z, 0.48 * H}, {20 * Z, 0.66 * H, 150 * Z, 0.66 * H}},
+         3 * 240},
+        {"&Q",
+         {{0, H / 2.5, 240 * Z, H / 2.5},
+          {240 * Z, H / 2.5, 180 * Z, H / 2.5 - 50 * Z},
+          {0, H / 1.7, 240 * Z, H / 1.7},
+          {0, H / 1.7, 60 * Z, H / 1.7 + 50 * Z}},
+         4 * 240},
+    };
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(Mide(c.codigo).Ancho, c.ancho) << c.codigo;
+        s.limpia();
+        s.setForeColor(0xFF0000);
+        Dibuja(c.codigo + "x", 1000, 2000);
+        ASSERT_EQ(s.llamadas.size(), c.lineas.size() + 1) << c.codigo;
+        for (size_t k = 0; k < c.lineas.size(); ++k) {
+            const auto& l = s.llamadas[k];
+            EXPECT_EQ(l.tipo, Llamada::Linea);
+            EXPECT_NEAR(l.x, 1000 + c.lineas[k].x1, 1e-9) << c.codigo << k;
+            EXPECT_NEAR(l.y, 2000 + c.lineas[k].y1, 1e-9) << c.codigo << k;
+            EXPECT_NEAR(l.x2, 1000 + c.lineas[k].x2, 1e-9) << c.codigo << k;
+            EXPECT_NEAR(l.y2, 2000 + c.lineas[k].y2, 1e-9) << c.codigo << k;
+            EXPECT_EQ(l.color, 0xFF0000u);
+            EXPECT_EQ(l.grosor, 2);  // 0.05 h = 27.6 twips: two screen pixels
+        }
+        // The pen goes on after the code's width, on the text's line.
+        EXPECT_NEAR(s.llamadas.back().x, 1000 + c.ancho + Z, 1e-9) << c.codigo;
+        EXPECT_NEAR(s.llamadas.back().y, 2000, 1e-9) << c.codigo;
+    }
+}
+
+TEST_F(EngineTest, ColourCodesByPass) {
+    auto& m = Motor();
+    m.ColorTrazo = 0;
+    m.ColorFondo = 0xFFFFFF;
+    s.setForeColor(0);
+    Mide("&FC=Rojo:&BC=Azul:&LC=Verde:x");
+    EXPECT_EQ(s.foreColor(), 0u);            // fore and background colours: draw pass only
+    EXPECT_EQ(m.ColorFondo, 0xFFFFFFu);
+    EXPECT_EQ(m.ColorTrazo, platform::Rgb(0, 255, 0));  // the line colour in both
+    m.ColorTrazo = 0;
+    Dibuja("&FC=Rojo:&BC=Azul:&LC=Verde:x");
+    EXPECT_EQ(s.llamadas.back().color, 255u);
+    EXPECT_EQ(m.ColorFondo, platform::Rgb(0, 0, 255));
+    EXPECT_EQ(m.ColorTrazo, platform::Rgb(0, 255, 0));
+    s.setForeColor(0);
+}
+
 TEST_F(EngineTest, LimitsNeverOverrun) {
     // Far more constructs than a line holds, and nesting far deeper than the engine goes.
     std::string muchos;

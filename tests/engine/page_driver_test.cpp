@@ -120,6 +120,16 @@ TEST_F(PageDriver, SizeZeroIsFivePointsWrittenBack) {
     ComponePagina("x", size, s);
     EXPECT_DOUBLE_EQ(size, 5);
     EXPECT_DOUBLE_EQ(s.llamadas.back().tamano, 5);
+
+    // At another zoom the replacement follows it; a negative size is replaced too.
+    auto& m = Motor();
+    m.Zoom = 2;
+    FakeSurface grande(796 * 2 * 15, 1125 * 2 * 15);
+    m.PaginaPantalla = &grande;
+    size = -3;
+    ComponePagina("x", size, grande);
+    EXPECT_DOUBLE_EQ(size, 10);
+    EXPECT_DOUBLE_EQ(grande.llamadas.back().tamano, 10);
 }
 
 TEST_F(PageDriver, IndentFromLsan) {
@@ -129,6 +139,78 @@ TEST_F(PageDriver, IndentFromLsan) {
     EXPECT_NEAR(Motor().SangriaIzq, 0.73 * 10 / 25.4 * 1440, 1e-9);
     EXPECT_NEAR(l[0].x, kMargen + 413.8582677 + 1, 1e-6);
     EXPECT_NEAR(l[1].x, l[0].x, 1e-9);  // it holds for the following lines
+    EXPECT_EQ(s.textoImpreso(), "xy");  // the code itself is not drawn
+}
+
+TEST_F(PageDriver, IndentFollowsTheTextSizeNotTheZoom) {
+    struct Caso {
+        const char* que;
+        double zoom, size;
+        std::string texto;
+        double sangria;
+    } casos[] = {
+        {"12 points", 1, 12, "&LSAN=10:x", 413.8582677},
+        {"24 points: twice as far", 1, 24, "&LSAN=10:x", 2 * 413.8582677},
+        {"text made larger by &FS on the line before", 1, 12, "&FS=24:x&LF&LSAN=10:y", 2 * 413.8582677},
+        {"zoom 2 with the text grown with it", 2, 24, "&LSAN=10:x", 413.8582677},
+        {"a later code replaces the indent", 1, 12, "&LSAN=10:x&LFb&LSAN=5:", 413.8582677 / 2},
+        {"no number", 1, 12, "&LSAN=:x", 0},
+    };
+    for (const auto& c : casos) {
+        auto& m = Motor();
+        m.Zoom = c.zoom;
+        FakeSurface pagina(796 * c.zoom * 15, 1125 * c.zoom * 15);
+        m.PaginaPantalla = &pagina;
+        double size = c.size;
+        ComponePagina(c.texto, size, pagina);
+        EXPECT_NEAR(m.SangriaIzq, c.sangria, 1e-6) << c.que;
+        const auto& ultimo = pagina.llamadas.back();
+        EXPECT_NEAR(ultimo.x, m.MargenIzq + c.sangria + c.zoom, 1e-6) << c.que;
+    }
+}
+
+TEST_F(PageDriver, WrapsAtTheHyphenChance) {
+    // 60 + 1 + 40 characters do not fit the 82 a line holds: the line breaks at "&_",
+    // whose hyphen is drawn at the end of the first part.
+    Compone(std::string(60, 'a') + "&_" + std::string(40, 'b'));
+    EXPECT_EQ(s.textoImpreso(), std::string(60, 'a') + "-" + std::string(40, 'b'));
+    const auto y = YDeTextos();
+    ASSERT_EQ(y.size(), 101u);
+    EXPECT_EQ(y[60], y[0]);
+    EXPECT_NEAR(y[61] - y[0], kPaso, 1e-6);
+    // Unbroken, the chance draws nothing.
+    Compone("ab&_cd");
+    EXPECT_EQ(s.textoImpreso(), "abcd");
+}
+
+TEST_F(PageDriver, MarkExtentsFollowTheLineBoxes) {
+    // A tall first entry: the second mark's top is the top of its own line, below the
+    // whole box of the line before, and the first mark ends h / 8 above it.
+    auto& m = Motor();
+    Compone("#MARK=001#COC(a#N)(b#COC)");
+    const TipoCaja primera = m.Caja(1);
+    EXPECT_GT(primera.Ascenso, 0);
+    Compone("#MARK=001#COC(a#N)(b#COC)&LF#MARK=002c");
+    const TipoCaja segunda = m.Caja(1);
+    ASSERT_EQ(m.NumMarcas, 2);
+    const double arriba2 = kMargen + primera.Ascenso + primera.Descenso + kH / 5;
+    EXPECT_NEAR(m.MarcaIniY[0], kMargen, 1e-6);
+    EXPECT_NEAR(m.MarcaIniY[1], arriba2, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[0], arriba2 - kH / 8, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[1], arriba2 + segunda.Ascenso + segunda.Descenso + kH / 5 + segunda.Descenso + kH, 1e-6);
+}
+
+TEST_F(PageDriver, OverflowingMarkKeepsItsOldTop) {
+    auto& m = Motor();
+    m.MarcaIniY[0] = -123;
+    m.MarcaIniY[1] = -456;
+    Compone("#MARK=001a&LF" + Lineas(44) + "&LF#MARK=002b");
+    EXPECT_EQ(m.BloqueActual, -2);
+    EXPECT_EQ(m.NumMarcas, 2);
+    EXPECT_NEAR(m.MarcaIniY[0], kMargen, 1e-6);
+    EXPECT_EQ(m.MarcaIniY[1], -456);  // not drawn on this page
+    // The bottom of the last mark: the overflowing line's top, its depth and one "H".
+    EXPECT_NEAR(m.MarcaFinY[1], kMargen + 45 * kPaso + kH + kH, 1e-6);
 }
 
 TEST_F(PageDriver, GeometryByZoomAndSurface) {
