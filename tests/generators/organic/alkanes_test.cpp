@@ -35,6 +35,25 @@ TEST(Alkanes, Table) {
         EXPECT_EQ(r.Structure.find('['), std::string::npos);
     }
     EXPECT_EQ(structures.size(), 55u) << "every row is drawn differently";
+    // Every name in row order (row 54 names the compound its structure draws).
+    const char* const kNames[55] = {
+        "Methane", "Ethane", "Propane", "Butane", "Pentane", "Hexane", "Heptane", "Octane",
+        "Methylpropane or isobutane", "Dimethylpropane or neopentane", "Methylbutane or isopentane",
+        "2,2-dimethylbutane", "2,3-dimethylbutane", "2,2,3-trimethylbutane", "Tetramethylbutane",
+        "2-methylpentane", "3-methylpentane", "Ethylpentane", "Diethylpentane", "2,2-dimethylpentane",
+        "2,3-dimethylpentane", "3-ethyl-2-methylpentane", "3-ethyl-2-methylhexane", "3-ethyl-2-methylheptane",
+        "2,4-dimethylpentane", "2,4-dimethylhexane", "2,4-dimethylheptane", "3-ethyl-3-methylpentane",
+        "3-ethyl-3-methylhexane", "3-ethyl-3-methylheptane", "3-ethyl-2,3-dimethylpentane",
+        "3-ethyl-2,3-dimethylhexane", "3-ethyl-2,3-dimethylheptane", "2,3,4-trimethylpentane",
+        "2,3,4-trimethylhexane", "2,3,4-trimethylheptane", "3-ethyl-2,4,5-trimethylhexane",
+        "3,4-diethyl-3-methylhexane", "2,2,5,5-tetramethylheptane", "2,4,5-trimethylheptane",
+        "2,3,4-trimethylhexane", "4-ethyl-3-methylheptane", "4-ethyl-2,4-dimethylheptane",
+        "5-ethyl-2-methyl-4-propylheptane", "3,3,5-trimethylheptane", "4-ethyl-5-methyloctane",
+        "4-methyl-5-propyloctane", "3-ethyl-3,5,6-trimethyloctane", "3-ethyl-2-methylhexane",
+        "2,3-dimethylpentane", "4-ethyl-3,3-dimethylheptane", "4-ethyl-3,3-dimethylhexane",
+        "4-ethyl-3,3,4-trimethylheptane", "3-ethyl-3,4,4-trimethylhexane", "4-ethyl-2,3,5-trimethylheptane"
+    };
+    for (std::size_t i = 0; i < 55; ++i) EXPECT_EQ(rows[i].Name, kNames[i]) << "row " << i + 1;
     EXPECT_EQ(rows[0].Name, "Methane");
     EXPECT_EQ(rows[8].Name, "Methylpropane or isobutane");
     EXPECT_EQ(rows[8].Structure, "CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3");
@@ -99,6 +118,7 @@ TEST(Alkanes, EverySeedAndItemCount) {
                     ++drawnAt[static_cast<std::size_t>(it->second)];
                 }
                 ASSERT_EQ(stmt.find("<ERROR"), std::string::npos) << code;
+                ASSERT_EQ(sol.find("<ERROR"), std::string::npos) << code;
                 ASSERT_EQ(stmt.find('['), std::string::npos) << code;
                 ASSERT_EQ(sol.find('['), std::string::npos) << code;
             }

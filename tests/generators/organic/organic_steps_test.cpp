@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/organic/families.h"
 #include "generators/organic/organic_steps.h"
 #include "generators/random.h"
 #include "generators/working_state.h"
@@ -182,6 +183,56 @@ TEST(OrganicSteps, PickRowsGroupedFollowsTheGroups) {
     Randomize(4);
     std::vector<int> one = PickRowsGrouped(1, groupEnd);
     ASSERT_EQ(one.size(), 1u);
+}
+
+// In describe mode an entry sets the eight catalogue fields of its type and nothing else:
+// no draw, the texts under construction stay as they were.
+TEST(OrganicTypes, DescribeModeWritesOnlyTheCatalogueFields) {
+    struct Case {
+        void (*entry)();
+        const char* typeCode;
+        const char* maxItems;
+        const char* title;
+    };
+    const Case cases[] = {
+        {D_Alkanes, "010", "020", "D: Linear and branched chains of alkanes"},
+        {N_Alkanes, "011", "020", "N: Linear and branched chains of alkanes"},
+        {D_AlkenesAlkynes, "015", "020", "D: Linear and branched chains of alkenes and alkynes"},
+        {N_AlkenesAlkynes, "016", "020", "N: Linear and branched chains of alkenes and alkynes"},
+        {D_OxygenGroups, "020", "020", "D: Oxygen functional groups"},
+        {N_OxygenGroups, "021", "020", "N: Oxygen functional groups"},
+        {D_NitrogenGroups, "030", "020", "D: Nitrogen functional groups"},
+        {N_NitrogenGroups, "031", "020", "N: Nitrogen functional groups"},
+        {D_CycloBenzene, "017", "016", "D: Cycloalkanes/alkenes/alkynes and benzene derivatives"},
+        {N_CycloBenzene, "018", "016", "N: Cycloalkanes/alkenes/alkynes and benzene derivatives"},
+    };
+    WorkingState& w = State();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        w.DescribeMode = true;
+        w.StmtText = "statement so far";
+        w.SolText = "answer so far";
+        w.NumItems = 5;
+        w.RoutineID = "xyz";
+        w.CatKind = w.CatSubject = w.CatTopicCode = w.CatTopic = w.CatTypeCode = w.CatTitle = w.CatDescription =
+            w.CatMaxItems = "";
+        Randomize(3);
+        c.entry();
+        EXPECT_EQ(Random().Draws(), 0u);
+        EXPECT_EQ(w.StmtText, "statement so far");
+        EXPECT_EQ(w.SolText, "answer so far");
+        EXPECT_EQ(w.NumItems, 5);
+        EXPECT_EQ(w.RoutineID, "xyz");
+        EXPECT_EQ(w.CatKind, "2");
+        EXPECT_EQ(w.CatSubject, "Chemistry");
+        EXPECT_EQ(w.CatTopicCode, "780");
+        EXPECT_EQ(w.CatTopic, "Nomenclature of organic compounds");
+        EXPECT_EQ(w.CatTypeCode, c.typeCode);
+        EXPECT_EQ(w.CatMaxItems, c.maxItems);
+        EXPECT_EQ(w.CatTitle, c.title);
+        EXPECT_FALSE(w.CatDescription.empty());
+    }
+    w.DescribeMode = false;
 }
 
 }  // namespace
