@@ -98,6 +98,16 @@ TEST_F(PageDriver, CarriageReturnLineFeedPairsVanish) {
     EXPECT_NEAR(y[2] - y[0], kPaso, 1e-6);
 }
 
+TEST_F(PageDriver, EmptyLinesAdvanceTheText) {
+    Compone("a&LF&LFb&LF");
+    const auto y = YDeTextos();
+    ASSERT_EQ(y.size(), 2u);
+    EXPECT_NEAR(y[1] - y[0], 2 * kPaso, 1e-6);
+    // The final empty line counts too: the page ends one more step further down.
+    Compone("#MARK=001a&LF&LFb&LF");
+    EXPECT_NEAR(Motor().MarcaFinY[0], kMargen + 4 * kPaso + kH + kH, 1e-6);
+}
+
 TEST_F(PageDriver, WrappedLinesContinueBelow) {
     // 10096 twips of text width hold 82 characters of 122 twips.
     Compone(Lineas(1, std::string(50, 'a') + " " + std::string(50, 'b')));

@@ -85,4 +85,33 @@ TEST_F(EngineTest, BothPassesAgreeOnRandomNestings) {
     }
 }
 
+// On a page far narrower than the text, the inner texts of a construct are never cut:
+// the line's only element is the whole construct, and both passes still agree.
+TEST_F(EngineTest, InnerTextsWiderThanThePageAreNotCut) {
+    auto& m = Motor();
+    m.AnchoPagina = m.MargenIzq + m.MargenDer + 300;
+    for (uint64_t semilla = 1; semilla <= 200; ++semilla) {
+        Azar azar(semilla);
+        const std::string texto =
+            "#EXP(" + std::string(30, 'w') + Texto(azar, 1) + Texto(azar, 1) + "#SQR(ab#SQR)#EXP)";
+        s.setFontName("Times New Roman");
+        s.setFontSize(12);
+        s.setFontItalic(false);
+        std::string ajuste;
+        Mide(texto, &ajuste);
+        EXPECT_EQ(ajuste, texto);  // too wide, and no break chance outside the construct
+        const long medidas = m.NumCaja;
+        m.NumCaja = 1;
+        m.PasoDibujo = 1;
+        m.Profundidad = 0;
+        s.setFontName("Times New Roman");
+        s.setFontSize(12);
+        s.setFontItalic(false);
+        std::string a;
+        EscribeLinea(texto, s, a);
+        EXPECT_EQ(m.NumCaja, medidas) << texto;
+        if (HasFailure()) break;
+    }
+}
+
 }  // namespace
