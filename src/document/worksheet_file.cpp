@@ -89,12 +89,12 @@ bool Documento::OpenFile(const std::string& ruta) {
             vista_->FinTrabajo();
         }
     }
-    if (fallo == FalloCOL::RegistrosMalos) {
-        AvisoError("Error: Bad file.", "", Icono::Ninguno);
-        return false;
-    }
     if (fallo != FalloCOL::Ninguno) {
-        AvisoError("Bad file.", "Error", Icono::Exclamacion);
+        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.", "", Icono::Ninguno);
+        else AvisoError("Bad file.", "Error", Icono::Exclamacion);
+        // With no worksheet open the window goes back to its look without one (no Edit
+        // or Worksheet menu, nothing to save or print).
+        if (Coleccion.NumProblemas <= 0) vista_->NoColeccion();
         return false;
     }
 

@@ -289,7 +289,19 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         EXPECT_TRUE(h.d.Modificado);
         EXPECT_FALSE(h.d.Ocupado);
         EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+        EXPECT_EQ(h.vista.noColeccion, 0);
         EXPECT_EQ(FueraDeTemp(), antes);
+        EXPECT_FALSE(fs::exists(raiz / "temp"));
+
+        // Opened with no worksheet, the window comes back without one.
+        Hoja vacia;
+        vacia.d.SetUNDO("new Worksheet");
+        EXPECT_FALSE(vacia.d.OpenFile(ruta.string()));
+        EXPECT_EQ(vacia.vista.mensajes.back().texto, c.mensaje);
+        EXPECT_EQ(vacia.vista.trabajos, vacia.vista.finTrabajos);
+        EXPECT_EQ(vacia.vista.noColeccion, 1);
+        EXPECT_EQ(vacia.d.Coleccion.NumProblemas, 0);
+        EXPECT_TRUE(vacia.d.HayUndo);
         EXPECT_FALSE(fs::exists(raiz / "temp"));
     }
 }
