@@ -156,6 +156,32 @@ TEST_F(EngineTest, FilledRectangleTakesNoWidth) {
     EXPECT_DOUBLE_EQ(s.llamadas[0].x2, s.width());
     EXPECT_DOUBLE_EQ(s.llamadas[0].y2, s.height());
     EXPECT_DOUBLE_EQ(s.llamadas[1].x2, s.width());  // "&FF=REC:" without sizes reads them as 0
+
+    // One size 0: that side spans the surface from its edge, the other starts at the pen.
+    s.limpia();
+    Dibuja("&FF=REC,0,5:", 500, 600);
+    ASSERT_EQ(s.llamadas.size(), 1u);
+    EXPECT_DOUBLE_EQ(s.llamadas[0].x, 0);
+    EXPECT_DOUBLE_EQ(s.llamadas[0].x2, s.width());
+    EXPECT_DOUBLE_EQ(s.llamadas[0].y, 600);
+    EXPECT_NEAR(s.llamadas[0].y2, 600 + 5 / 25.4 * 1440, 1e-9);
+
+    // On the printer, sizes 0 are the printer's own page.
+    FakeSurface impresora(11000, 16000, true);
+    auto& m = Motor();
+    m.Impresora = &impresora;
+    m.NumCaja = 1;
+    m.PasoDibujo = 1;
+    m.Profundidad = 0;
+    impresora.setCurrentX(500);
+    impresora.setCurrentY(600);
+    std::string a;
+    EscribeLinea("&FF=REC,0,0:", impresora, a);
+    ASSERT_EQ(impresora.llamadas.size(), 1u);
+    EXPECT_DOUBLE_EQ(impresora.llamadas[0].x2 - impresora.llamadas[0].x, 11000);
+    EXPECT_DOUBLE_EQ(impresora.llamadas[0].y2 - impresora.llamadas[0].y, 16000);
+    EXPECT_DOUBLE_EQ(impresora.currentX(), 500);  // the pen is put back
+    m.Impresora = nullptr;
 }
 
 // Where each small text goes: subscripts lowered by TextHeight("9") / 1.4 of the reduced
