@@ -41,6 +41,8 @@ TEST_F(TextServices, ColorDeNombre) {
         {"10;20", platform::Rgb(10, 20, 20)},          // blue repeats green
         {"300;-5;1e9", platform::Rgb(255, 0, 255)},    // components kept within 0..255
         {"12.5;0;0", platform::Rgb(12, 0, 0)},         // halves round to even
+        {"13.5;0.5;1.5", platform::Rgb(14, 0, 2)},
+        {"2.5", 2},
         {"65280", 65280},
         {"99999999999999999999999", 0xFFFFFF},         // no overflow
         {"-255", 0},
@@ -85,11 +87,12 @@ TEST_F(TextServices, SustituyeEscapes) {
         {"&&.", "&&."},          // a literal ampersand followed by a dot
         {"&&&.", "&&."},
         {"&", "&"},
+        {"&(&FA&)&DT&,", "(f)&sigma,"},
     };
     for (const auto& c : casos) EXPECT_EQ(SustituyeEscapes(c.texto), c.esperado) << c.texto;
 }
 
-TEST_F(TextServices, ValReadsLikeTheOriginal) {
+TEST_F(TextServices, ValReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);
     EXPECT_DOUBLE_EQ(Val("-3"), -3);
     EXPECT_DOUBLE_EQ(Val("1 2"), 12);
@@ -97,6 +100,9 @@ TEST_F(TextServices, ValReadsLikeTheOriginal) {
     EXPECT_DOUBLE_EQ(Val(""), 0);
     EXPECT_DOUBLE_EQ(Val("2e3"), 2000);
     EXPECT_DOUBLE_EQ(Val("1e99999"), 1e308);
+    EXPECT_DOUBLE_EQ(Val(".5:"), 0.5);
+    EXPECT_DOUBLE_EQ(Val("1.5.3"), 1.5);
+    EXPECT_DOUBLE_EQ(Val("10:20"), 10);
 }
 
 TEST_F(TextServices, StartUpTables) {
