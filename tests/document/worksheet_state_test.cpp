@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "doc_fixtures.h"
+#include "generators/dispatch.h"
 #include "support/fake_surface.h"
 
 namespace {
@@ -235,6 +236,66 @@ TEST(CrearColeccion, ProducesEveryProblemAndComposes) {
     Hoja vacia;
     vacia.d.CrearColeccion(1);
     EXPECT_EQ(vacia.vista.trabajos, 0);
+}
+
+// Not sorted by topics: the list is shuffled before the problems are made, so every
+// problem's texts are the ones its own code gives; seeds travel with their type.
+TEST(CrearColeccion, UnsortedListIsShuffledThenProduced) {
+    auto arma = [](Hoja& h, bool ordena) {
+        h.d.Semillas.Semilla(777);
+        h.d.NumItemsArbol = 3;
+        h.d.Arbol[1] = Tipo(1, true, 6);
+        h.d.Arbol[2] = Tipo(5, true, 6);
+        h.d.Arbol[3] = Tipo(1, true, 6);
+        h.d.Coleccion.Ordena = ordena;
+        h.d.Arbol_to_Var();
+    };
+    Hoja ordenada, barajada, esperada;
+    arma(ordenada, true);
+    arma(barajada, false);
+    arma(esperada, false);
+    esperada.d.Barajar();  // what CrearColeccion must do first, from the same draws
+    ordenada.d.CrearColeccion(1);
+    barajada.d.CrearColeccion(1);
+
+    std::vector<std::string> codigosOrdenados, codigosBarajados;
+    int movidos = 0;
+    for (int i = 1; i <= 18; ++i) {
+        const auto& p = barajada.d.Problemas[i];
+        EXPECT_EQ(document::CodigoProblema(p), document::CodigoProblema(esperada.d.Problemas[i])) << i;
+        EXPECT_EQ(p.Modulo, esperada.d.Problemas[i].Modulo);
+        std::string enunciado, solucion;
+        generators::RecrearProblema(p.Modulo, document::CodigoProblema(p), enunciado, solucion);
+        EXPECT_EQ(p.Enunciado, enunciado) << i;
+        EXPECT_EQ(p.Solucion, solucion) << i;
+        if (document::CodigoProblema(p) != document::CodigoProblema(ordenada.d.Problemas[i])) ++movidos;
+        codigosOrdenados.push_back(document::CodigoProblema(ordenada.d.Problemas[i]));
+        codigosBarajados.push_back(document::CodigoProblema(p));
+    }
+    EXPECT_GT(movidos, 0);
+    std::sort(codigosOrdenados.begin(), codigosOrdenados.end());
+    std::sort(codigosBarajados.begin(), codigosBarajados.end());
+    EXPECT_EQ(codigosOrdenados, codigosBarajados);
+
+    // Sorted: tree order, types in order and each type by its index, seeds consecutive.
+    for (int i = 1; i <= 18; ++i) {
+        const auto& p = ordenada.d.Problemas[i];
+        EXPECT_EQ(p.Rutina, i <= 6 || i > 12 ? 1 : 5) << i;
+        EXPECT_EQ(p.IndiceTipo, (i - 1) % 6 + 1) << i;
+        if (p.IndiceTipo > 1) {
+            EXPECT_EQ(p.SemillaA, ordenada.d.Problemas[i - 1].SemillaA + 1) << i;
+            EXPECT_EQ(p.SemillaB, ordenada.d.Problemas[i - 1].SemillaB + 1) << i;
+        }
+    }
+    // Seed B is drawn before seed A for the first problem of each type.
+    document::FuenteSemillas fuente;
+    fuente.Semilla(777);
+    for (int i : {1, 7, 13}) {
+        const int b = static_cast<int>(fuente.Siguiente() * 900.0);
+        const int a = static_cast<int>(fuente.Siguiente() * 9000.0);
+        EXPECT_EQ(ordenada.d.Problemas[i].SemillaB, b) << i;
+        EXPECT_EQ(ordenada.d.Problemas[i].SemillaA, a) << i;
+    }
 }
 
 }  // namespace
