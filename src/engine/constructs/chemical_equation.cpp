@@ -125,8 +125,8 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
         return;
     }
 
-    // Rows and columns counted from 1, as the markup numbers them (a vector: clang 14 cannot
-    // compile the nested array of strings under the sanitizers).
+    // Rows and columns counted from 1, as the markup numbers them. The tables here are
+    // vectors: clang 14 crashes on nested arrays of strings or boxes under the sanitizers.
     std::vector<std::vector<std::string>> celda(MaxFilas + 1, std::vector<std::string>(MaxColumnas + 1));
     celda[1][1] = " ";
     for (int c = 2; c <= L; ++c) celda[1][c] = ei[static_cast<std::size_t>(c - 2)];
@@ -163,7 +163,7 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     }
     auto hueco = [&](int c) { return c == L ? huecoSigno : 0.67 * h; };  // gap after column c
 
-    std::array<std::array<TipoCaja, MaxColumnas + 1>, MaxFilas + 1> caj{};
+    std::vector<std::vector<TipoCaja>> caj(MaxFilas + 1, std::vector<TipoCaja>(MaxColumnas + 1));
     std::array<double, MaxFilas + 1> T{}, B{};
     std::array<double, MaxColumnas + 1> K{};
     auto acumula = [&](int r, int c) {
