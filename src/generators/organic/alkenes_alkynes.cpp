@@ -7,6 +7,9 @@
 // chain, followed by its "H" when it still has one. Neighbouring branches alternate
 // above and below the chain; where a long branch would still reach over its
 // neighbour's, it is written leftwards with its left text, its carbon over the chain.
+//
+// A name too long for its half of the answer line is written at 11 points
+// ("&FS=11:" .. "&FS=12:"), so that it ends before the second item's label.
 #include "generators/organic/families.h"
 #include "generators/working_state.h"
 
@@ -62,7 +65,7 @@ CompoundTable Table() {
         {"CH_2&=CH-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3,3-dimethyl-1-pentene"},  // 42
         {"CH_2&=CH-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH&=CH_2", "3,3-dimethyl-1,4-pentadiene"},  // 43
         {"CH_2&=#UDB(CSX#R1(#LP(CH_3-#LP)CH_2#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH&=CH_2",
-         "2-ethyl-3,4-dimethyl-1,5-hexadiene"},  // 44
+         "&FS=11:2-ethyl-3,4-dimethyl-1,5-hexadiene&FS=12:"},  // 44
         {"CH_2&=C&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)&=CH_2", "3,5-dimethyl-1,2,5-hexatriene"},  // 45
     };
     // Each halogen template becomes its fluoro, chloro, bromo and iodo rows in its place.

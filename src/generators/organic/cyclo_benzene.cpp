@@ -6,6 +6,9 @@
 // right to left ("H_3C", "CH_3CH_2") so that their bonding carbon faces the ring. A
 // chain joins two rings at their outermost left and right corners, so every ring that
 // carries an inline bond points a corner (or a flat side's corner) that way.
+//
+// A name too long for its half of the answer line is written at 11 points
+// ("&FS=11:" .. "&FS=12:"), so that it ends before the second item's label.
 #include "generators/organic/families.h"
 #include "generators/working_state.h"
 
@@ -56,7 +59,7 @@ CompoundTable Table() {
         {"#BCV(SXXXXX#R1(CH_2CH_2CH_3#R1)#BCV)", "Propylbenzene"},  // 38
         {"#BCV(SXXXXX#R1(CH_2CH_2CH_2CH_3#R1)#BCV)", "Butylbenzene"},  // 39
         {"#BCV(SXXXSX#R1(CH_2CH_2CH_3#R1)#R5(CH_3CH_2#R5)#BCV)", "1-ethyl-3-propylbenzene"},  // 40
-        {"#BCV(SXSXSX#R1(CH_2CH_3#R1)#R3(CH_3#R3)#R5(CH_3CH_2CH_2#R5)#BCV)", "1-ethyl-3-methyl-5-propylbenzene"},  // 41
+        {"#BCV(SXSXSX#R1(CH_2CH_3#R1)#R3(CH_3#R3)#R5(CH_3CH_2CH_2#R5)#BCV)", "&FS=11:1-ethyl-3-methyl-5-propylbenzene&FS=12:"},  // 41
         {"#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)", "Cyclobutylbenzene"},  // 42
         {"#BCH(XSXXSX#R2(#A4V(XXXS#A4V)#R2)#R5([LRAD]#R5)#BCH)", "1-cyclobutyl-4-[LRAD]benzene"},  // 43
         // Benzene with a corner to the left, so that the group written leftwards meets

@@ -11,6 +11,9 @@
 // vertical branch holding the "O"; nitriles end in "C&#N"; rings are ring constructs,
 // written "D" (a vertex pointing right) when the bond leaves them to the right and "I"
 // when a bond reaches them from the left; the compounds with two groups are condensed.
+//
+// A name too long for its half of the answer line is written at 11 points
+// ("&FS=11:" .. "&FS=12:"), so that it ends before the second item's label.
 #include <vector>
 
 #include "generators/organic/families.h"
@@ -82,9 +85,9 @@ CompoundTable NitrogenGroupsRows() {
         {CBU "-" N_METHYL "-" CBU, "&+IN,N&-I-dicyclobutyl methyl amine"},
         {CHX_LEFT "-" N_METHYL "-" CHX_RIGHT, "&+IN,N&-I-dicyclohexyl methyl amine"},
         {PH "-" N_ETHYL "-CH_2-CH_3", "&+IN,N&-I-diethyl-&+IN&-I-phenylamine"},
-        {CHX_LEFT "-" N_METHYL "-CH_2-CH_3", "&+IN&-I-cyclohexyl-&+IN&-I-ethyl methyl amine"},
+        {CHX_LEFT "-" N_METHYL "-CH_2-CH_3", "&FS=11:&+IN&-I-cyclohexyl-&+IN&-I-ethyl methyl amine&FS=12:"},
         {CHX_LEFT "-" N_METHYL "-CH_2-CH_2-CH_3",
-         "&+IN&-I-cyclohexyl-&+IN&-I-methyl propyl amine"},
+         "&FS=11:&+IN&-I-cyclohexyl-&+IN&-I-methyl propyl amine&FS=12:"},
     });
 
     // Amides.

@@ -200,6 +200,81 @@ TEST(OxygenNitrogenGroups, ExpandedRowsStandWhereTheTableOrderPutsThem) {
     }
 }
 
+// Every name in row order. A name too long for its half of the answer line is written
+// at 11 points and sets 12 points again at its end.
+TEST(OxygenNitrogenGroups, EveryNameInRowOrder) {
+    const std::vector<std::string> oxygen = {
+        "Methanoic / formic acid", "Ethanoic / acetic acid", "Propanoic / propionic acid",
+        "Butanoic / butyric acid", "Pentanoic / valeric acid", "Ethanedioic / oxalic acid",
+        "Propanedioic / malonic acid", "Butanedioic / succinic acid", "Pentanedioic / glutaric acid",
+        "Benzoic acid", "methanal", "Propenal / acrolein", "2-butenal / crotonaldehyde", "3-methylbutanal",
+        "ethanal", "propanal", "butanal", "pentanal", "Propanone / acetone", "Butanone", "Butanedione",
+        "2-pentanone", "3-pentanone", "Cyclopropanone", "Cyclobutanone", "Cyclopentanone", "Cyclohexanone",
+        "Methanol / methyl alcohol", "Ethanol / ethyl alcohol", "2-propanol", "1-propanol", "2-butanol",
+        "3-penten-2-ol", "3-butyn-1-ol", "1,2-ethanediol / ethylene glycol", "1,2-propanediol",
+        "1,2,3-propanetriol / glycerol", "methyl methanoate", "methyl benzoate", "Cyclopropyl methanoate",
+        "Cyclobutyl methanoate", "Cyclopentyl methanoate", "Cyclohexyl methanoate", "ethyl methanoate",
+        "propyl methanoate", "ethyl benzoate", "propyl benzoate", "methyl ethanoate", "methyl propanoate",
+        "methyl butanoate", "methyl pentanoate", "Cyclopropyl ethanoate", "Cyclopropyl propanoate",
+        "Cyclopropyl butanoate", "Cyclopropyl pentanoate", "Cyclobutyl ethanoate", "Cyclobutyl propanoate",
+        "Cyclobutyl butanoate", "Cyclobutyl pentanoate", "Cyclopentyl ethanoate", "Cyclopentyl propanoate",
+        "Cyclopentyl butanoate", "Cyclopentyl pentanoate", "Cyclohexyl ethanoate", "Cyclohexyl propanoate",
+        "Cyclohexyl butanoate", "Cyclohexyl pentanoate", "ethyl ethanoate", "ethyl propanoate",
+        "ethyl butanoate", "ethyl pentanoate", "propyl ethanoate", "propyl propanoate", "propyl butanoate",
+        "propyl pentanoate", "Phenol", "2-cyclopropylphenol", "2-cyclobutylphenol", "2-cyclopentylphenol",
+        "2-methylphenol", "2-ethylphenol", "3-ethyl-5-methylphenol", "&+Im&-I-methylphenol",
+        "&+Ip&-I-methylphenol", "Benzene-1,3-diol / resorcinol", "&+Im&-I-ethylphenol",
+        "&+Im&-I-propylphenol", "Dimethyl ether", "Ethyl methyl ether", "Diethyl ether / ether",
+        "Methyl propyl ether", "Ethyl propyl ether", "Dipropyl ether", "Cyclobutyl methyl ether",
+        "Dicyclobutyl ether", "Cyclohexyl methyl ether", "Dicyclohexyl ether", "Methyl phenyl ether",
+        "Ethyl phenyl ether", "Phenyl propyl ether", "Diphenyl ether", "Cyclobutyl ethyl ether",
+        "Cyclobutyl propyl ether", "Cyclohexyl ethyl ether", "Cyclohexyl propyl ether",
+        "3-oxopropanoic acid", "4-oxobutanoic acid", "2-oxopropanoic acid", "3-oxobutanoic acid",
+        "2-hydroxypropanal", "3-hydroxybutanal", "2,3-dihydroxybutanal", "2-oxopropanal", "3-oxobutanal",
+        "2,3-dioxobutanal"
+    };
+    const std::vector<std::string> nitrogen = {
+        "methylamine", "Cyclobutylamine", "Cyclohexylamine", "Phenylamine / aniline", "Dimethylamine",
+        "&+IN&-I-ethyl methyl amine", "Diethylamine", "&+IN&-I-methyl propyl amine",
+        "&+IN&-I-ethyl propyl amine", "Dipropylamine", "&+IN&-I-cyclobutyl methyl amine",
+        "Dicyclobutylamine", "&+IN&-I-cyclohexyl methyl amine", "Dicyclohexylamine",
+        "&+IN&-I-methyl phenyl amine", "&+IN&-I-ethyl phenyl amine", "&+IN&-I-phenyl propyl amine",
+        "Diphenylamine", "Trimethylamine", "Triethylamine", "&+IN,N&-I-dimethyl propyl amine",
+        "&+IN,N&-I-diethyl propyl amine", "&+IN&-I-methyl-&+IN&-I-phenyl propyl amine",
+        "&+IN&-I-methyl-&+IN,N&-I-diphenyl amine", "&+IN,N&-I-dicyclobutyl methyl amine",
+        "&+IN,N&-I-dicyclohexyl methyl amine", "&+IN,N&-I-diethyl-&+IN&-I-phenylamine",
+        "&FS=11:&+IN&-I-cyclohexyl-&+IN&-I-ethyl methyl amine&FS=12:",
+        "&FS=11:&+IN&-I-cyclohexyl-&+IN&-I-methyl propyl amine&FS=12:", "ethylamine", "propylamine",
+        "&+IN&-I-cyclobutyl ethyl amine", "&+IN&-I-cyclobutyl propyl amine",
+        "&+IN&-I-cyclohexyl ethyl amine", "&+IN&-I-cyclohexyl propyl amine", "methanamide", "ethanediamide",
+        "propanediamide", "butanediamide", "butenediamide", "pentanediamide", "Methylpropanamide",
+        "2-methylbutanamide", "3-methylbutanamide", "3-methylpentanamide", "4-pentenamide", "Benzamide",
+        "ethanamide", "propanamide", "butanamide", "pentanamide", "methanenitrile", "ethanedinitrile",
+        "propanedinitrile", "butanedinitrile", "Methylpropanenitrile", "2-methylbutanenitrile",
+        "3-methylbutanenitrile", "3-methylpentanenitrile", "4-pentenenitrile", "ethanenitrile",
+        "propanenitrile", "butanenitrile", "pentanenitrile", "Nitromethane", "Nitroethane", "1-Nitropropane",
+        "1-Nitrobutane", "2-nitrobutane", "2,4-dinitropentane", "Nitrobenzene", "Nitrocyclohexane",
+        "Nitrocyclobutane", "1,3-dinitrobenzene", "2,4,6-trinitrotoluene / TNT", "3-oxopropanamide",
+        "4-oxobutanamide", "2-oxopropanamide", "3-oxobutanamide", "2-hydroxypropanamide",
+        "3-hydroxybutanamide", "2,3-dihydroxybutanamide", "3-aminobutanoic acid", "2-aminopropanoic acid",
+        "3-aminobutanal", "3-aminobutanone", "2-amino-3-pentanone", "4-amino-2-butanone"
+    };
+    const std::vector<std::string>* names[] = {&oxygen, &nitrogen};
+    for (std::size_t f = 0; f < Families().size(); ++f) {
+        SCOPED_TRACE(Families()[f].label);
+        const CompoundTable rows = Families()[f].rows();
+        ASSERT_EQ(rows.size(), names[f]->size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string& name = rows[i].Name;
+            EXPECT_EQ(name, (*names[f])[i]) << "row " << i + 1;
+            if (name.find("&FS=") == std::string::npos) continue;
+            EXPECT_EQ(name.rfind("&FS=11:", 0), 0u) << name;
+            EXPECT_EQ(name.find("&FS=", 1), name.size() - 7) << name;
+            EXPECT_TRUE(name.ends_with("&FS=12:")) << name;
+        }
+    }
+}
+
 // Every problem of the four routines, over many seeds and item counts: the same code
 // gives the same text, the labels run a), b), c).., no row comes twice, and the items
 // are the table's rows written as the statement and the answer ask.

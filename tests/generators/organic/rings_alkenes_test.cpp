@@ -144,6 +144,65 @@ TEST(RingsAlkenes, AlkenesAlkynesRowsInTableOrder) {
     }
 }
 
+// Every name in row order. A name too long for its half of the answer line is written
+// at 11 points and sets 12 points again at its end.
+TEST(RingsAlkenes, EveryNameInRowOrder) {
+    const std::vector<std::string> alkenes = {
+        "Ethene or ethylene", "Ethyne or acetylene", "Propene", "1-butene", "2-butene",
+        "4,5-dimethyl-1-heptene", "3-ethyl-6-methyl-2-heptene", "5-ethyl-3-octene", "5,6-dimethyl-3-heptene",
+        "Propyne", "1-butyne", "2-butyne", "3-propyl-1,5-heptadiyne", "1-buten-3-yne", "5-methyl-1-hexene",
+        "3-methyl-3,4-heptadiene", "3-ethyl-1,5-hexadiene", "4,5-dimethyl-2-hexene", "3,4-dimethyl-2-hexene",
+        "4-methyl-1-pentene", "3-ethyl-4-methyl-1-pentene", "4-ethyl-5-methyl-2-hexene",
+        "3,4,4-trimethyl-1-pentene", "2,3-dimethyl-2-butene", "3,5-dimethyl-2-hexene",
+        "2-ethyl-3-methyl-1,3,4-hexatriene", "3,3-diethyl-1,4-hexadiene", "3-methyl-1,4-pentadiene",
+        "4-ethyl-5-methyl-1,2-hexadiene", "4-ethyl-2-methyl-2,4-hexadiene",
+        "3-ethyl-3-methyl-1-penten-4-yne", "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:",
+        "3-ethyl-2-methyl-1,4-pentadiene", "5,5-dimethyl-6-heptene-1,3-diyne",
+        "&FS=11:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:", "3,4,5-trimethyl-2,5-heptadiene",
+        "Propadiene", "Butatriene", "Methylpropene", "2-methyl-1-buten-3-yne", "Dimethylbutyne",
+        "3,3-dimethyl-1-pentene", "3,3-dimethyl-1,4-pentadiene",
+        "&FS=11:2-ethyl-3,4-dimethyl-1,5-hexadiene&FS=12:", "3,5-dimethyl-1,2,5-hexatriene",
+        "3-fluoro-1-butene", "3-chloro-1-butene", "3-bromo-1-butene", "3-iodo-1-butene",
+        "3-fluoro-5-methyl-1-hexene", "3-chloro-5-methyl-1-hexene", "3-bromo-5-methyl-1-hexene",
+        "3-iodo-5-methyl-1-hexene", "3-fluoro-2-methyl-1-propene", "3-chloro-2-methyl-1-propene",
+        "3-bromo-2-methyl-1-propene", "3-iodo-2-methyl-1-propene", "1,1-difluoro-1-buten-3-yne",
+        "1,1-dichloro-1-buten-3-yne", "1,1-dibromo-1-buten-3-yne", "1,1-diiodo-1-buten-3-yne"
+    };
+    const std::vector<std::string> rings = {
+        "Benzene", "Cyclopropane", "Cyclobutane", "Cyclopentane", "Cyclohexane", "Cycloheptane",
+        "Cyclopropene", "Cyclobutene", "Cyclopentene", "Cyclohexene", "Cyclopropyne", "Cyclobutyne",
+        "Cyclopentyne", "Cyclohexyne", "methylcyclopropane", "methylcyclobutane", "methylcyclopentane",
+        "methylcyclohexane", "3-methylcyclopropene", "3-methylcyclobutene", "3-methylcyclopentene",
+        "3-methylcyclohexene", "1,2-dicyclobutylethane", "1-cyclobutyl-2-cyclopropylethane",
+        "1-cyclobutyl-2-cyclopentylethane", "1,2-diphenylethane", "1,3-diphenylpropane",
+        "1,4-diphenylbutane", "3-cyclopentyl-1-propene", "1-cyclobutyl-3-phenylpropane",
+        "1-cyclobutyl-2-cyclohexylethane", "Methylbenzene / toluene",
+        "&+Io&-I-dimethylbenzene / &+Io&-I-xylene", "&+Im&-I-dimethylbenzene / &+Im&-I-xylene",
+        "&+Ip&-I-dimethylbenzene / &+Ip&-I-xylene", "1,3,5-trimethylbenzene / mesitylene", "Ethylbenzene",
+        "Propylbenzene", "Butylbenzene", "1-ethyl-3-propylbenzene",
+        "&FS=11:1-ethyl-3-methyl-5-propylbenzene&FS=12:", "Cyclobutylbenzene",
+        "1-cyclobutyl-4-methylbenzene", "1-cyclobutyl-3-methylbenzene", "3-ethylcyclopropene",
+        "3-propylcyclopropene", "3-ethylcyclobutene", "3-propylcyclobutene", "3-ethylcyclopentene",
+        "3-propylcyclopentene", "3-ethylcyclohexene", "3-propylcyclohexene", "1-cyclobutyl-4-ethylbenzene",
+        "1-cyclobutyl-4-propylbenzene", "1-cyclobutyl-3-ethylbenzene", "1-cyclobutyl-3-propylbenzene",
+        "ethylcyclopropane", "propylcyclopropane", "ethylcyclobutane", "propylcyclobutane",
+        "ethylcyclopentane", "propylcyclopentane", "ethylcyclohexane", "propylcyclohexane"
+    };
+    const std::pair<CompoundTable (*)(), const std::vector<std::string>*> cases[] = {
+        {AlkenesAlkynesRows, &alkenes}, {CycloBenzeneRows, &rings}};
+    for (const auto& [table, names] : cases) {
+        const CompoundTable rows = table();
+        ASSERT_EQ(rows.size(), names->size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Name, (*names)[i]) << "row " << i + 1;
+            if (rows[i].Name.find("&FS=") == std::string::npos) continue;
+            EXPECT_EQ(rows[i].Name.rfind("&FS=11:", 0), 0u) << rows[i].Name;
+            EXPECT_EQ(Count(rows[i].Name, "&FS="), 2u) << rows[i].Name;
+            EXPECT_TRUE(rows[i].Name.ends_with("&FS=12:")) << rows[i].Name;
+        }
+    }
+}
+
 // Every seed and a range of item counts: items labelled a, b, c ... up to the clamped
 // count, no row twice, no error or template marker, and the same bytes whatever was
 // made before.
