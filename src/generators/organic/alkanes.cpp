@@ -5,7 +5,8 @@
 // "H" when tertiary. A branch group written right to left ("H_3C", "CH_3-CH_2") puts
 // the part before its bonding carbon into the construct's left text, so its carbon
 // stands over the branch atom. Neighbouring branches alternate above and below the
-// chain, or the left one is written leftwards, so that no two groups overlap. Chains of
+// chain, or the left one is written leftwards so that only its bonding "C" stands over
+// the chain, so that no two groups overlap. Chains of
 // seven groups or more write their unbranched ends without bonds ("CH_3CH_2-"), so that
 // the formula stays within its half of the line.
 #include "generators/organic/families.h"
@@ -70,7 +71,7 @@ const CompoundTable& Table() {
         {"CH_3CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},  // 51
         {"CH_3-CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},  // 52
         {"CH_3CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},  // 53
-        {"CH_3-CH_2-#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},  // 54
+        {"CH_3-CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},  // 54 (numbered from the right)
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "4-ethyl-2,3,5-trimethylheptane"},  // 55
     };
     return rows;
