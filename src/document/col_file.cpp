@@ -305,9 +305,12 @@ FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
         std::string_view solucion = pieza.substr(s + 5);
         if (solucion.size() < 5) return FalloCOL::ArchivoMalo;
         solucion.remove_suffix(5);
-        if (pieza.size() < solucion.size() + 20) return FalloCOL::ArchivoMalo;
+        // The statement is what stands before the answer's "#SOL(" and "#ENU)", less the
+        // opening "#ENU(". A statement that itself holds "#SOL(" (files of writers that
+        // did not guard their texts) is cut there, as those files have always read.
+        if (pieza.size() < solucion.size() + 15) return FalloCOL::ArchivoMalo;
         const size_t largoEnu = pieza.size() - solucion.size() - 15;
-        salida.problemas[i - 1].Enunciado = std::string(pieza.substr(5, largoEnu - 5));
+        salida.problemas[i - 1].Enunciado = largoEnu > 5 ? std::string(pieza.substr(5, largoEnu - 5)) : std::string();
         salida.problemas[i - 1].Solucion = std::string(solucion);
     }
 

@@ -461,6 +461,41 @@ TEST_F(ArchivoCOL, PicturesAreTheOnesTheEngineDraws) {
         if (std::string(v) != "ATOM.png") EXPECT_EQ(Lee(raiz / "temp" / v), std::string("BYTES OF ") + v);
 }
 
+// Files whose texts were stored without guarding the tags read as they always have: a
+// statement holding "#SOL(" is cut there (its last five characters before it go too).
+TEST(LeeCOL, StatementHoldingTheAnswerTagIsCutThere) {
+    struct Caso {
+        std::string enunciado, esperado, solucion;
+    } casos[] = {
+        {"Name CH_4&LF", "Name CH_4&LF", "methane&LF"},
+        {"", "", "methane&LF"},
+        {"Names of #SOL( these", "Name", " these#ENU)#SOL(methane&LF"},
+        {"Name #SOL(x", "", "x#ENU)#SOL(methane&LF"},
+        {"ab #SOL(x", "", "x#ENU)#SOL(methane&LF"},
+        {"#SOL(", "", "#ENU)#SOL(methane&LF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.enunciado);
+        const std::string f = "#CABECERA(#PROPARAM(SUDE_CHEM_FOR" + std::string(67, ' ') +
+                              "00704503120612030001\r\n#PROPARAM)#TITULO(#TITULO)#POSNUMPAG( 11#POSNUMPAG)"
+                              "#COLRESPRO( 16777215#COLRESPRO)#ORDENA(1#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 1#POSSOL)"
+                              "#PROPRE(#PROPRE)#PROSUF()#PROSUF)#PROINI( 1#PROINI)#BINDIR(00000000#BINDIR)#CABECERA)"
+                              "#PRO001(#ENU(" + c.enunciado + "#ENU)#SOL(methane&LF#SOL)#PRO001)";
+        document::ContenidoCOL contenido;
+        ASSERT_EQ(document::LeeCOL(f, contenido), document::FalloCOL::Ninguno);
+        ASSERT_EQ(contenido.problemas.size(), 1u);
+        EXPECT_EQ(contenido.problemas[0].Enunciado, c.esperado);
+        EXPECT_EQ(contenido.problemas[0].Solucion, c.solucion);
+    }
+    // A piece that does not open with its statement tag is still refused.
+    document::ContenidoCOL contenido;
+    const std::string roto = "#CABECERA(#PROPARAM(SUDE_CHEM_FOR" + std::string(67, ' ') +
+                             "00704503120612030001\r\n#PROPARAM)#TITULO(#TITULO)#POSNUMPAG( 0#POSNUMPAG)"
+                             "#COLRESPRO( 0#COLRESPRO)#ORDENA(1#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 1#POSSOL)"
+                             "#PROPRE(#PROPRE)#PROSUF(#PROSUF)#PROINI( 1#PROINI)#CABECERA)#PRO001(#SOL(abcdef#SOL)#PRO001)";
+    EXPECT_EQ(document::LeeCOL(roto, contenido), document::FalloCOL::ArchivoMalo);
+}
+
 TEST(NombreImagen, BareNamesOnly) {
     for (const char* bueno : {"flask.png", "a", "FLASK.JPG", "with space.png", "\xE1tomo.png"})
         EXPECT_TRUE(document::NombreImagenValido(bueno)) << bueno;
