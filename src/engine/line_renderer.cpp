@@ -198,7 +198,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                     if (k >= 1 && k - 1 < MaxMarcas) m.MarcaFinY[static_cast<size_t>(k - 1)] = T - h / 8;
                 }
             } else if (tipo != Constructo::Ninguno) {
-                if (cuenta >= MaxPartes) break;  // the part list is full: the line ends here
+                // The part list or the box table is full: the text ends here. Both passes
+                // hand out the same boxes, so both stop at the same construct.
+                if (cuenta >= MaxPartes || m.NumCaja >= MaxCajas) break;
                 const std::string abre = texto.substr(i, 5);
                 const std::string cierra = abre.substr(0, 4) + ")";
                 std::string bloque = ExtraeBloque(texto.substr(i), abre, cierra);

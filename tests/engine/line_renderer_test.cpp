@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -396,6 +398,26 @@ TEST_F(EngineTest, ColourCodesByPass) {
     EXPECT_EQ(m.ColorFondo, platform::Rgb(0, 0, 255));
     EXPECT_EQ(m.ColorTrazo, platform::Rgb(0, 255, 0));
     s.setForeColor(0);
+}
+
+TEST_F(EngineTest, FullBoxTableEndsTheLine) {
+    // Forty-five constructs of five boxes each need more boxes than a line has: the
+    // line ends at the first construct that finds the table full, in both passes.
+    const std::string apilado = "#TST(a#TS)(#ST1(b#ST1)#ST2(c#ST2)#ST3(d#ST3)#TST)";
+    ASSERT_EQ((Mide(apilado), Motor().NumCaja), 1 + 5);
+    std::string texto;
+    for (int i = 0; i < 45; ++i) texto += apilado;
+    texto += "z";
+    Motor().AnchoPagina = 1e9;
+    Mide(texto);
+    const long medidas = Motor().NumCaja;
+    EXPECT_GE(medidas, MaxCajas);
+    s.limpia();
+    Dibuja(texto);
+    EXPECT_EQ(Motor().NumCaja, medidas);
+    const std::string impreso = s.textoImpreso();
+    EXPECT_EQ(impreso.find('z'), std::string::npos);
+    EXPECT_EQ(std::count(impreso.begin(), impreso.end(), 'a'), (MaxCajas - 1 + 4) / 5);
 }
 
 TEST_F(EngineTest, LimitsNeverOverrun) {
