@@ -4,11 +4,11 @@
 // with branches is a vertical-branch construct standing in the chain, followed by its
 // "H" when tertiary. A branch group written right to left ("H_3C", "CH_3-CH_2") puts
 // the part before its bonding carbon into the construct's left text, so its carbon
-// stands over the branch atom. Neighbouring branches alternate above and below the
-// chain, or the left one is written leftwards so that only its bonding "C" stands over
-// the chain, so that no two groups overlap. Chains of
-// seven groups or more write their unbranched ends without bonds ("CH_3CH_2-"), so that
-// the formula stays within its half of the line.
+// stands over the branch atom. No two groups overlap: neighbouring branches alternate
+// above and below the chain, or the left one is written leftwards so that only its
+// bonding "C" stands over the chain. Chains of seven groups or more write their
+// unbranched ends without bonds ("CH_3CH_2-"), so that the formula stays within its half
+// of the line.
 #include "generators/organic/families.h"
 #include "generators/working_state.h"
 
