@@ -122,6 +122,8 @@ void Documento::Rehacer() {
 
 void Documento::NoColeccion() {
     Coleccion.NumProblemas = 0;
+    // The page picture goes blank: no page of the emptied worksheet stays in view.
+    if (Pantalla) Pantalla->box(0, 0, Pantalla->width(), Pantalla->height(), platform::Rgb(255, 255, 255), true);
     PaginaActual = 1;
     NPaginas = 0;
     vista_->EtiquetaPagina("");

@@ -95,11 +95,22 @@ TEST(Deshacer, UndoToAnEmptyWorksheetClearsIt) {
     h.d.SetUNDO("new Worksheet");  // snapshot of no worksheet
     doc_test::LlenaProblemas(h.d, 2);
     h.d.ComponerColeccion(1);
+    h.pantalla.limpia();
     h.d.Deshacer();
     EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
     EXPECT_EQ(h.d.NumBloques, 0);
     EXPECT_EQ(h.vista.noColeccion, 1);
     EXPECT_FALSE(h.d.HayUndo);
+    // The page picture is cleared: the old page does not stay in view.
+    ASSERT_EQ(h.pantalla.llamadas.size(), 1u);
+    const auto& borrado = h.pantalla.llamadas[0];
+    EXPECT_EQ(borrado.tipo, testing_support::Llamada::CajaLlena);
+    EXPECT_EQ(borrado.color, platform::Rgb(255, 255, 255));
+    EXPECT_EQ(borrado.x, 0);
+    EXPECT_EQ(borrado.y, 0);
+    EXPECT_EQ(borrado.x2, h.pantalla.width());
+    EXPECT_EQ(borrado.y2, h.pantalla.height());
+    EXPECT_EQ(h.vista.etiquetas.back(), "");
 }
 
 TEST(MoverProblema, Orders) {
