@@ -7,7 +7,8 @@
 //       opens the file and saves it again under another name
 //   worksheet [OPTIONS] new --seed N [--answers 0-3] [--title TEXT] [--sorted] OUT.col
 //             MODULE:ROUTINE:AMOUNT[:ITEMS] ...
-//       builds a new worksheet from problem types and amounts with a fixed seed
+//       builds a new worksheet from problem types and amounts with a fixed seed (the
+//       title is given in UTF-8 and stored in the file's Windows-1252)
 //   worksheet [OPTIONS] pieces FILE.col
 //       the composed pieces: index, page, problem (negative: answers), length, start
 //   worksheet [OPTIONS] pages FILE.col [--png PREFIX] [--pdf FILE]
@@ -26,6 +27,7 @@
 #include "document/col_file.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
+#include "platform/cp1252.h"
 
 #ifdef WORKSHEET_QT
 #include "pages.h"
@@ -36,7 +38,7 @@ namespace {
 class VistaConsola : public document::Vista {
 public:
     void Mensaje(const std::string& texto, const std::string& titulo, document::Icono) override {
-        std::string t = texto;
+        std::string t = platform::Cp1252ToUtf8(texto);
         for (char& c : t)
             if (c == '\r') c = ' ';
         std::fprintf(stderr, "%s%s%s\n", titulo.c_str(), titulo.empty() ? "" : ": ", t.c_str());
@@ -56,13 +58,15 @@ int Uso() {
 
 void Informe(const document::Documento& d) {
     const auto& c = d.Coleccion;
+    // Texts are kept in Windows-1252; the terminal gets UTF-8.
+    auto u = [](const std::string& t) { return platform::Cp1252ToUtf8(t); };
     std::printf("file: %s\n", d.NombreArchivo.c_str());
-    std::printf("title: \"%s\"\n", c.Titulo.c_str());
+    std::printf("title: \"%s\"\n", u(c.Titulo).c_str());
     std::printf("problems: %d\n", c.NumProblemas);
     std::printf("answers: %d\n", c.PosSol);
     std::printf("page numbers: %d, first page %d\n", c.PosNumPag, c.PagIni);
-    std::printf("first problem number: %d, prefix \"%s\", suffix \"%s\"\n", c.ProIni, c.ProPre.c_str(),
-                c.ProSuf.c_str());
+    std::printf("first problem number: %d, prefix \"%s\", suffix \"%s\"\n", c.ProIni, u(c.ProPre).c_str(),
+                u(c.ProSuf).c_str());
     std::printf("number colour: %d\n", c.ColResPro);
     std::printf("sorted by topics: %s\n", c.Ordena ? "yes" : "no");
     for (int i = 1; i <= c.NumProblemas; ++i)
@@ -70,7 +74,7 @@ void Informe(const document::Documento& d) {
                     document::CodigoProblema(d.Problemas[i]).c_str());
     std::vector<document::TipoProblema> lista(d.Problemas.begin() + 1, d.Problemas.begin() + 1 + c.NumProblemas);
     for (const auto& n : document::NombresImagenes(document::TextoCOL(c, lista)))
-        std::printf("picture: %s\n", n.c_str());
+        std::printf("picture: %s\n", u(n).c_str());
 #ifdef WORKSHEET_QT
     std::printf("pages: %d\n", d.NPaginas);
 #else
@@ -153,7 +157,7 @@ int main(int argc, char** argv) {
             const std::string& a = resto[k];
             if (a == "--seed" && k + 1 < resto.size()) semilla = std::atoll(resto[++k].c_str());
             else if (a == "--answers" && k + 1 < resto.size()) d.Coleccion.PosSol = std::atoi(resto[++k].c_str());
-            else if (a == "--title" && k + 1 < resto.size()) d.Coleccion.Titulo = resto[++k];
+            else if (a == "--title" && k + 1 < resto.size()) d.Coleccion.Titulo = platform::Utf8ToCp1252(resto[++k]);
             else if (a == "--sorted") d.Coleccion.Ordena = true;
             else if (salida.empty()) salida = a;
             else tipos.push_back(a);
