@@ -162,13 +162,14 @@ bool RestauraImagen(const std::string& nombre, const std::string& datos) {
     if (temp.empty() || !NombreImagenValido(nombre)) return false;
     if (auto enImg = BuscaEn(CarpetaImg(), nombre)) return true;  // the program's own picture wins
     std::string actual;
-    fs::path destino = temp / nombre;
     if (auto existente = BuscaEn(temp, nombre)) {
-        // Another worksheet may have left a different picture of the same name: this
-        // worksheet's bytes take its place, so it shows and saves its own picture.
         if (LeeArchivo(*existente, actual) && actual == datos) return true;
-        destino = *existente;
     }
+    // Another worksheet may have left a different picture of that name: this worksheet's
+    // bytes take its place, so it shows and saves its own picture. They go under the
+    // exact name, which the engine prefers, so a picture whose name differs only in
+    // case (another one of this worksheet, or of another) keeps its own bytes.
+    const fs::path destino = temp / nombre;
     std::error_code ec;
     fs::create_directories(temp, ec);
     int error = 0;

@@ -496,6 +496,29 @@ TEST(LeeCOL, StatementHoldingTheAnswerTagIsCutThere) {
     EXPECT_EQ(document::LeeCOL(roto, contenido), document::FalloCOL::ArchivoMalo);
 }
 
+// Two pictures of one worksheet whose names differ only in case come back each with
+// its own bytes, as the engine finds them.
+TEST_F(ArchivoCOL, PicturesDifferingInCaseKeepTheirOwnBytes) {
+    Escribe(raiz / "prog" / "img" / "Cell.png", "UPPER CELL");
+    Escribe(raiz / "prog" / "img" / "cell.png", "LOWER CELL");
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.Problemas[1].Enunciado = "#IMG(DXMM=5:DYMM=5:'Cell.png'#IMG) #IMG(DXMM=5:DYMM=5:'cell.png'#IMG)&LF";
+    h.d.NombreArchivo = (raiz / "ws" / "cells.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    fs::remove_all(raiz / "prog" / "img");
+    fs::create_directories(raiz / "prog" / "img");
+
+    Hoja abre;
+    ASSERT_TRUE(abre.d.OpenFile(h.d.NombreArchivo));
+    const std::string temp = (raiz / "temp").string(), prog = (raiz / "prog").string();
+    EXPECT_EQ(Lee(engine::BuscaImagen("Cell.png", prog, temp)), "UPPER CELL");
+    EXPECT_EQ(Lee(engine::BuscaImagen("cell.png", prog, temp)), "LOWER CELL");
+    abre.d.NombreArchivo = (raiz / "ws" / "again.col").string();
+    ASSERT_TRUE(abre.d.SaveFile());
+    EXPECT_EQ(Lee(abre.d.NombreArchivo), Lee(h.d.NombreArchivo));
+}
+
 TEST(NombreImagen, BareNamesOnly) {
     for (const char* bueno : {"flask.png", "a", "FLASK.JPG", "with space.png", "\xE1tomo.png"})
         EXPECT_TRUE(document::NombreImagenValido(bueno)) << bueno;
