@@ -8,6 +8,11 @@ with RDKit. Exit status 0 when every row agrees.
 
     markup_graph.py --gen-problem PATH --family FAMILY [--opsin JAR]
     markup_graph.py --rows FILE [--opsin JAR]
+    markup_graph.py --self-test | --ring-self-test [--opsin JAR]
+
+A row may give one compound several names: "A / B" and "A or B" are split, and every
+name must be the drawn compound ("Methanoic / formic acid" is methanoic acid and formic
+acid).
 
 What the structure reader understands:
   * condensed groups: element symbols (C, N, O, S, F, Cl, Br, I), "H" with its count
@@ -18,6 +23,8 @@ What the structure reader understands:
   * parenthesised groups "(CH_3)_2CH", "CH(CH_3)_2";
   * vertical branches "#UDB(" atom, bond letters, "#R1(" upper, "#R2(" lower, each with
     an optional left text "#LP(" that ends at the branch's bonding atom;
+  * the nitro group "NO_2", or "O_2N" written towards a bond on its right, bonded
+    through its nitrogen;
   * inline style codes ("&+I", "&-B", "&FS=11:" ...) are skipped.
 
 Extension point for ring constructs ("#A6V(" ... "#A6V)", "#BCV(", "#BCH("): put a module
@@ -50,8 +57,9 @@ except ImportError:
 
 OPSIN_JAR = "/usr/share/java/opsin-cli.jar"
 
-# Names that carry no locants, which OPSIN reads with locant 1 (methylpropane as
-# butane): checked by hand. Compared in lower case.
+# Names OPSIN does not read as the compound they mean, checked by hand. Compared in lower
+# case. Names without locants where only one compound fits, which OPSIN reads with
+# locant 1 (methylpropane as butane), and everyday names it does not know.
 HAND_CHECKED = {
     "methylpropane": "CC(C)C",
     "dimethylpropane": "CC(C)(C)C",
@@ -59,6 +67,9 @@ HAND_CHECKED = {
     "tetramethylbutane": "CC(C)(C)C(C)(C)C",
     "ethylpentane": "CCC(CC)CC",
     "diethylpentane": "CCC(CC)(CC)CC",
+    "methylpropene": "C=C(C)C",
+    "ether": "CCOCC",  # the everyday name of diethyl ether
+    "tnt": "Cc1c(cc(cc1[N+](=O)[O-])[N+](=O)[O-])[N+](=O)[O-]",
 }
 
 VALENCE = {"C": 4, "N": 3, "O": 2, "S": 2, "F": 1, "Cl": 1, "Br": 1, "I": 1, "H": 1}
@@ -382,8 +393,25 @@ class Builder:
         self.add_bond(lf.last, frag.first, trailing or 1)
 
 
+# Condensed groups that the text reader does not know, each with a spelling of the same
+# group that it does: a hydrogen written with a bond at the head of a text ("H-C&#N")
+# belongs to the first heavy atom; a leading "HOOC" is HO-C(=O)-.
+REWRITES = [
+    (re.compile(r"^H-"), "H"),
+    (re.compile(r"^HOOC"), "HO-CO"),
+]
+
+# The nitro group, "NO_2" or "O_2N", is read as one atom that binds once, so that either
+# spelling bonds through its nitrogen, and is then put in as N+(=O)O-.
+NITRO = "Q"
+VALENCE[NITRO] = 1
+
+
 def structure_to_mol(markup):
     """The molecule a structure markup draws; raises MarkupError on a wrong drawing."""
+    for pattern, spelling in REWRITES:
+        markup = pattern.sub(spelling, markup)
+    markup = markup.replace("NO_2", NITRO).replace("O_2N", NITRO)
     b = Builder()
     frag = b.parse_text(markup)
     if frag is None:
@@ -393,6 +421,10 @@ def structure_to_mol(markup):
             continue
         if b.used(idx) != b.capacity(idx):
             raise MarkupError("valence of %s (atom %d) is %d, not %d" % (el, idx + 1, b.used(idx), b.capacity(idx)))
+    for idx in [i for i, a in enumerate(b.atoms) if a[0] == NITRO]:
+        b.atoms[idx][0], b.atoms[idx][2] = "N", 1
+        b.add_bond(idx, b.add_atom("O"), 2)
+        b.add_bond(idx, b.add_atom("O", 0, -1), 1)
     mol = Chem.RWMol()
     for el, h, ch in b.atoms:
         a = Chem.Atom(el)
@@ -412,14 +444,26 @@ def structure_to_mol(markup):
 
 
 def canonical(smiles):
+    """Canonical SMILES without double-bond geometry: the names leave it open, and OPSIN
+    gives some trivial names (crotonaldehyde) one."""
     m = Chem.MolFromSmiles(smiles)
-    return Chem.MolToSmiles(m) if m is not None else None
+    if m is None:
+        return None
+    Chem.RemoveStereochemistry(m)
+    return Chem.MolToSmiles(m)
 
 
-def plain_name(name):
-    """The name without markup; of "A or B" the first."""
-    name = STYLE_CODE.sub("", name).replace("&+I", "").replace("&-I", "")
-    return name.split(" or ")[0].strip()
+def alternatives(name):
+    """The names of one row without markup: "A / B" and "A or B" split into A and B. An
+    acid named "Methanoic / formic acid" shares its last word: its first name is
+    "Methanoic acid"."""
+    plain = STYLE_CODE.sub("", name).strip()
+    parts = []
+    for part in plain.split(" / "):
+        parts.extend(p.strip() for p in part.split(" or "))
+    if len(parts) == 2 and parts[1].endswith(" acid") and not parts[0].endswith(" acid"):
+        parts[0] += " acid"
+    return parts
 
 
 def opsin_smiles(names, jar):
@@ -429,25 +473,26 @@ def opsin_smiles(names, jar):
 
 
 def check(rows, jar):
-    names = [plain_name(n) for n, _ in rows]
-    need = [n for n in names if n.lower() not in HAND_CHECKED]
+    names = sorted({a for n, _ in rows for a in alternatives(n)})
+    need = [a for a in names if a.lower() not in HAND_CHECKED]
     parsed = dict(zip(need, opsin_smiles(need, jar))) if need else {}
     failures = 0
-    for i, ((name, markup), pname) in enumerate(zip(rows, names), 1):
-        expected = HAND_CHECKED.get(pname.lower()) or parsed.get(pname, "")
-        problem = None
-        if not expected:
-            problem = "OPSIN cannot read the name"
-        else:
-            try:
-                drawn = Chem.MolToSmiles(structure_to_mol(markup))
-                if drawn != canonical(expected):
-                    problem = "drawing is %s, name is %s" % (drawn, canonical(expected))
-            except (MarkupError, ValueError, RuntimeError, TypeError, KeyError, IndexError) as e:
-                problem = "structure: %s" % e
-        if problem:
+    for i, (name, markup) in enumerate(rows, 1):
+        problems = []
+        try:
+            drawn = Chem.MolToSmiles(structure_to_mol(markup))
+        except (MarkupError, ValueError, RuntimeError, TypeError, KeyError, IndexError) as e:
+            drawn = None
+            problems.append("structure: %s" % e)
+        for alt in alternatives(name):
+            expected = HAND_CHECKED.get(alt.lower()) or parsed.get(alt, "")
+            if not expected:
+                problems.append("OPSIN cannot read %r" % alt)
+            elif drawn is not None and drawn != canonical(expected):
+                problems.append("drawing is %s, %r is %s" % (drawn, alt, canonical(expected)))
+        if problems:
             failures += 1
-            print("row %d %s: %s\n    %s" % (i, name, problem, markup))
+            print("row %d %s: %s\n    %s" % (i, name, "; ".join(problems), markup))
     print("%d rows, %d wrong" % (len(rows), failures))
     return failures == 0
 
@@ -473,6 +518,15 @@ SELF_TEST_GOOD = [
     ("2-chloropropane", "CH_3-#UDB(CSX#R1(Cl#R1)#UDB)H-CH_3"),
     ("2,3-dimethylbutane", "CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3"),
     ("3-ethylpentane", "CH_3-CH_2-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-CH_2-CH_3"),
+    # Every name of a row: "A / B", "A or B", an acid's shared last word, markup.
+    ("Ethanoic / acetic acid", "CH_3-COOH"),
+    ("Methylpropane or isobutane", "CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3"),
+    ("&FS=11:&+IN&-I-ethyl-&+IN&-I-methyl propyl amine&FS=12:",
+     "CH_3-CH_2-#UDB(NSX#R1(CH_3#R1)#UDB)-CH_2-CH_2-CH_3"),
+    # Heads written with a bond or as "HOOC", and both spellings of the nitro group.
+    ("methanal", "H-#UDB(CDX#R1(O#R1)#UDB)-H"), ("hydrogen cyanide", "H-C&#N"),
+    ("oxalic acid", "HOOC-COOH"), ("2-nitropropane", "CH_3-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3"),
+    ("1,3-dinitropropane", "O_2N-CH_2-CH_2-CH_2-NO_2"),
 ]
 SELF_TEST_BAD = [
     ("CH_3-CH_2-CH_2-CH_2", "valence"),                        # a hydrogen short
@@ -480,7 +534,15 @@ SELF_TEST_BAD = [
     ("CH_3-#UDB(CXX#R1(CH_3#R1)#UDB)H-CH_3", "without a bond"),
     ("CH_3-#UDB(CSX#R1(CH_3#R1)H-CH_3", "unmatched"),
     ("CH_3-CH_2-", "end of a text"),
+    ("CH_3-NO_2-CH_3", "valence"),                             # a nitro group binds once
     ("CH_3-#A6V(C#A6V)", "ring"),
+]
+# Rows with a name that is not the drawn compound, in one of its names or the only one.
+SELF_TEST_WRONG_NAME = [
+    ("pentane", "CH_3-CH_2-CH_3"),
+    ("Propanoic / acetic acid", "CH_3-COOH"),
+    ("Methylpropane or neopentane", "CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3"),
+    ("nitromethane", "CH_3-CH_2-NO_2"),
 ]
 
 
@@ -497,16 +559,50 @@ def self_test(jar):
             if reason not in str(e):
                 print("wrong reason for %s: %s" % (markup, e))
                 ok = False
-    if check([("pentane", "CH_3-CH_2-CH_3")], jar):
-        print("accepted a drawing that is not the named compound")
-        ok = False
+    for name, markup in SELF_TEST_WRONG_NAME:
+        if check([(name, markup)], jar):
+            print("accepted %s as %s" % (markup, name))
+            ok = False
     print("self-test " + ("passed" if ok else "FAILED"))
+    return ok
+
+
+# Ring drawings the reader must accept as the named compound, and ones it must refuse.
+RING_SELF_TEST_GOOD = [
+    ("benzene", "#BCH(#BCH)"),
+    ("3-methylcyclohexene", "#A6V(XXXXXS&EC=DSSSSS:#R6(CH_3#R6)#A6V)"),
+    ("cyclohexanone", "#A6D(DXXXXX#R1(O#R1)#A6D)"),
+    ("1-ethyl-3-propylbenzene", "#BCV(SXXXSX#R1(CH_2CH_2CH_3#R1)#R5(CH_3CH_2#R5)#BCV)"),
+    ("1,2-dicyclobutylethane", "#A4V(XXXX#A4V)-CH_2-CH_2-#A4V(XXXX#A4V)"),
+    ("cyclobutylbenzene", "#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)"),
+    ("cyclohexyne", "#A6V(&EC=STSSSS:#A6V)"),
+    ("2,4,6-trinitrotoluene / TNT", "#BCV(SSXSXS#R1(CH_3#R1)#R2(NO_2#R2)#R4(NO_2#R4)#R6(O_2N#R6)#BCV)"),
+]
+RING_SELF_TEST_WRONG = [
+    ("4-methylcyclohexene", "#A6V(XXXXXS&EC=DSSSSS:#R6(CH_3#R6)#A6V)"),  # it is 3-methyl
+    ("1-ethyl-4-propylbenzene", "#BCV(SXXXSX#R1(CH_2CH_2CH_3#R1)#R5(CH_3CH_2#R5)#BCV)"),
+    ("toluene", "#BCV(#BCV)-CH_3"),                          # no single corner to the right
+    ("methylcyclopentane", "#A5V(XXXXX#R1(CH_3#R1)#A5V)"),   # group without its bond line
+    ("ethylbenzene", "#BCV(SXXXSX#R5(CH_2CH_3#R5)#BCV)"),    # left group written rightwards
+    ("cyclopentene", "#A5V(#A5V)"),
+    ("cyclohexane", "#A6V(#A6V"),                            # unclosed
+]
+
+
+def ring_self_test(jar):
+    ok = check(RING_SELF_TEST_GOOD, jar)
+    for name, markup in RING_SELF_TEST_WRONG:
+        if check([(name, markup)], jar):
+            print("accepted %s as %s" % (markup, name))
+            ok = False
+    print("ring self-test " + ("passed" if ok else "FAILED"))
     return ok
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--self-test", action="store_true")
+    ap.add_argument("--ring-self-test", action="store_true")
     ap.add_argument("--gen-problem")
     ap.add_argument("--family")
     ap.add_argument("--rows")
@@ -515,6 +611,8 @@ def main():
     a = ap.parse_args()
     if a.self_test:
         return 0 if self_test(a.opsin) else 1
+    if a.ring_self_test:
+        return 0 if ring_self_test(a.opsin) else 1
     if a.rows:
         text = Path(a.rows).read_text(encoding="cp1252")
     else:
