@@ -1,1 +1,2 @@
 #include "platform/surface.h"
+#include "platform/desktop.h"

@@ -1,0 +1,84 @@
+// The desktop services the windows use beside drawing: the per-user settings store,
+// the clipboard, the printers, the shell, the file dialogs, message boxes and letting
+// pending events run. Plain interfaces; src/platform/qt implements them on Qt, tests
+// use recording fakes. Texts are Windows-1252.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Text values by application, section and key (keys compared without regard to case).
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string get(const std::string& app, const std::string& section, const std::string& key,
+                            const std::string& defecto) const = 0;
+    virtual void set(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
+    virtual void remove(const std::string& app, const std::string& section, const std::string& key) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual void clear() = 0;
+};
+
+class Printers {
+public:
+    virtual ~Printers() = default;
+    virtual std::vector<std::string> deviceNames() const = 0;
+    virtual std::string current() const = 0;
+    virtual bool setCurrent(const std::string& deviceName) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a web page, a mail link, a document or a program; false when it failed.
+    virtual bool open(const std::string& target, const std::string& parameters = {}) = 0;
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::string folder;
+    std::string filter;          // "Worksheets (*.col)|*.col"
+    std::string proposedName;
+    bool mustExist = false;      // open: the file must exist
+    bool confirmOverwrite = false;  // save: ask before replacing a file
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> open(const FileDialogRequest& r) = 0;
+    virtual std::optional<std::string> save(const FileDialogRequest& r) = 0;
+};
+
+enum class Icon { None, Exclamation, Critical, Question, Information };
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal message box; an empty title shows the application title. defaultNo makes
+    // No the default button of Yes/No boxes.
+    virtual Answer show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
+                        bool defaultNo = false) = 0;
+};
+
+// Lets pending paint and timer events run (never user input) during long loops.
+class Events {
+public:
+    virtual ~Events() = default;
+    virtual void runPending() = 0;
+};
+
+}  // namespace platform
