@@ -13,7 +13,8 @@
 // when a bond reaches them from the left; the compounds with two groups are condensed.
 //
 // A name too long for its half of the answer line is written at 11 points
-// ("&FS=11:" .. "&FS=12:"), so that it ends before the second item's label.
+// ("&FS=11:" .. "&FS=12:"), so that it ends before the second item's label; the
+// longest chains write their propyl groups without bond signs for the same reason.
 #include <vector>
 
 #include "generators/organic/families.h"
@@ -67,7 +68,7 @@ CompoundTable NitrogenGroupsRows() {
         {"CH_3-CH_2-NH-CH_2-CH_3", "Diethylamine"},
         {"CH_3-NH-CH_2-CH_2-CH_3", "&+IN&-I-methyl propyl amine"},
         {"CH_3-CH_2-NH-CH_2-CH_2-CH_3", "&+IN&-I-ethyl propyl amine"},
-        {"CH_3-CH_2-CH_2-NH-CH_2-CH_2-CH_3", "Dipropylamine"},
+        {"CH_3CH_2CH_2-NH-CH_2CH_2CH_3", "Dipropylamine"},
         {"[LRAD]-NH-" CBU, "&+IN&-I-cyclobutyl [LRAD] amine"},
         {CBU "-NH-" CBU, "Dicyclobutylamine"},
         {"[LRAD]-NH-" CHX_RIGHT, "&+IN&-I-cyclohexyl [LRAD] amine"},

@@ -179,6 +179,7 @@ TEST(OxygenNitrogenGroups, ExpandedRowsStandWhereTheTableOrderPutsThem) {
         {0, 105, "Cyclohexyl propyl ether", ""},
         {0, 115, "2,3-dioxobutanal", "CH_3-CO-CO-CHO"},
         {1, 1, "methylamine", "CH_3-NH_2"},
+        {1, 10, "Dipropylamine", "CH_3CH_2CH_2-NH-CH_2CH_2CH_3"},  // fits its half of the line
         {1, 27, "&+IN,N&-I-diethyl-&+IN&-I-phenylamine", ""},
         {1, 30, "ethylamine", ""},
         {1, 35, "&+IN&-I-cyclohexyl propyl amine", ""},
