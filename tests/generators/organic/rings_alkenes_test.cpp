@@ -203,6 +203,51 @@ TEST(RingsAlkenes, EveryNameInRowOrder) {
     }
 }
 
+// Where two branch carbons stand side by side in a chain, joined by a bond alone
+// ("#UDB)-#UDB(", "#UDB)H&=#UDB(" ...), with groups on the same side, the left group
+// shows one atom over the chain (a ketone's "O", or the bonding "C" of a group written
+// leftwards): anything wider runs into the right group. Checked over the four tables
+// that draw vertical branches.
+TEST(RingsAlkenes, NeighbouringBranchesDoNotOverlap) {
+    struct Branch {
+        std::size_t begin, end;  // the construct, "#UDB(" to "#UDB)" included
+        std::string side[2];     // upper and lower group without its left text
+    };
+    auto group = [](const std::string& block, const std::string& open, const std::string& close) {
+        const std::size_t a = block.find(open);
+        if (a == std::string::npos) return std::string();
+        const std::size_t b = block.find(close, a);
+        std::string t = block.substr(a + open.size(), b - a - open.size());
+        const std::size_t lp = t.find("#LP)");
+        return lp == std::string::npos ? t : t.substr(lp + 4);
+    };
+    const std::set<std::string> bondsAlone = {"-", "H-", "&=", "H&=", "&#"};
+    int pairs = 0;
+    for (CompoundTable (*table)() : {AlkenesAlkynesRows, CycloBenzeneRows, OxygenGroupsRows, NitrogenGroupsRows}) {
+        const CompoundTable rows = table();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string& s = rows[i].Structure;
+            std::vector<Branch> branches;
+            for (std::size_t k = s.find("#UDB("); k != std::string::npos; k = s.find("#UDB(", k + 1)) {
+                const std::size_t e = s.find("#UDB)", k) + 5;
+                const std::string block = s.substr(k, e - k);
+                branches.push_back({k, e, {group(block, "#R1(", "#R1)"), group(block, "#R2(", "#R2)")}});
+            }
+            for (std::size_t b = 0; b + 1 < branches.size(); ++b) {
+                const std::string between = s.substr(branches[b].end, branches[b + 1].begin - branches[b].end);
+                if (!bondsAlone.contains(between)) continue;
+                for (int side = 0; side < 2; ++side) {
+                    if (branches[b].side[side].empty() || branches[b + 1].side[side].empty()) continue;
+                    ++pairs;
+                    EXPECT_EQ(branches[b].side[side].size(), 1u)
+                        << rows[i].Name << (side ? " below: " : " above: ") << branches[b].side[side];
+                }
+            }
+        }
+    }
+    EXPECT_GE(pairs, 4);
+}
+
 // Every seed and a range of item counts: items labelled a, b, c ... up to the clamped
 // count, no row twice, no error or template marker, and the same bytes whatever was
 // made before.
