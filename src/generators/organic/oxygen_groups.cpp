@@ -101,7 +101,7 @@ CompoundTable OxygenGroupsRows() {
         {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2CH_3#R3)#R5(H_3C#R5)#BCV)", "3-ethyl-5-methylphenol"},
         {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "&+Im&-I-[RRAD]phenol"},
         {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-methylphenol"},
-        {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "Benzene-1,3-diol / resorcinol"},
+        {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "benzene-1,3-diol / resorcinol"},
     });
 
     // Ethers.
