@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/forwarding_surface.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
 
@@ -50,49 +51,18 @@ void QuitaSaltoFinal(std::string& texto) {
 
 // Trial pages are never seen: this surface measures with the page's own font metrics
 // but draws nothing, keeping only the pen moves that drawing would make.
-class SoloMedida final : public platform::Surface {
+class SoloMedida final : public platform::ForwardingSurface {
 public:
-    explicit SoloMedida(platform::Surface& s) : s_(s) {}
-    void setFontName(const std::string& n) override { s_.setFontName(n); }
-    std::string fontName() const override { return s_.fontName(); }
-    void setFontSize(double p) override { s_.setFontSize(p); }
-    double fontSize() const override { return s_.fontSize(); }
-    void setFontBold(bool v) override { s_.setFontBold(v); }
-    bool fontBold() const override { return s_.fontBold(); }
-    void setFontItalic(bool v) override { s_.setFontItalic(v); }
-    bool fontItalic() const override { return s_.fontItalic(); }
-    void setFontUnderline(bool v) override { s_.setFontUnderline(v); }
-    bool fontUnderline() const override { return s_.fontUnderline(); }
-    void setFontStrikethru(bool v) override { s_.setFontStrikethru(v); }
-    bool fontStrikethru() const override { return s_.fontStrikethru(); }
-    void setForeColor(platform::Color c) override { s_.setForeColor(c); }
-    platform::Color foreColor() const override { return s_.foreColor(); }
-    void setDrawWidth(int px) override { s_.setDrawWidth(px); }
-    int drawWidth() const override { return s_.drawWidth(); }
-    void setCurrentX(double x) override { s_.setCurrentX(x); }
-    double currentX() const override { return s_.currentX(); }
-    void setCurrentY(double y) override { s_.setCurrentY(y); }
-    double currentY() const override { return s_.currentY(); }
-    double textWidth(const std::string& t) const override { return s_.textWidth(t); }
-    double textHeight(const std::string& t) const override { return s_.textHeight(t); }
-    double fontAscent() const override { return s_.fontAscent(); }
-    double twipsPerPixelX() const override { return s_.twipsPerPixelX(); }
-    double twipsPerPixelY() const override { return s_.twipsPerPixelY(); }
-    void print(const std::string& t) override { s_.setCurrentX(s_.currentX() + s_.textWidth(t)); }
+    using ForwardingSurface::ForwardingSurface;
+    void print(const std::string& t) override { setCurrentX(currentX() + textWidth(t)); }
     void line(double, double, double x2, double y2) override {
-        s_.setCurrentX(x2);
-        s_.setCurrentY(y2);
+        setCurrentX(x2);
+        setCurrentY(y2);
     }
     void line(double x1, double y1, double x2, double y2, platform::Color) override { line(x1, y1, x2, y2); }
     void box(double, double, double, double, platform::Color, bool) override {}
     void circle(double, double, double, platform::Color) override {}
     void paintPicture(const std::string&, double, double, double, double) override {}
-    double width() const override { return s_.width(); }
-    double height() const override { return s_.height(); }
-    bool isPrinter() const override { return s_.isPrinter(); }
-
-private:
-    platform::Surface& s_;
 };
 
 bool NumerosArriba(std::int32_t pos) { return pos != 0 && (pos & 8) == 0; }
