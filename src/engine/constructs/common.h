@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/constructs/texto_seguro.h"
+#include "engine/engine.h"
 #include "engine/motor.h"
 
 namespace engine {
@@ -16,6 +17,21 @@ namespace engine {
 // The text from position desde (0-based, negative counts as 0) to its end.
 inline std::string DesdePos(const std::string& t, long desde) {
     return texto::Subcadena(t, desde < 0 ? 0 : static_cast<std::size_t>(desde));
+}
+
+// The two texts of a construct written as opener, first text, separator + "(", second
+// text and closer: a fraction's numerator and denominator, an arrow's upper and lower text.
+struct DosTextos {
+    std::string primero, segundo;
+};
+
+inline DosTextos CortaDosTextos(const std::string& bloque, const std::string& abre, const std::string& separador,
+                                const std::string& cierra) {
+    const std::string P = ExtraeBloque(bloque, abre, separador);
+    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - static_cast<long>(separador.size()));
+    const std::string Q = ExtraeBloque(R, separador + "(", cierra);
+    return {texto::SinExtremos(P, abre.size(), separador.size()),
+            texto::SinExtremos(Q, separador.size() + 1, cierra.size())};
 }
 
 // --- Depth counters ---------------------------------------------------------------
@@ -66,6 +82,32 @@ inline long CajaParaHijo(long propia, long p) {
     const long k = m.NuevaCaja();
     if (m.PasoDibujo == 0) m.FijaHijosCaja(propia, p, k);
     return k;
+}
+
+// Two inner texts centred over each other between margins M: their boxes (measured in
+// the measure pass), the shift of each and the width of the pair.
+struct DosCentrados {
+    TipoCaja primero, segundo;
+    double despPrimero = 0, despSegundo = 0, ancho = 0;
+};
+
+inline DosCentrados CentraDosTextos(long propia, const DosTextos& t, Surface& s, double M) {
+    if (Motor().PasoDibujo == 0) {
+        std::string ajuste;
+        CajaParaHijo(propia, 1);
+        EscribeLinea(t.primero, s, ajuste);
+        CajaParaHijo(propia, 2);
+        EscribeLinea(t.segundo, s, ajuste);
+    }
+    DosCentrados r;
+    r.primero = CajaHija(propia, 1);
+    r.segundo = CajaHija(propia, 2);
+    const double w1 = r.primero.DesplX + r.primero.Ancho, w2 = r.segundo.DesplX + r.segundo.Ancho;
+    const double S2 = (w2 - w1) / 2;
+    r.despPrimero = S2 <= 0 ? 0 : S2;
+    r.despSegundo = S2 <= 0 ? -S2 : 0;
+    r.ancho = 2 * M + (S2 <= 0 ? w1 : w2);
+    return r;
 }
 
 // An arc of radius r around (xc, yc) from angle a1 to a2 (degrees, counter-clockwise

@@ -25,26 +25,12 @@ void DibujaCociente(std::string& bloque, Surface& s) {
     const std::string O = bloque.substr(0, std::min<std::size_t>(4, bloque.size()));
     const bool conBarra = O != "#DDL";
     const std::string sep = conBarra ? "#N)" : "#L)";
-    const std::string P = ExtraeBloque(bloque, O + "(", sep);
-    const std::string numerador = texto::SinExtremos(P, 5, 3);
-    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
-    const std::string Q = ExtraeBloque(R, sep + "(", O + ")");
-    const std::string denominador = texto::SinExtremos(Q, 4, 5);
-
+    const DosTextos partes = CortaDosTextos(bloque, O + "(", sep, O + ")");
+    const DosCentrados c = CentraDosTextos(propia, partes, s, M);
+    const TipoCaja& n = c.primero;
+    const TipoCaja& d = c.segundo;
+    const double despN = c.despPrimero, despD = c.despSegundo, W = c.ancho;
     std::string ajuste;
-    if (m.PasoDibujo == 0) {
-        CajaParaHijo(propia, 1);
-        EscribeLinea(numerador, s, ajuste);
-        CajaParaHijo(propia, 2);
-        EscribeLinea(denominador, s, ajuste);
-    }
-    const TipoCaja n = CajaHija(propia, 1);
-    const TipoCaja d = CajaHija(propia, 2);
-    const double wn = n.DesplX + n.Ancho, wd = d.DesplX + d.Ancho;
-    const double S2 = (wd - wn) / 2;
-    const double despN = S2 <= 0 ? 0 : S2;
-    const double despD = S2 <= 0 ? -S2 : 0;
-    const double W = 2 * M + (S2 <= 0 ? wn : wd);
 
     if (m.PasoDibujo == 0) {
         TipoCaja& caja = m.Caja(propia);
@@ -60,11 +46,11 @@ void DibujaCociente(std::string& bloque, Surface& s) {
     CajaParaHijo(propia, 1);
     s.setCurrentX(x0 + despN + M + n.DesplX);
     s.setCurrentY(y0);
-    EscribeLinea(numerador, s, ajuste);
+    EscribeLinea(partes.primero, s, ajuste);
     CajaParaHijo(propia, 2);
     s.setCurrentX(x0 + despD + M + d.DesplX);
     s.setCurrentY(y0 + n.Descenso + Ga + T + Gb + d.Ascenso);
-    EscribeLinea(denominador, s, ajuste);
+    EscribeLinea(partes.segundo, s, ajuste);
 
     s.setDrawWidth(PlumaPixeles(s, T));
     if (conBarra) {

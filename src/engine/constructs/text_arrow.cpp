@@ -21,26 +21,12 @@ void DibujaFlechaTexto(std::string& bloque, Surface& s) {
     const double Gb = Ga;
     const double M = std::max(15.0, 0.09 * h);
 
-    const std::string P = ExtraeBloque(bloque, "#ATX(", "#T)");
-    const std::string arriba = texto::SinExtremos(P, 5, 3);
-    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
-    const std::string Q = ExtraeBloque(R, "#T)(", "#ATX)");
-    const std::string abajo = texto::SinExtremos(Q, 4, 5);
-
+    const DosTextos partes = CortaDosTextos(bloque, "#ATX(", "#T)", "#ATX)");
+    const DosCentrados c = CentraDosTextos(propia, partes, s, M);
+    const TipoCaja& u = c.primero;
+    const TipoCaja& l = c.segundo;
+    const double despU = c.despPrimero, despL = c.despSegundo, W = c.ancho;
     std::string ajuste;
-    if (m.PasoDibujo == 0) {
-        CajaParaHijo(propia, 1);
-        EscribeLinea(arriba, s, ajuste);
-        CajaParaHijo(propia, 2);
-        EscribeLinea(abajo, s, ajuste);
-    }
-    const TipoCaja u = CajaHija(propia, 1);
-    const TipoCaja l = CajaHija(propia, 2);
-    const double wu = u.DesplX + u.Ancho, wl = l.DesplX + l.Ancho;
-    const double S2 = (wl - wu) / 2;
-    const double despU = S2 <= 0 ? 0 : S2;
-    const double despL = S2 <= 0 ? -S2 : 0;
-    const double W = 2 * M + (S2 <= 0 ? wu : wl);
 
     if (m.PasoDibujo == 0) {
         TipoCaja& caja = m.Caja(propia);
@@ -57,11 +43,11 @@ void DibujaFlechaTexto(std::string& bloque, Surface& s) {
     CajaParaHijo(propia, 1);
     s.setCurrentX(x0 + despU + M + u.DesplX);
     s.setCurrentY(y0 - 2 * M);
-    EscribeLinea(arriba, s, ajuste);
+    EscribeLinea(partes.primero, s, ajuste);
     CajaParaHijo(propia, 2);
     s.setCurrentX(x0 + despL + M + l.DesplX);
     s.setCurrentY(y0 + u.Descenso + Ga + T + Gb + l.Ascenso);
-    EscribeLinea(abajo, s, ajuste);
+    EscribeLinea(partes.segundo, s, ajuste);
 
     s.setDrawWidth(PlumaPixeles(s, T));
     const double yS = y0 + u.Descenso + Ga + T / 2;
