@@ -458,7 +458,9 @@ TEST_F(ArchivoCOL, PicturesAreTheOnesTheEngineDraws) {
     ASSERT_TRUE(abre.d.OpenFile((raiz / "ws" / "other.col").string()));
     EXPECT_EQ(Lee(engine::BuscaImagen("atom.png", prog, temp)), "WORKSHEET'S BYTES");
     for (const char* v : variantes)
-        if (std::string(v) != "ATOM.png") EXPECT_EQ(Lee(raiz / "temp" / v), std::string("BYTES OF ") + v);
+        if (std::string(v) != "ATOM.png") {
+            EXPECT_EQ(Lee(raiz / "temp" / v), std::string("BYTES OF ") + v);
+        }
 }
 
 // Files whose texts were stored without guarding the tags read as they always have: a

@@ -118,7 +118,9 @@ TEST(RowBlock, RowsAreReadInOrderUpToNine) {
         for (const auto& l : DeTipo(p.llamadas, Llamada::Texto)) impreso += l.texto;
         EXPECT_EQ(Cuenta(impreso, "*ERROR*"), c.errores);
         EXPECT_EQ(impreso.find('z'), std::string::npos);
-        if (c.impreso) EXPECT_EQ(impreso.rfind(c.impreso, 0), 0u);
+        if (c.impreso) {
+            EXPECT_EQ(impreso.rfind(c.impreso, 0), 0u);
+        }
     }
 }
 

@@ -12,10 +12,10 @@ namespace testing_support {
 using platform::Color;
 
 struct Llamada {
-    enum Tipo { Texto, Linea, Caja, CajaLlena, Circulo, Imagen } tipo;
-    std::string texto;          // printed text or picture path
+    enum Tipo { Texto, Linea, Caja, CajaLlena, Circulo, Imagen } tipo = Texto;
+    std::string texto{};        // printed text or picture path
     double x = 0, y = 0, x2 = 0, y2 = 0;  // text: pen before printing; line/box: corners; circle: centre, r in x2
-    std::string fuente;
+    std::string fuente{};
     double tamano = 0;
     bool negrita = false, cursiva = false, subrayado = false, tachado = false;
     Color color = 0;

@@ -108,7 +108,9 @@ TEST(RingsAlkenes, CycloBenzeneRowsInTableOrder) {
     for (const Row& r : expected) {
         const CompoundRow& row = rows[static_cast<std::size_t>(r.n - 1)];
         EXPECT_EQ(row.Name, r.name) << "row " << r.n;
-        if (r.structure) EXPECT_EQ(row.Structure, r.structure) << "row " << r.n;
+        if (r.structure) {
+            EXPECT_EQ(row.Structure, r.structure) << "row " << r.n;
+        }
     }
 }
 
@@ -140,7 +142,9 @@ TEST(RingsAlkenes, AlkenesAlkynesRowsInTableOrder) {
     for (const Row& r : expected) {
         const CompoundRow& row = rows[static_cast<std::size_t>(r.n - 1)];
         EXPECT_EQ(row.Name, r.name) << "row " << r.n;
-        if (r.structure) EXPECT_EQ(row.Structure, r.structure) << "row " << r.n;
+        if (r.structure) {
+            EXPECT_EQ(row.Structure, r.structure) << "row " << r.n;
+        }
     }
 }
 
