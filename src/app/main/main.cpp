@@ -1,0 +1,73 @@
+// Start-up: the engine's tables, the folders, the splash window and the main window.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QStandardPaths>
+
+#include <string>
+#include <vector>
+
+#include "app/app_dialogs.h"
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/services.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_picture_holder.h"
+
+namespace {
+
+// The folder with the program's pictures and examples: the executable's own, or, when
+// it runs from a build folder, the first folder above it that has them.
+QString BuscaCarpetaPrograma() {
+    const QString exe = QCoreApplication::applicationDirPath();
+    QDir d(exe);
+    for (int i = 0; i < 4; ++i) {
+        if (d.exists("img") || d.exists("Examples")) return d.absolutePath();
+        if (!d.cdUp()) break;
+    }
+    return exe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(app::kNombreAplicacion);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    engine::InicializaSimbolosNumero();
+    auto& doc = document::Actual();
+    doc.TituloApp = app::TituloAplicacion();
+
+    auto& motor = engine::Motor();
+    static platform::qt::QtPictureHolder imagenes;
+    motor.ImgBOLN = &imagenes;
+    motor.CarpetaPrograma = platform::qt::FromQString(BuscaCarpetaPrograma());
+    QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
+    QDir().mkpath(temp);
+    motor.CarpetaTemp = platform::qt::FromQString(temp);
+    // Long work lets the page repaint and the timers tick, never a click or a key.
+    motor.DejarEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+
+    app::Servicios& srv = app::Escritorio();
+    app::Estado().Idioma =
+        app::CargaIdiomaLAC(motor.CarpetaPrograma, srv.ajustes->get(app::kNombreAplicacion, "SYSEDU", "cmbtext", ""));
+    engine::InicializaSimbolos();
+
+    std::vector<std::string> argumentos;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) argumentos.push_back(platform::qt::FromQString(a));
+    app::Estado().LineaComandos = app::UneArgumentos(argumentos);
+
+    app::MuestraSplash();
+    app::FormMain ventana(doc, srv);
+    if (auto* d = dynamic_cast<platform::qt::QtFileDialogs*>(srv.dialogos)) d->setOwner(&ventana);
+    if (auto* m = dynamic_cast<platform::qt::QtMessageBoxes*>(srv.mensajes)) m->setOwner(&ventana);
+    ventana.resize(1000, 800);
+    ventana.show();
+    QApplication::restoreOverrideCursor();
+    return aplicacion.exec();
+}

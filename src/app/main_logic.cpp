@@ -1,0 +1,341 @@
+#include "app/main_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "document/files.h"
+#include "engine/motor.h"
+
+namespace app {
+
+namespace {
+
+std::string Mayusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Recorta(const std::string& s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+std::string Ceros(long long v, size_t w) {
+    std::string s = std::to_string(v < 0 ? -v : v);
+    if (s.size() < w) s.insert(0, w - s.size(), '0');
+    return s.substr(s.size() - w);
+}
+
+bool LeeDigitos(const std::string& s, std::int16_t& v) {
+    if (s.empty()) return false;
+    int n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    v = static_cast<std::int16_t>(n);
+    return true;
+}
+
+}  // namespace
+
+std::string TituloAplicacion() {
+    std::string t = "Quen Software - Pandrile";
+    if (std::string(EDICION) == "TEQA") t = "Pandrile";
+    return t;
+}
+
+bool EsArchivoCol(const std::string& ruta) {
+    return ruta.size() >= 4 && Mayusculas(ruta.substr(ruta.size() - 4)) == ".COL";
+}
+
+std::vector<std::string> ProcesaCommand(const std::string& lineaComandos) {
+    std::vector<std::string> r;
+    std::string resto = Recorta(lineaComandos);
+    if (resto.empty()) return r;
+    if (resto[0] != '"') {
+        r.push_back(resto);
+        return r;
+    }
+    while (!resto.empty()) {
+        resto.erase(0, 1);  // the opening quote
+        size_t cierre = resto.find('"', 1);
+        if (cierre == std::string::npos) break;
+        std::string nombre = Recorta(resto.substr(0, cierre));
+        if (EsArchivoCol(nombre) && r.size() < MaxArchivosPendientes) r.push_back(nombre);
+        resto = Recorta(resto.substr(cierre + 1));
+    }
+    return r;
+}
+
+std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombres) {
+    std::vector<std::string> r;
+    for (const auto& n : nombres) {
+        if (!EsArchivoCol(n)) continue;
+        r.push_back(n);
+        if (r.size() >= MaxArchivosPendientes) break;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------
+
+std::string TextoPortapapeles(const document::TipoProblema& p) {
+    std::string modulo = p.Modulo.substr(0, std::min<size_t>(p.Modulo.size(), 80));
+    modulo.resize(80, ' ');
+    return std::string(kPrefijoPortapapeles) + modulo + Ceros(p.Rutina, 3) + Ceros(p.SemillaB, 3) +
+           Ceros(p.SemillaA, 4) + Ceros(p.ItemsProblema, 2) + Ceros(p.TotalTipo, 2) + Ceros(p.IndiceTipo, 2) +
+           "#ENU(" + p.Enunciado + "#ENU)" + "#SOL(" + p.Solucion + "#SOL)";
+}
+
+bool EmpiezaConPrefijo(const std::string& texto) { return texto.rfind(kPrefijoPortapapeles, 0) == 0; }
+
+std::optional<document::TipoProblema> LeeTextoPortapapeles(const std::string& t) {
+    if (!EmpiezaConPrefijo(t)) return std::nullopt;
+    const std::string r = t.substr(18);
+    if (r.size() < 96) return std::nullopt;
+    const std::string cabeza = r.substr(0, 96);
+    const std::string cuerpo = r.substr(96);
+    document::TipoProblema p;
+    p.Modulo = Recorta(cabeza.substr(0, 80));
+    if (p.Modulo.empty()) return std::nullopt;
+    if (!LeeDigitos(cabeza.substr(80, 3), p.Rutina) || !LeeDigitos(cabeza.substr(83, 3), p.SemillaB) ||
+        !LeeDigitos(cabeza.substr(86, 4), p.SemillaA) || !LeeDigitos(cabeza.substr(90, 2), p.ItemsProblema) ||
+        !LeeDigitos(cabeza.substr(92, 2), p.TotalTipo) || !LeeDigitos(cabeza.substr(94, 2), p.IndiceTipo))
+        return std::nullopt;
+    // "#ENU(" statement "#ENU)#SOL(" answer "#SOL)", split at the first "#SOL(".
+    const size_t sol = cuerpo.find("#SOL(");
+    if (cuerpo.rfind("#ENU(", 0) != 0 || sol == std::string::npos || sol < 10) return std::nullopt;
+    if (cuerpo.compare(sol - 5, 5, "#ENU)") != 0) return std::nullopt;
+    if (cuerpo.size() < sol + 10 || cuerpo.compare(cuerpo.size() - 5, 5, "#SOL)") != 0) return std::nullopt;
+    p.Enunciado = cuerpo.substr(5, sol - 10);
+    p.Solucion = cuerpo.substr(sol + 5, cuerpo.size() - sol - 10);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------
+
+std::string NombreSinCarpeta(const std::string& ruta) {
+    size_t p = ruta.find_last_of("\\/");
+    return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
+std::string CarpetaDe(const std::string& ruta) {
+    size_t p = ruta.find_last_of("\\/");
+    return p == std::string::npos ? std::string() : ruta.substr(0, p);
+}
+
+void ListaReciente::Actualiza(const std::string& ruta) {
+    int k = 9;
+    const std::string buscado = Mayusculas(ruta);
+    for (int i = 1; i <= 9; ++i) {
+        if (Mayusculas(Archivo[i]) == buscado) {
+            k = i;
+            break;
+        }
+    }
+    for (int j = k - 1; j >= 1; --j) {
+        Titulo[j + 1] = Titulo[j];
+        Archivo[j + 1] = Archivo[j];
+        if (!Archivo[j + 1].empty()) {
+            Visible[j + 1] = true;
+            SeparadorVisible = true;
+        }
+    }
+    Titulo[1] = NombreSinCarpeta(ruta);
+    Archivo[1] = ruta;
+    Visible[1] = true;
+    SeparadorVisible = true;
+}
+
+// ---------------------------------------------------------------------------------
+
+int Redondea16(double v) {
+    double r = std::nearbyint(v);  // the default rounding mode: halves to even
+    r = std::clamp(r, -32768.0, 32767.0);
+    return static_cast<int>(r);
+}
+
+Accion FlechaVertical(Barra& v, bool abajo) {
+    if (!v.visible) return abajo ? Accion::PaginaSiguiente : Accion::PaginaAnterior;
+    if (abajo) {
+        if (v.value == v.max) return Accion::PaginaSiguiente;
+        int n = v.value - v.small;
+        v.value = n < v.max ? v.max : n;
+    } else {
+        if (v.value == v.min) return Accion::PaginaAnterior;
+        int n = v.value + v.small;
+        v.value = n > v.min ? v.min : n;
+    }
+    return Accion::Nada;
+}
+
+void FlechaHorizontal(Barra& h, bool derecha) {
+    if (!h.visible) return;
+    if (derecha) {
+        int n = h.value - h.small;
+        h.value = n < h.max ? h.max : n;
+    } else {
+        int n = h.value + h.small;
+        h.value = n > h.min ? h.min : n;
+    }
+}
+
+void Rueda(Barra& v, int rotation) {
+    if (!v.visible) return;
+    const int d = (v.max > v.min) - (v.max < v.min);
+    int n;
+    if (rotation > 0) {
+        n = v.value - d * v.small;
+        if (d == 1) {
+            if (n < v.min) n = v.min;
+        } else if (n > v.min) {
+            n = v.min;
+        }
+    } else {
+        n = v.value + d * v.small;
+        if (d == 1) {
+            if (n > v.max) n = v.max;
+        } else if (n < v.max) {
+            n = v.max;
+        }
+    }
+    v.value = Redondea16(n);
+}
+
+Disposicion CalculaDisposicion(const EntradaDisposicion& e, const Barra& hAntes, const Barra& vAntes) {
+    Disposicion d;
+    d.paginaAncho = 796 * e.zoom;
+    d.paginaAlto = 1125 * e.zoom;
+    d.h = hAntes;
+    d.v = vAntes;
+    d.h.small = 40;
+    d.h.large = 120;
+    d.v.small = 60;
+    d.v.large = 180;
+
+    const float a = static_cast<float>(e.anchoVentana - e.picture3Ancho - 8);
+    if (a > d.paginaAncho) {
+        d.paginaIzq = (a - d.paginaAncho) / 2;
+        d.h.visible = false;
+    } else {
+        d.paginaIzq = 8;
+        d.h.min = 8;
+        d.h.max = Redondea16(e.anchoVentana - 8 - d.paginaAncho - 26);
+        d.h.value = 8;
+        d.hAncho = e.anchoVentana - 29 - 144;
+        d.h.visible = true;
+    }
+
+    const float b = static_cast<float>(e.picture2Top - e.toolbarTop - e.toolbarAlto - 8);
+    if (b > d.paginaAlto) {
+        d.paginaArriba = 5 + e.toolbarAlto + (b - d.paginaAlto) / 2;
+        d.v.visible = false;
+    } else {
+        d.paginaArriba = 5 + e.toolbarAlto;
+        d.v.min = Redondea16(d.paginaArriba);
+        d.v.max = Redondea16(e.altoInterior - 30 - d.paginaAlto);
+        d.v.value = d.v.min;
+        d.v.visible = true;
+    }
+    return d;
+}
+
+double ZoomAncho(double anchoVentana, double picture3Ancho) {
+    double z = (anchoVentana - picture3Ancho - 28) / 796.0;
+    return z < 0.5 ? 0.5 : z;
+}
+
+// ---------------------------------------------------------------------------------
+
+int MarcaEn(double y) {
+    const auto& m = engine::Motor();
+    const long n = std::min<long>(m.NumMarcas, engine::MaxMarcas);
+    const float yf = static_cast<float>(y);
+    for (long k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (static_cast<float>(m.MarcaIniY[i]) <= yf && yf <= static_cast<float>(m.MarcaFinY[i]))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool EnZonaEdicion(double x) {
+    return static_cast<float>(x) < static_cast<float>(12.15 * engine::Motor().MargenIzq);
+}
+
+// ---------------------------------------------------------------------------------
+
+void LeeBloqueLMG(const std::string& datos, IdiomaLAC& r) {
+    r.LineasLAC.clear();
+    r.TextosLMG.clear();
+    size_t inicio = 0;
+    while (true) {
+        size_t fin = datos.find("\r\n", inicio);
+        if (fin == std::string::npos) {
+            r.LineasLAC.push_back(datos.substr(inicio));
+            break;
+        }
+        r.LineasLAC.push_back(datos.substr(inicio, fin - inicio));
+        inicio = fin + 2;
+    }
+    bool dentro = false;
+    for (const auto& l : r.LineasLAC) {
+        if (l == "</LMG>") break;
+        if (l == "<LMG>") {
+            dentro = true;
+            continue;
+        }
+        if (dentro && r.TextosLMG.size() < 100) r.TextosLMG.push_back(l);
+    }
+}
+
+IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& ajuste) {
+    IdiomaLAC r;
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(carpetaPrograma, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() < 4 || Mayusculas(n.substr(n.size() - 4)) != ".LAC") continue;
+        nombres.push_back(n);
+        if (nombres.size() >= 19) break;
+    }
+    for (const auto& n : nombres) {
+        if (n == ajuste) {
+            r.TextoCombo = n;
+            break;
+        }
+    }
+    if (r.TextoCombo.empty()) return r;
+    std::string datos;
+    if (!document::LeeArchivo(std::filesystem::path(carpetaPrograma) / r.TextoCombo, datos)) return r;
+    LeeBloqueLMG(datos, r);
+    return r;
+}
+
+EstadoApp& Estado() {
+    static EstadoApp* e = new EstadoApp;  // lives as long as the process
+    return *e;
+}
+
+std::string UneArgumentos(const std::vector<std::string>& argumentos) {
+    if (argumentos.size() == 1) return argumentos[0];
+    std::string r;
+    for (const auto& a : argumentos) {
+        if (!r.empty()) r += ' ';
+        r += '"' + a + '"';
+    }
+    return r;
+}
+
+std::string TextoOcupado() {
+    return "This application is busy.\r\nDo you want to abort it now?.\r\nYou can lost or damage some files.\r\n"
+           "Press 'Yes' to abort now.\r\nPress 'No' to wait.";
+}
+
+}  // namespace app

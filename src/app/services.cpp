@@ -1,0 +1,39 @@
+#include "app/services.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include "app/main_logic.h"
+#include "engine/motor.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_fonts.h"
+
+namespace app {
+
+Servicios& Escritorio() {
+    static Servicios* s = [] {
+        auto* r = new Servicios;
+        r->ajustes = new platform::qt::QtSettingsStore;
+        r->portapapeles = new platform::qt::QtClipboard;
+        r->impresoras = new platform::qt::QtPrinters;
+        r->shell = new platform::qt::QtShell;
+        r->dialogos = new platform::qt::QtFileDialogs;
+        r->mensajes = new platform::qt::QtMessageBoxes(kNombreAplicacion);
+        r->eventos = new platform::qt::QtEvents;
+        r->abrirEnOtroProceso = [](const std::string& ruta) {
+            QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                    QStringList{platform::qt::ToQString(ruta)});
+        };
+        return r;
+    }();
+    return *s;
+}
+
+std::string CarpetaPrograma() {
+    const std::string& c = engine::Motor().CarpetaPrograma;
+    if (!c.empty()) return c;
+    return platform::qt::FromQString(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace app

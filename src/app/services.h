@@ -1,0 +1,31 @@
+// The desktop services the windows of the program use, in one place: the Qt ones in the
+// running program, fakes in tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/desktop.h"
+
+namespace app {
+
+struct Servicios {
+    platform::SettingsStore* ajustes = nullptr;
+    platform::Clipboard* portapapeles = nullptr;
+    platform::Printers* impresoras = nullptr;
+    platform::Shell* shell = nullptr;
+    platform::FileDialogs* dialogos = nullptr;
+    platform::MessageBoxes* mensajes = nullptr;
+    platform::Events* eventos = nullptr;
+    // Opens a worksheet file in a new process of the program.
+    std::function<void(const std::string&)> abrirEnOtroProceso;
+};
+
+// The services of the running program (the Qt ones, made on first use; a QApplication
+// must exist by then).
+Servicios& Escritorio();
+
+// The program's folder (holds img/ and Examples/).
+std::string CarpetaPrograma();
+
+}  // namespace app

@@ -1,0 +1,205 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/qt/qt_fonts.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The name stored in the file for a section or key asked for in any letter case.
+QString Busca(const QStringList& nombres, const QString& buscado) {
+    for (const QString& n : nombres)
+        if (n.compare(buscado, Qt::CaseInsensitive) == 0) return n;
+    return {};
+}
+
+}  // namespace
+
+QString QtSettingsStore::archivo(const std::string& app) const {
+    if (!archivo_.isEmpty()) return archivo_;
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return carpeta + "/" + ToQString(app) + ".ini";
+}
+
+std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key,
+                                 const std::string& defecto) const {
+    QSettings s(archivo(app), QSettings::IniFormat);
+    const QString grupo = Busca(s.childGroups(), ToQString(section));
+    if (grupo.isEmpty()) return defecto;
+    s.beginGroup(grupo);
+    const QString clave = Busca(s.childKeys(), ToQString(key));
+    if (clave.isEmpty()) return defecto;
+    return FromQString(s.value(clave).toString());
+}
+
+void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& value) {
+    QSettings s(archivo(app), QSettings::IniFormat);
+    QString grupo = Busca(s.childGroups(), ToQString(section));
+    if (grupo.isEmpty()) grupo = ToQString(section);
+    s.beginGroup(grupo);
+    QString clave = Busca(s.childKeys(), ToQString(key));
+    if (clave.isEmpty()) clave = ToQString(key);
+    s.setValue(clave, ToQString(value));
+    s.endGroup();
+    s.sync();
+}
+
+void QtSettingsStore::remove(const std::string& app, const std::string& section, const std::string& key) {
+    QSettings s(archivo(app), QSettings::IniFormat);
+    const QString grupo = Busca(s.childGroups(), ToQString(section));
+    if (grupo.isEmpty()) return;
+    s.beginGroup(grupo);
+    const QString clave = Busca(s.childKeys(), ToQString(key));
+    if (!clave.isEmpty()) s.remove(clave);
+    s.endGroup();
+    s.sync();
+}
+
+// ---------------------------------------------------------------------------------
+
+std::string QtClipboard::text() const {
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? FromQString(c->text()) : std::string();
+}
+
+void QtClipboard::setText(const std::string& text) {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(ToQString(text));
+}
+
+void QtClipboard::clear() {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+}
+
+// ---------------------------------------------------------------------------------
+
+std::vector<std::string> QtPrinters::deviceNames() const {
+    std::vector<std::string> r;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) r.push_back(FromQString(n));
+    return r;
+}
+
+std::string QtPrinters::current() const {
+    if (!elegida_.empty()) return elegida_;
+    return FromQString(QPrinterInfo::defaultPrinterName());
+}
+
+bool QtPrinters::setCurrent(const std::string& deviceName) {
+    for (const auto& n : deviceNames()) {
+        if (n == deviceName) {
+            elegida_ = deviceName;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------
+
+bool QtShell::open(const std::string& target, const std::string& parameters) {
+    const QString t = ToQString(target);
+    if (!parameters.empty()) {
+        return QProcess::startDetached(t, QProcess::splitCommand(ToQString(parameters)));
+    }
+    QUrl url;
+    if (QFileInfo::exists(t)) url = QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+    else url = QUrl::fromUserInput(t);
+    if (!url.isValid()) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------------------------
+
+QString QtFileDialogs::FiltroQt(const std::string& filtro) {
+    const QStringList partes = ToQString(filtro).split('|');
+    QStringList r;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString descripcion = partes[i];
+        const QString patron = partes[i + 1];
+        if (!descripcion.contains('(')) descripcion += " (" + patron + ")";
+        r << descripcion;
+    }
+    return r.join(";;");
+}
+
+std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
+    QFileDialog::Options o;
+    QString nombre = QFileDialog::getOpenFileName(owner_, ToQString(r.title), ToQString(r.folder),
+                                                  FiltroQt(r.filter), nullptr, o);
+    if (nombre.isEmpty()) return std::nullopt;
+    if (r.mustExist && !QFileInfo::exists(nombre)) return std::nullopt;
+    return FromQString(QDir::toNativeSeparators(nombre));
+}
+
+std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
+    QFileDialog::Options o;
+    if (!r.confirmOverwrite) o |= QFileDialog::DontConfirmOverwrite;
+    QString inicio = ToQString(r.folder);
+    if (!r.proposedName.empty()) {
+        const QFileInfo propuesto(ToQString(r.proposedName));
+        inicio = propuesto.isAbsolute() ? propuesto.filePath() : inicio + "/" + propuesto.fileName();
+    }
+    QString nombre = QFileDialog::getSaveFileName(owner_, ToQString(r.title), inicio, FiltroQt(r.filter), nullptr, o);
+    if (nombre.isEmpty()) return std::nullopt;
+    return FromQString(QDir::toNativeSeparators(nombre));
+}
+
+// ---------------------------------------------------------------------------------
+
+Answer QtMessageBoxes::show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
+                            bool defaultNo) {
+    QMessageBox m(owner_);
+    m.setWindowTitle(ToQString(title.empty() ? titulo_ : title));
+    QString t = ToQString(text);
+    t.replace("\r\n", "\n");
+    m.setText(t);
+    switch (icon) {
+        case Icon::Exclamation: m.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: m.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: m.setIcon(QMessageBox::Question); break;
+        case Icon::Information: m.setIcon(QMessageBox::Information); break;
+        case Icon::None: m.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+        case Buttons::Ok: m.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::OkCancel: m.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::YesNo:
+            m.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            m.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+            break;
+        case Buttons::YesNoCancel:
+            m.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            m.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+            break;
+    }
+    const int r = m.exec();
+    switch (r) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Ok: return Answer::Ok;
+        default: break;
+    }
+    // Closing the box by its title bar: the safe answer.
+    return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+}
+
+void QtEvents::runPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace platform::qt

@@ -1,0 +1,91 @@
+// The desktop services on Qt: settings in an INI file under the user's config folder,
+// the system clipboard, the printers, the shell, the file dialogs, message boxes and
+// letting paint and timer events run.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+// One INI file per application name, "<config folder>/<app>.ini", unless a file is given
+// (tests). Keys and sections are found without regard to case; texts are cp1252.
+class QtSettingsStore final : public SettingsStore {
+public:
+    QtSettingsStore() = default;
+    explicit QtSettingsStore(QString archivo) : archivo_(std::move(archivo)) {}
+    std::string get(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& defecto) const override;
+    void set(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& value) override;
+    void remove(const std::string& app, const std::string& section, const std::string& key) override;
+
+    // The file the settings of an application live in.
+    QString archivo(const std::string& app) const;
+
+private:
+    QString archivo_;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    void clear() override;
+};
+
+class QtPrinters final : public Printers {
+public:
+    std::vector<std::string> deviceNames() const override;
+    std::string current() const override;
+    bool setCurrent(const std::string& deviceName) override;
+
+private:
+    std::string elegida_;
+};
+
+class QtShell final : public Shell {
+public:
+    bool open(const std::string& target, const std::string& parameters = {}) override;
+};
+
+// Filters are given as "Description (*.ext)|*.ext|..." pairs.
+class QtFileDialogs final : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    std::optional<std::string> open(const FileDialogRequest& r) override;
+    std::optional<std::string> save(const FileDialogRequest& r) override;
+    // "A (*.a)|*.a|B|*.*" as Qt wants it: "A (*.a);;B (*.*)".
+    static QString FiltroQt(const std::string& filtro);
+
+private:
+    QWidget* owner_;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    QtMessageBoxes(std::string tituloAplicacion, QWidget* owner = nullptr)
+        : titulo_(std::move(tituloAplicacion)), owner_(owner) {}
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    Answer show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
+                bool defaultNo = false) override;
+
+private:
+    std::string titulo_;
+    QWidget* owner_;
+};
+
+class QtEvents final : public Events {
+public:
+    void runPending() override;
+};
+
+}  // namespace platform::qt
