@@ -72,6 +72,27 @@ std::optional<long long> NumeroInicial(const std::string& t, long long limite) {
     return static_cast<long long>(r);
 }
 
+// The picture of a subject that has no picture file: a plain tile with its name.
+QImage PlantillaAsignatura(const std::string& asignatura) {
+    QImage img(AnchoAsig, AltoAsig, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient g(0, 0, 0, AltoAsig);
+    g.setColorAt(0, QColor(250, 250, 255));
+    g.setColorAt(1, QColor(222, 226, 244));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(150, 158, 190), 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, AnchoAsig - 1, AltoAsig - 1), 6, 6);
+    QFont f("Arial");
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(64, 64, 128));
+    p.drawText(QRect(6, 0, AnchoAsig - 12, AltoAsig), Qt::AlignCenter | Qt::TextWordWrap, Q(asignatura));
+    return img;
+}
+
 // A page of the wizard: its ruled background with the caption boxes, drawn once at load.
 class PaginaPaso : public QWidget {
 public:
@@ -341,6 +362,9 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
         botones_[i] = new BotonDibujado(this, imagenActiva_, textos[i]);
         botones_[i]->imagen()->setObjectName(QString("Image1_%1").arg(i));
         botones_[i]->etiqueta()->setObjectName(QString("Label3_%1").arg(i));
+        botones_[i]->etiqueta()->setStyleSheet(
+            "QLabel { color: rgb(40, 40, 90); background: transparent; }"
+            " QLabel:disabled { color: rgb(150, 150, 160); }");
         botones_[i]->coloca(PosBotonX[i], PosBotonY[i]);
         botones_[i]->imagen()->raise();
         botones_[i]->etiqueta()->raise();
@@ -462,8 +486,6 @@ void FrmWizard::PintaLabel34(bool negro) {
 
 void FrmWizard::CreaPasoAsignatura() {
     QWidget* pg = frame1_[2];
-    plantillaAsig_ = QImage(AnchoAsig, AltoAsig, QImage::Format_ARGB32_Premultiplied);
-    plantillaAsig_.fill(Qt::transparent);
     shaSelec_ = new QWidget(pg);
     shaSelec_->setObjectName("ShaSelec");
     shaSelec_->setStyleSheet("border: 2px solid rgb(64, 64, 160); background: transparent;");
@@ -733,7 +755,7 @@ void FrmWizard::Form_Load() {
         QImage img;
         const QString ruta = carpeta + "/" + Q(s) + ".jpg";
         if (QFile::exists(ruta)) img.load(ruta);
-        if (img.isNull()) img = plantillaAsig_;
+        if (img.isNull()) img = PlantillaAsignatura(s);
         if (img.width() > AnchoAsig || img.height() > AltoAsig)
             img = img.scaled(AnchoAsig, AltoAsig, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         l->setPixmap(QPixmap::fromImage(img));
@@ -992,7 +1014,8 @@ bool FrmWizard::Form_KeyDown(int tecla, Qt::KeyboardModifiers mods) {
 
 bool FrmWizard::eventFilter(QObject* obj, QEvent* ev) {
     auto* w = qobject_cast<QWidget*>(obj);
-    const bool mio = w && (w == this || isAncestorOf(w));
+    // Only this window's own controls: a message box over it keeps its keys.
+    const bool mio = w && w->window() == this;
     if (!mio) return QDialog::eventFilter(obj, ev);
     if (ev->type() == QEvent::KeyPress && isVisible() && !descargado_) {
         auto* k = static_cast<QKeyEvent*>(ev);

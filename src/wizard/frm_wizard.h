@@ -206,7 +206,6 @@ private:
     QLabel* label1_30_ = nullptr;
     QWidget* shaSelec_ = nullptr;
     std::vector<QLabel*> imageAsig_;  // 1-based; [0] unused
-    QImage plantillaAsig_;
     std::array<QCheckBox*, 5> chkTip_{};
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -502,7 +504,8 @@ TEST_F(Asistente, FinishedWizardBuildsThatWorksheet) {
     d.ComponePagina = nullptr;
 }
 
-// Pictures of every step, written where WIZARD_SHOTS points (for looking at them).
+// Every step shows its page and the drawn buttons follow the commands; pictures of the
+// steps are written where WIZARD_SHOTS points, for looking at them.
 TEST_F(Asistente, EveryStepDraws) {
     CatalogoDePrueba cat(Catalogo());
     Recuerda("Showavan", "S");
@@ -517,11 +520,19 @@ TEST_F(Asistente, EveryStepDraws) {
             Marca(*w, 4, 2);
         }
         ASSERT_EQ(w->PasoActual(), paso);
-        QCoreApplication::processEvents();
+        // The drawn buttons follow the commands within a tick of their timer.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 80) QCoreApplication::processEvents();
         QImage img = w->grab().toImage();
         ASSERT_EQ(img.size(), QSize(768, 557));
-        // Something is drawn on the page besides its ruling.
         EXPECT_TRUE(w->Pagina(paso)->isVisible());
+        auto* atras = w->findChild<QLabel*>("Label3_1");
+        auto* siguiente = w->findChild<QLabel*>("Label3_2");
+        ASSERT_TRUE(atras && siguiente);
+        EXPECT_EQ(atras->isEnabled(), w->BackHabilitado());
+        EXPECT_EQ(siguiente->isEnabled(), w->NextHabilitado());
+        EXPECT_EQ(siguiente->text(), w->TextoNext());
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QString("wizard_step%1.png").arg(paso)));
         if (paso < 7) w->CmdNext_Click();
     }
