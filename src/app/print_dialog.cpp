@@ -227,7 +227,8 @@ constexpr int kAnchoTitulo = 470;  // W: the width of the title picture
 constexpr int kAltoTitulo = 30;
 constexpr int kAltoVentana = 386;
 
-// Sheets of a print job: collated (1 2 3, 1 2 3) or not (1 1, 2 2, 3 3).
+// Sheets of a print job: collated, two sets of 1 2 3 (1 on top); not collated, three
+// stacks of two copies of one page each.
 QImage ImagenIntercalar(bool intercalar) {
     QImage img(112, 44, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -237,17 +238,20 @@ QImage ImagenIntercalar(bool intercalar) {
     f.setPixelSize(10);
     f.setBold(true);
     p.setFont(f);
-    const int orden[2][6] = {{1, 1, 2, 2, 3, 3}, {1, 2, 3, 1, 2, 3}};
-    for (int pila = 0; pila < 2; ++pila) {
-        for (int k = 2; k >= 0; --k) {
-            const int n = orden[intercalar ? 1 : 0][pila * 3 + (2 - k)];
-            const QRectF hoja(4 + pila * 56 + k * 8, 4 + k * 4, 22, 28);
-            p.setPen(QColor(110, 110, 130));
-            p.setBrush(Qt::white);
-            p.drawRect(hoja);
-            p.setPen(QColor(64, 64, 128));
-            p.drawText(hoja.adjusted(0, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, QString::number(n));
-        }
+    auto hoja = [&](double x, double y, int n) {
+        const QRectF r(x, y, 20, 26);
+        p.setPen(QColor(110, 110, 130));
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+        p.setPen(QColor(64, 64, 128));
+        p.drawText(r.adjusted(0, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, QString::number(n));
+    };
+    if (intercalar) {
+        for (int pila = 0; pila < 2; ++pila)
+            for (int n = 3; n >= 1; --n) hoja(6 + pila * 54 + (n - 1) * 7, 4 + (n - 1) * 5, n);
+    } else {
+        for (int n = 1; n <= 3; ++n)
+            for (int k = 1; k >= 0; --k) hoja(2 + (n - 1) * 36 + k * 6, 8 + k * 5, n);
     }
     return img;
 }
@@ -348,10 +352,6 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     Label5->setStyleSheet("color: rgb(80, 80, 80); background: transparent;");
     Label5->setGeometry(33, 266, W - 66, 30);
     Option1->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(ChkCOLLATE),
-                       static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
-                       static_cast<QWidget*>(Option3)})
-        w->setStyleSheet("background: transparent;");
 
     // Drawn buttons: Print and Cancel.
     const int PosBotonX[2] = {W - 313, W - 151};

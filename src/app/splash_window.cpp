@@ -101,7 +101,8 @@ FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageB
       mostrarPrincipal_(std::move(mostrarPrincipal)) {
     setFixedSize(520, 300);
     setWindowTitle(QString::fromLatin1(kNombreAplicacion));
-    setStyleSheet("FormSplash { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, "
+    setObjectName("FormSplash");
+    setStyleSheet("#FormSplash { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, "
                   "stop:1 #dde3f4); border: 1px solid rgb(130, 138, 170); }");
     setAttribute(Qt::WA_StyledBackground, true);
 
