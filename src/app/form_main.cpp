@@ -27,6 +27,8 @@
 #include <filesystem>
 
 #include "app/app_dialogs.h"
+#include "app/splash_window.h"
+#include "app/start_window.h"
 #include "document/files.h"
 #include "engine/motor.h"
 #include "platform/qt/qt_fonts.h"
@@ -64,8 +66,6 @@ constexpr std::array<QStyle::StandardPixmap, 12> kIconos = {
     QStyle::SP_ArrowBack,        QStyle::SP_ArrowForward,  QStyle::SP_DialogDiscardButton, QStyle::SP_FileDialogDetailedView,
     QStyle::SP_FileDialogContentsView, QStyle::SP_ComputerIcon, QStyle::SP_FileDialogListView, QStyle::SP_MessageBoxQuestion};
 
-const std::string kWebInicio = "https://www.quensoftware.example/";
-const std::string kWebDonar = "https://www.quensoftware.example/donate";
 
 platform::Icon IconoDe(document::Icono i) {
     switch (i) {
@@ -413,24 +413,21 @@ void FormMain::construyeMenus() {
     connect(nueva(mnuHelp_, "mnu_Help_Manual", "User's Manual (PDF document)..."), &QAction::triggered, this,
             [this] { mnu_Help_Manual_Click(); });
     mnuHelp_->addSeparator();
-    connect(nueva(mnuHelp_, "mnu_Ayuda_WEB", ToQString("Home page: " + kWebInicio + "...")), &QAction::triggered,
-            this, [this] { AbrirPaginaWeb(kWebInicio); });
+    connect(nueva(mnuHelp_, "mnu_Ayuda_WEB", ToQString(CaptionPaginaInicio())), &QAction::triggered, this,
+            [this] { AbrePaginaWeb(this, kPaginaInicio); });
     connect(nueva(mnuHelp_, "mnu_Ayuda_DONA", "Make a donation..."), &QAction::triggered, this,
-            [this] { AbrirPaginaWeb(kWebDonar); });
+            [this] { AbrePaginaWeb(this, kPaginaDonacion); });
     connect(nueva(mnuHelp_, "mnu_Help_About", "&About..."), &QAction::triggered, this,
             [this] { mnu_Help_About_Click(); });
     mnuHelp_->addSeparator();
     nueva(mnuHelp_, "mnu_Help_MoreProd", "More QuenSoftware products:");
-    const std::array<std::array<const char*, 3>, 4> otros = {{
-        {"mnu_Help_More_YELD", "Yeldar", "Physics problems"},
-        {"mnu_Help_More_TRIV", "Trivium", "Mathematics worksheets"},
-        {"mnu_Help_More_FARK", "Farkas", "Chemistry formulas"},
-        {"mnu_Help_More_GLOP", "Glop", "Geography quizzes"},
-    }};
-    for (const auto& o : otros) {
-        const std::string pagina = kWebInicio + std::string(o[1]);
-        connect(nueva(mnuHelp_, o[0], ToQString(std::string("      - ") + o[1] + ": " + o[2])), &QAction::triggered,
-                this, [this, pagina] { AbrirPaginaWeb(pagina); });
+    const std::array<const char*, 4> otros = {"mnu_Help_More_YELD", "mnu_Help_More_TRIV", "mnu_Help_More_FARK",
+                                              "mnu_Help_More_GLOP"};
+    for (size_t i = 0; i < otros.size(); ++i) {
+        const ProductoHermano& p = kProductosHermanos[i];
+        const std::string pagina = p.pagina;
+        connect(nueva(mnuHelp_, otros[i], ToQString(CaptionProducto(p))), &QAction::triggered, this,
+                [this, pagina] { AbrePaginaWeb(this, pagina); });
     }
 
     mnuProg_ = mb->addMenu("&Developer");
@@ -551,7 +548,7 @@ void FormMain::Form_Load() {
     setEnabled(false);
     auto& aj = *srv.ajustes;
     if (aj.get(kNombreAplicacion, "INI_WIN", "SHOW", "1") == "0") {
-        Estado().InicioHecho = true;
+        InicioHecho = true;
         accion("mnu_Ver_WIN_INI")->setChecked(false);
     } else {
         accion("mnu_Ver_WIN_INI")->setChecked(true);
@@ -633,7 +630,7 @@ void FormMain::Form_Activate() {
     CierraSplash();
     Enganchado = true;
     OpenDRAGDROPFiles_Command();
-    if (Estado().LineaComandos.empty() && !Estado().InicioHecho) timer6_->start();
+    if (Estado().LineaComandos.empty() && !InicioHecho) timer6_->start();
 }
 
 void FormMain::Form_Deactivate() { Enganchado = false; }
@@ -1205,7 +1202,7 @@ void FormMain::PicToolB_Click(int k) {
 
 void FormMain::mnu_File_New_Click() {
     if (doc.Ocupado) return;
-    Estado().InicioHecho = true;
+    InicioHecho = true;
     timer6_->stop();
     if (!PreguntaGuardar()) return;
     Puntero(true);
@@ -1536,27 +1533,22 @@ void FormMain::Respuestas(int modo) {
     AsignaCutCopy(false);
 }
 
-void FormMain::AbrirPaginaWeb(const std::string& direccion) {
-    if (!srv.shell || !srv.shell->open(direccion))
-        srv.mensajes->show("Error: Unable to open the page " + direccion, "Unable to open the page",
-                           platform::Icon::Exclamation, platform::Buttons::Ok);
-}
+void FormMain::mnu_Help_Manual_Click() { AbreManual(this); }
 
-void FormMain::mnu_Help_Manual_Click() {
-    const std::string ruta = CarpetaPrograma() + "/Manual_" + IDPROD + ".pdf";
-    if (!srv.shell || !srv.shell->open(ruta))
-        srv.mensajes->show("Cannot find/open file " + ruta, "Error", platform::Icon::Exclamation,
-                           platform::Buttons::Ok);
+void FormMain::MarcaVentanaInicio(bool marcado) { accion("mnu_Ver_WIN_INI")->setChecked(marcado); }
+
+void FormMain::AjustaVista() {
+    CambiaPantalla();
+    Form_Resize();
+    lienzo_->update();
 }
 
 void FormMain::mnu_Help_About_Click() { MuestraAcercaDe(this); }
 
 void FormMain::Timer6_Timer() {
     timer6_->stop();
-    if (!Estado().LineaComandos.empty() || Estado().InicioHecho || doc.Ocupado) return;
-    Estado().ComandoInicio.clear();
-    MuestraInicio(this);
-    const std::string c = Estado().ComandoInicio;
+    if (!Estado().LineaComandos.empty() || InicioHecho || doc.Ocupado) return;
+    const std::string c = MuestraInicio(this);
     if (c.rfind("OPEN:", 0) == 0) {
         const std::string ruta = c.substr(5);
         std::error_code ec;

@@ -102,7 +102,10 @@ public:
     // --- Help menu -----------------------------------------------------------------------------
     void mnu_Help_Manual_Click();
     void mnu_Help_About_Click();
-    void AbrirPaginaWeb(const std::string& direccion);
+    // The start window's check box put on View > Start-up Options window.
+    void MarcaVentanaInicio(bool marcado);
+    // The page picture sized again for the zoom and the view laid out (print loop).
+    void AjustaVista();
 
     // --- Page view -----------------------------------------------------------------------------
     void ImgLPage_Click();

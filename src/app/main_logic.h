@@ -117,10 +117,6 @@ void LeeBloqueLMG(const std::string& datos, IdiomaLAC& r);
 
 // State of the running program that outlives its windows.
 struct EstadoApp {
-    // The start window is no longer to be offered in this run.
-    bool InicioHecho = false;
-    // The start window's choice: "OPEN:" + path, "OPEN?:", "WIZARD:" or empty.
-    std::string ComandoInicio;
     // The program's command line as one text (quoted names when more than one).
     std::string LineaComandos;
     // The language add-on file in use.

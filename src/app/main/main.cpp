@@ -62,8 +62,12 @@ int main(int argc, char** argv) {
     for (const QString& a : QCoreApplication::arguments().mid(1)) argumentos.push_back(platform::qt::FromQString(a));
     app::Estado().LineaComandos = app::UneArgumentos(argumentos);
 
-    app::MuestraSplash();
+    app::FormMain* principal = nullptr;
+    app::MuestraSplash([&principal] {
+        if (principal && !principal->isVisible()) principal->show();
+    });
     app::FormMain ventana(doc, srv);
+    principal = &ventana;
     if (auto* d = dynamic_cast<platform::qt::QtFileDialogs*>(srv.dialogos)) d->setOwner(&ventana);
     if (auto* m = dynamic_cast<platform::qt::QtMessageBoxes*>(srv.mensajes)) m->setOwner(&ventana);
     ventana.resize(1000, 800);

@@ -1,0 +1,463 @@
+// The main window driven through its commands with fake desktop services: settings,
+// selection on the page, the clipboard, undo and redo, dropped files, the save question
+// and closing while busy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/start_window.h"
+#include "dialog_test_app.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "main_window_fakes.h"
+
+using app::FormMain;
+using platform::Answer;
+
+namespace {
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        app::Estado().LineaComandos.clear();
+        app::InicioHecho = false;
+        doc = std::make_unique<document::Documento>();
+        doc->TituloApp = app::TituloAplicacion();
+    }
+    void TearDown() override {
+        f.reset();
+        engine::Motor().PaginaPantalla = nullptr;
+        engine::Motor().NumMarcas = 0;
+    }
+
+    FormMain& Abre() {
+        f = std::make_unique<FormMain>(*doc, e.srv);
+        f->resize(1000, 800);
+        f->show();
+        f->Form_Resize();
+        return *f;
+    }
+
+    // A worksheet of n short problems, composed and shown.
+    void Llena(int n) {
+        auto& c = doc->Coleccion;
+        c = {};
+        c.NumProblemas = n;
+        c.ProIni = 1;
+        c.ProSuf = ")";
+        c.PosSol = 0;
+        for (int i = 1; i <= n; ++i) {
+            auto& p = doc->Problemas[i];
+            p = {};
+            p.Modulo = "SUDE_CHEM_FIN";
+            p.Rutina = 2;
+            p.SemillaA = static_cast<std::int16_t>(100 + i);
+            p.SemillaB = static_cast<std::int16_t>(i);
+            p.ItemsProblema = 3;
+            p.TotalTipo = static_cast<std::int16_t>(n);
+            p.IndiceTipo = static_cast<std::int16_t>(i);
+            p.Enunciado = "Problem number " + std::to_string(i) + ": write the formula of water.&LF";
+            p.Solucion = "H_2O&LF";
+        }
+        ASSERT_TRUE(doc->ComponerColeccion(1));
+        f->HayColeccion();
+        ASSERT_GT(engine::Motor().NumMarcas, 0);
+    }
+
+    // A click on the band of mark k, inside the edit area.
+    void Clic(int k) {
+        const auto& m = engine::Motor();
+        const double y = (m.MarcaIniY[k] + m.MarcaFinY[k]) / 2;
+        f->Picture1_MouseMove(1500, y);
+        f->Picture1_MouseDown(Qt::LeftButton, 1500, y);
+    }
+    int Seleccionado() const {
+        int s = 0;
+        return f->Seleccionadas(&s) == 1 ? s : 0;
+    }
+    std::string Enunciado(int i) const { return doc->Problemas[i].Enunciado; }
+
+    main_test::Escritorio e;
+    std::unique_ptr<document::Documento> doc;
+    std::unique_ptr<FormMain> f;
+};
+
+}  // namespace
+
+TEST_F(VentanaPrincipal, SettingsAreReadAtLoadAndWrittenAtClose) {
+    const std::string A = app::kNombreAplicacion;
+    e.ajustes.set(A, "Ver", "EdicBotones", "S");
+    e.ajustes.set(A, "INI_WIN", "SHOW", "0");
+    e.ajustes.set(A, "Reciente", "1Titulo", "one.col");
+    e.ajustes.set(A, "Reciente", "1Archivo", "/w/one.col");
+    e.ajustes.set(A, "Reciente", "2Titulo", "orphan caption");  // no path: stays hidden
+    e.ajustes.set(A, "LastPath", "Path", "/w");
+    Abre();
+    EXPECT_TRUE(f->accion("mnu_Ver_BotEdic")->isChecked());
+    EXPECT_FALSE(f->accion("mnu_Ver_WIN_INI")->isChecked());
+    EXPECT_TRUE(app::InicioHecho);
+    EXPECT_TRUE(f->accion("mnu_File_Reciente1")->isVisible());
+    EXPECT_EQ(f->accion("mnu_File_Reciente1")->text(), "one.col");
+    EXPECT_FALSE(f->accion("mnu_File_Reciente2")->isVisible());
+    EXPECT_EQ(f->UltimaCarpeta, "/w");
+    EXPECT_FALSE(f->menuEdicion()->menuAction()->isVisible());
+    EXPECT_FALSE(f->accion("mnu_File_Save")->isEnabled());
+
+    f->mnu_Ver_BotEdic_Click();
+    f->mnu_Ver_WIN_INI_Click();
+    EXPECT_EQ(e.ajustes.get(A, "INI_WIN", "SHOW", ""), "1");  // stored at once
+    f->ArchivoReciente("/w/two.col");
+    f->UltimaCarpeta = "/x";
+    f->Form_Unload();
+    EXPECT_EQ(e.ajustes.get(A, "Ver", "EdicBotones", ""), "N");
+    EXPECT_EQ(e.ajustes.get(A, "Reciente", "1Archivo", ""), "/w/two.col");
+    EXPECT_EQ(e.ajustes.get(A, "Reciente", "2Archivo", ""), "/w/one.col");
+    // A hidden item keeps its caption and moves down with the others.
+    EXPECT_EQ(e.ajustes.get(A, "Reciente", "3Titulo", "x"), "orphan caption");
+    EXPECT_EQ(e.ajustes.get(A, "Reciente", "3Archivo", "x"), "");
+    EXPECT_EQ(e.ajustes.get(A, "LastPath", "Path", ""), "/x");
+    EXPECT_EQ(e.ajustes.get(A, "SYSEDU", "cmbtext", "x"), "");
+}
+
+TEST_F(VentanaPrincipal, DefaultsWithoutSettingsAndNoPrinter) {
+    e.impresoras.nombres.clear();
+    Abre();
+    EXPECT_FALSE(f->accion("mnu_Ver_BotEdic")->isChecked());
+    EXPECT_TRUE(f->accion("mnu_Ver_WIN_INI")->isChecked());
+    EXPECT_FALSE(app::InicioHecho);
+    EXPECT_FALSE(f->BotonActivo[9]);
+    EXPECT_TRUE(f->BotonActivo[0] && f->BotonActivo[1] && f->BotonActivo[10] && f->BotonActivo[11]);
+    for (int k = 4; k <= 8; ++k) EXPECT_FALSE(f->BotonVisible[k]);
+}
+
+TEST_F(VentanaPrincipal, ClicksSelectOneProblemAtATime) {
+    Abre();
+    Llena(5);
+    Clic(1);
+    const int s = Seleccionado();
+    EXPECT_EQ(s, 2);
+    EXPECT_TRUE(f->BotonActivo[6] && f->BotonActivo[7]);
+    const QImage invertida = f->imagenPagina();
+
+    Clic(3);  // another problem: only it stays selected
+    EXPECT_EQ(Seleccionado(), 4);
+    EXPECT_EQ(f->Seleccionadas(), 1);
+
+    Clic(3);  // the same one again: deselected
+    EXPECT_EQ(f->Seleccionadas(), 0);
+    EXPECT_FALSE(f->BotonActivo[6] || f->BotonActivo[7]);
+    EXPECT_NE(f->imagenPagina(), invertida);
+
+    // Between two bands nothing changes; right of the edit area everything is cleared.
+    Clic(0);
+    const auto& m = engine::Motor();
+    const double entre = (m.MarcaFinY[0] + m.MarcaIniY[1]) / 2;
+    if (m.MarcaFinY[0] < entre && entre < m.MarcaIniY[1]) {
+        f->Picture1_MouseDown(Qt::LeftButton, 1500, entre);
+        EXPECT_EQ(Seleccionado(), 1);
+    }
+    f->Picture1_MouseMove(f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->TagLienzo, "Normal");
+    f->Picture1_MouseDown(Qt::LeftButton, f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->Seleccionadas(), 0);
+}
+
+TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
+    Abre();
+    Llena(4);
+    f->mnu_Edicion_Copy_Click();  // nothing selected: the clipboard is untouched
+    EXPECT_EQ(e.portapapeles.vaciados, 0);
+
+    Clic(2);
+    ASSERT_EQ(Seleccionado(), 3);
+    const auto copiado = doc->Problemas[3];
+    f->mnu_Edicion_Copy_Click();
+    EXPECT_EQ(e.portapapeles.texto, app::TextoPortapapeles(copiado));
+    EXPECT_TRUE(f->accion("mnu_Edicion_Paste")->isEnabled());
+    EXPECT_TRUE(f->BotonActivo[8]);
+
+    Clic(2);
+    Clic(2);  // selected again after the deselecting click
+    ASSERT_EQ(Seleccionado(), 3);
+    f->mnu_Edicion_Paste_Click();
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 5);
+    EXPECT_EQ(doc->Problemas[3], copiado);
+    EXPECT_EQ(doc->Problemas[4], copiado);
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo paste");
+
+    f->mnu_Edicion_Undo_Click();
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 4);
+    EXPECT_EQ(Enunciado(4), "Problem number 4: write the formula of water.&LF");
+    EXPECT_EQ(f->accion("mnu_Edicion_Redo")->text(), "Redo paste");
+    EXPECT_TRUE(f->BotonActivo[5]);
+    f->mnu_Edicion_Undo_Click();  // the second undo does nothing
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 4);
+
+    f->mnu_Edicion_Redo_Click();
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 5);
+    EXPECT_EQ(doc->Problemas[4], copiado);
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo paste");
+
+    // Nothing selected: the pasted problem becomes problem 1.
+    f->mnu_Edicion_Paste_Click();
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 6);
+    EXPECT_EQ(doc->Problemas[1], copiado);
+}
+
+TEST_F(VentanaPrincipal, StrangeClipboardTextsChangeNothing) {
+    Abre();
+    Llena(3);
+    const std::string bueno = app::TextoPortapapeles(doc->Problemas[1]);
+    for (const std::string& t : {bueno.substr(0, 60), bueno.substr(0, 114) + "#ENU(no end",
+                                 bueno.substr(0, 100) + "xx" + bueno.substr(102)}) {
+        e.portapapeles.texto = t;
+        f->mnu_Edicion_Paste_Click();
+        EXPECT_EQ(doc->Coleccion.NumProblemas, 3) << t;
+        EXPECT_FALSE(doc->HayUndo) << t;
+    }
+    // Another program's text: Paste is switched off.
+    f->accion("mnu_Edicion_Paste")->setEnabled(true);
+    e.portapapeles.texto = "tuvrade:nprob=001:" + bueno.substr(18);
+    f->mnu_Edicion_Paste_Click();
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 3);
+    EXPECT_FALSE(f->accion("mnu_Edicion_Paste")->isEnabled());
+
+    // The watch follows the clipboard.
+    e.portapapeles.texto = bueno;
+    f->Timer5_Timer();
+    EXPECT_TRUE(f->accion("mnu_Edicion_Paste")->isEnabled());
+    EXPECT_TRUE(f->BotonActivo[8]);
+    e.portapapeles.texto.clear();
+    f->Timer5_Timer();
+    EXPECT_FALSE(f->accion("mnu_Edicion_Paste")->isEnabled());
+    EXPECT_FALSE(f->BotonActivo[8]);
+}
+
+TEST_F(VentanaPrincipal, MoveDeleteAndMenuStates) {
+    Abre();
+    Llena(3);
+    Clic(0);
+    ASSERT_EQ(Seleccionado(), 1);
+    f->mnu_Edicion_Click();
+    EXPECT_FALSE(f->accion("mnu_Edicion_Mover0")->isEnabled());
+    EXPECT_FALSE(f->accion("mnu_Edicion_Mover2")->isEnabled());
+    EXPECT_TRUE(f->accion("mnu_Edicion_Mover3")->isEnabled());
+    EXPECT_FALSE(f->accion("cmnu_Edicion_Mover2")->isEnabled());
+
+    const std::string primero = Enunciado(1);
+    f->mnu_Edicion_Mover_Click(3);
+    EXPECT_EQ(Enunciado(2), primero);
+    f->mnu_Edicion_Undo_Click();
+    EXPECT_EQ(Enunciado(1), primero);
+    EXPECT_EQ(f->accion("mnu_Edicion_Redo")->text(), "Redo mover down");
+
+    // Delete down to nothing: the worksheet is emptied and cannot be undone.
+    for (int n = 3; n >= 1; --n) {
+        Clic(0);
+        ASSERT_EQ(Seleccionado(), 1);
+        f->mnu_Edicion_Del_Click();
+        EXPECT_EQ(doc->Coleccion.NumProblemas, n - 1);
+    }
+    EXPECT_FALSE(doc->HayUndo);
+    EXPECT_FALSE(f->menuEdicion()->menuAction()->isVisible());
+    EXPECT_FALSE(f->accion("mnu_File_Save")->isEnabled());
+    EXPECT_EQ(f->windowTitle().toStdString(), app::TituloAplicacion());
+}
+
+TEST_F(VentanaPrincipal, AnswersModeAndEditingButtons) {
+    Abre();
+    Llena(2);
+    f->Respuestas(0);  // already the mode: no undo step
+    EXPECT_FALSE(doc->HayUndo);
+    f->Respuestas(2);
+    EXPECT_EQ(doc->Coleccion.PosSol, 2);
+    EXPECT_TRUE(f->accion("mnu_COLEC_SolJuntasFinal")->isChecked());
+    EXPECT_FALSE(f->accion("mnu_COLEC_SinSol")->isChecked());
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo answers together at the end");
+
+    f->mnu_Ver_BotEdic_Click();  // show the editing buttons
+    ASSERT_TRUE(f->BotonVisible[4]);
+    const int conEdicion = f->botonBarra(9)->x();
+    f->mnu_Ver_BotEdic_Click();
+    EXPECT_EQ(f->botonBarra(9)->x(), conEdicion - 300);
+}
+
+TEST_F(VentanaPrincipal, DroppedFilesAndTheSaveQuestion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string a = dir.path().toStdString() + "/a.col";
+    const std::string b = dir.path().toStdString() + "/b.col";
+    Abre();
+    Llena(2);
+    doc->NombreArchivo = b;
+    ASSERT_TRUE(doc->SaveFile());
+    doc->NombreArchivo = a;
+    ASSERT_TRUE(doc->SaveFile());
+    doc->Modificado = true;
+
+    EXPECT_FALSE(FormMain::AceptaArrastre({"/x/readme.txt", b}));
+    EXPECT_FALSE(FormMain::AceptaArrastre({}));
+    EXPECT_TRUE(FormMain::AceptaArrastre({b, "/x/readme.txt"}));
+    f->Picture1_OLEDragDrop({"/x/readme.txt", "/x/pic.png"});
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+    EXPECT_EQ(doc->NombreArchivo, a);
+
+    struct Caso {
+        Answer respuesta;
+        bool abre;
+    } casos[] = {{Answer::Cancel, false}, {Answer::No, true}};
+    for (const auto& c : casos) {
+        doc->NombreArchivo = a;
+        doc->Modificado = true;
+        e.mensajes.vistos.clear();
+        e.mensajes.respuestas = {c.respuesta};
+        f->Picture1_OLEDragDrop({"/x/readme.txt", b});
+        ASSERT_EQ(e.mensajes.vistos.size(), 1u);
+        EXPECT_EQ(e.mensajes.vistos[0].texto, "Do you want to save changes to " + a + "?");
+        EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(doc->NombreArchivo, c.abre ? b : a);
+        EXPECT_TRUE(f->ArchivosPendientes.empty());
+    }
+
+    // Yes on a worksheet never saved: Save As is offered; cancelling it keeps everything.
+    doc->NombreArchivo.clear();
+    doc->Modificado = true;
+    e.mensajes.vistos.clear();
+    e.mensajes.respuestas = {Answer::Yes};
+    f->Picture1_OLEDragDrop({a});
+    EXPECT_EQ(e.mensajes.vistos.at(0).texto, "Do you want to save changes to ?");
+    EXPECT_EQ(e.dialogos.pedidos.back().title, "Save Worksheet");
+    EXPECT_TRUE(doc->NombreArchivo.empty());
+    EXPECT_TRUE(doc->Modificado);
+
+    // Several files: the first here, the others in new processes.
+    doc->Modificado = false;
+    f->Picture1_OLEDragDrop({a, "/x/n.txt", b, "/x/c.COL"});
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_EQ(e.otrosProcesos, (std::vector<std::string>{b, "/x/c.COL"}));
+    EXPECT_EQ(f->accion("mnu_File_Reciente1")->text(), "a.col");
+}
+
+TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string a = dir.path().toStdString() + "/a.col";
+    const std::string sinExtension = dir.path().toStdString() + "/plain";
+    Abre();
+    Llena(2);
+    e.dialogos.respuestas = {a};
+    f->mnu_File_Save_Click();  // never saved: Save As
+    EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files (*.*)|*.*");
+    EXPECT_TRUE(e.dialogos.pedidos.back().confirmOverwrite);
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_FALSE(doc->Modificado);
+    EXPECT_EQ(f->windowTitle().toStdString(), app::TituloAplicacion() + "  -  a.col");
+    EXPECT_EQ(f->UltimaCarpeta, dir.path().toStdString());
+    EXPECT_EQ(f->Reciente.Archivo[1], a);
+
+    e.dialogos.respuestas = {sinExtension};
+    f->mnu_File_SaveAs_Click();
+    EXPECT_EQ(e.dialogos.pedidos.back().proposedName, a);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(sinExtension)));
+
+    // Open refuses a file without .col; the worksheet stays.
+    e.dialogos.respuestas = {sinExtension};
+    f->mnu_File_Open_Click();
+    EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files  (*.*)|*.*");
+    EXPECT_TRUE(e.dialogos.pedidos.back().mustExist);
+    EXPECT_EQ(e.mensajes.vistos.back().texto, "This is not a worksheet file (.col).");
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+
+    // A recent entry whose file is gone.
+    f->ArchivoReciente(dir.path().toStdString() + "/gone.col");
+    f->mnu_File_Reciente_Click(1);
+    EXPECT_EQ(e.mensajes.vistos.back().texto, "Error: File no exist.");
+    EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Exclamation);
+}
+
+TEST_F(VentanaPrincipal, ClosingWhileBusyAsksAndMayEndAtOnce) {
+    Abre();
+    int terminado = 0;
+    f->terminarProceso = [&] { ++terminado; };
+    EXPECT_TRUE(f->Form_QueryUnload());
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+
+    doc->Ocupado = true;
+    e.mensajes.respuestas = {Answer::No};
+    EXPECT_FALSE(f->Form_QueryUnload());
+    ASSERT_EQ(e.mensajes.vistos.size(), 1u);
+    EXPECT_EQ(e.mensajes.vistos[0].texto,
+              "This application is busy.\r\nDo you want to abort it now?.\r\nYou can lost or damage some files.\r\n"
+              "Press 'Yes' to abort now.\r\nPress 'No' to wait.");
+    EXPECT_TRUE(e.mensajes.vistos[0].defectoNo);
+    EXPECT_EQ(terminado, 0);
+    e.mensajes.respuestas = {Answer::Yes};
+    f->Form_QueryUnload();
+    EXPECT_EQ(terminado, 1);
+
+    // While busy no command starts a second composition and no drop opens a file.
+    const int avisos = static_cast<int>(e.mensajes.vistos.size());
+    f->Picture1_OLEDragDrop({"/x/a.col"});
+    f->mnu_File_Open_Click();
+    f->mnu_File_New_Click();
+    EXPECT_EQ(static_cast<int>(e.mensajes.vistos.size()), avisos);
+    EXPECT_TRUE(e.dialogos.pedidos.empty());
+    doc->Ocupado = false;
+}
+
+TEST_F(VentanaPrincipal, PageKeysTurnPagesAndStopAtTheEnds) {
+    Abre();
+    Llena(40);
+    ASSERT_GT(doc->NPaginas, 1);
+    f->mnu_zoom_Click(2.0);
+    ASSERT_TRUE(f->VScroll1.visible);
+    EXPECT_EQ(f->rectPagina().size(), QSize(1592, 2250));
+    int pulsaciones = 0;
+    while (doc->PaginaActual == 1 && pulsaciones < 200) {
+        f->Form_KeyDown(Qt::Key_Down, Qt::NoModifier);
+        ++pulsaciones;
+        if (doc->PaginaActual == 1) EXPECT_EQ(f->rectPagina().y(), f->VScroll1.value);
+    }
+    EXPECT_EQ(doc->PaginaActual, 2);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min);  // the next page starts at its top
+    f->Form_KeyDown(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(doc->PaginaActual, 1);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min);
+
+    f->Form_KeyDown(Qt::Key_End, Qt::NoModifier);
+    EXPECT_EQ(doc->PaginaActual, doc->NPaginas);
+    f->Form_KeyDown(Qt::Key_PageDown, Qt::NoModifier);
+    EXPECT_EQ(doc->PaginaActual, doc->NPaginas);
+    f->Form_KeyDown(Qt::Key_Home, Qt::NoModifier);
+    EXPECT_EQ(doc->PaginaActual, 1);
+
+    // The wheel scrolls, never turns a page.
+    f->MouseWheel(0, -120, 0, 0);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min - 60);
+    f->MouseWheel(0, 120, 0, 0);
+    f->MouseWheel(0, 120, 0, 0);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min);
+    EXPECT_EQ(doc->PaginaActual, 1);
+
+    doc->Ocupado = true;  // keys do nothing while busy
+    f->Form_KeyDown(Qt::Key_PageDown, Qt::NoModifier);
+    EXPECT_EQ(doc->PaginaActual, 1);
+    doc->Ocupado = false;
+
+    f->mnu_zoom_Click(0.5);
+    EXPECT_FALSE(f->VScroll1.visible);
+    EXPECT_TRUE(f->accion("mnu_zoom50")->isChecked());
+    EXPECT_FALSE(f->accion("mnu_zoom200")->isChecked());
+    f->Form_KeyDown(Qt::Key_Down, Qt::NoModifier);  // hidden bar: the arrow turns the page
+    EXPECT_EQ(doc->PaginaActual, 2);
+}
