@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "app/print_dialog.h"
 #include "app/qt/dialog_test_app.h"
 #include "document/doc_fixtures.h"
+#include "platform/qt/qt_surface.h"
 #include "support/fake_surface.h"
 
 namespace {
@@ -208,6 +211,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoBucle{"ThreeOfOne", false, 3, {2}, "2|2|2"},
                       CasoBucle{"PagesBeyondTheWorksheet", true, 2, {4, 5}, ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(BucleImpresion, PrinterGetsOneSheetPerPrintedPage) {
+    Hoja h;
+    ParametrosImpresion p;
+    p.ImpAceptado = true;
+    p.ImpCopias = 2;
+    for (int n : {1, 3}) p.ImpPaginas[static_cast<size_t>(n)] = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (bool intercalar : {true, false}) {
+        p.ImpIntercalar = intercalar;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(intercalar ? "a.pdf" : "b.pdf"));
+        platform::qt::PrinterSurface hoja(printer);
+        int fin = -1;
+        app::ImprimirPaginas(p, h.d, hoja, [&] { hoja.newPage(); }, [&] { fin = hoja.finish(); }, nullptr);
+        EXPECT_FALSE(hoja.failed());
+        // Four sheets and no blank one after the last.
+        EXPECT_EQ(fin, 4) << intercalar;
+    }
+}
 
 // --- The dialog ----------------------------------------------------------------------
 
