@@ -869,8 +869,10 @@ void FrmWizard::CmdCancel_Click() {
 }
 
 void FrmWizard::reject() {
-    // Closed some other way than Cancel: the edits so far stay, nothing is accepted.
-    Cierra(false);
+    // Closed some other way than Cancel (the window manager's close): the same as
+    // Cancel. The settings were edited live, and an open worksheet must not keep a
+    // problem count or a title of a wizard that was never finished.
+    CmdCancel_Click();
 }
 
 void FrmWizard::Cierra(bool aceptado) {
@@ -1031,18 +1033,23 @@ bool FrmWizard::eventFilter(QObject* obj, QEvent* ev) {
         for (int i = 0; i < 2; ++i)
             if (obj == txCan_[i]) QTimer::singleShot(0, txCan_[i], [e = txCan_[i]] { e->selectAll(); });
     }
-    if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) {
+    if (ev->type() == QEvent::MouseButtonRelease) {
+        // A click on a box's caption turns the box over.
         auto* lab = qobject_cast<QLabel*>(obj);
-        if (lab && lab->objectName() == "LabelOA" && ev->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(ev);
+        const bool dentro = lab && lab->rect().contains(m->position().toPoint());
+        if (dentro && lab->objectName() == "LabelOA") {
             check2_->setChecked(!check2_->isChecked());
             Check2_Click();
             return true;
         }
-        if (lab && lab->objectName() == "LabelVI" && ev->type() == QEvent::MouseButtonPress) {
+        if (dentro && lab->objectName() == "LabelVI") {
             check3_->setChecked(!check3_->isChecked());
             Check3_Click();
             return true;
         }
+    }
+    if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) {
         for (std::size_t i = 1; i < imageAsig_.size(); ++i)
             if (obj == imageAsig_[i]) {
                 if (ev->type() == QEvent::MouseButtonDblClick) ImageASIG_DblClick(static_cast<int>(i));

@@ -318,6 +318,18 @@ TEST_F(Asistente, CancelRestoresTheSettingsButNotTheTree) {
     EXPECT_EQ(D().Arbol[3].Cantidad, 8);
     EXPECT_TRUE(almacen.escritas.empty());
     EXPECT_EQ(w->result(), QDialog::Rejected);
+
+    // Closed by the window manager on the topics step: the open worksheet keeps its
+    // own problem count and title, as with Cancel.
+    auto otra = Abre();
+    HastaArbol(*otra);
+    Marca(*otra, 4, 3);
+    EXPECT_EQ(D().Coleccion.NumProblemas, 3);
+    otra->show();
+    otra->close();
+    EXPECT_EQ(D().Coleccion, antes);
+    EXPECT_FALSE(D().ColeccionAceptada);
+    EXPECT_TRUE(almacen.escritas.empty());
 }
 
 TEST_F(Asistente, TreeRebuiltOnlyWhenSubjectOrTypesChange) {
