@@ -915,6 +915,7 @@ void FormMain::AplicaBarras() {
 }
 
 void FormMain::Form_Resize() {
+    if (isVisible() && !isMaximized() && (x() < 0 || y() < 0)) move(std::max(0, x()), std::max(0, y()));
     const int w = area_->width(), h = area_->height();
     tbToolbar1_->setGeometry(0, 0, w, 55);
     picture2_->setGeometry(0, h - 25, w, 25);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -31,6 +33,9 @@ protected:
         engine::InicializaSimbolos();
         app::Estado().LineaComandos.clear();
         app::InicioHecho = false;
+        // No event loop runs inside a composition here, so no timer of the window fires.
+        dejarEventos_ = engine::Motor().DejarEventos;
+        engine::Motor().DejarEventos = nullptr;
         doc = std::make_unique<document::Documento>();
         doc->TituloApp = app::TituloAplicacion();
     }
@@ -38,6 +43,7 @@ protected:
         f.reset();
         engine::Motor().PaginaPantalla = nullptr;
         engine::Motor().NumMarcas = 0;
+        engine::Motor().DejarEventos = dejarEventos_;
     }
 
     FormMain& Abre() {
@@ -88,6 +94,7 @@ protected:
     std::string Enunciado(int i) const { return doc->Problemas[i].Enunciado; }
 
     main_test::Escritorio e;
+    std::function<void()> dejarEventos_;
     std::unique_ptr<document::Documento> doc;
     std::unique_ptr<FormMain> f;
 };
@@ -460,4 +467,74 @@ TEST_F(VentanaPrincipal, PageKeysTurnPagesAndStopAtTheEnds) {
     EXPECT_FALSE(f->accion("mnu_zoom200")->isChecked());
     f->Form_KeyDown(Qt::Key_Down, Qt::NoModifier);  // hidden bar: the arrow turns the page
     EXPECT_EQ(doc->PaginaActual, 2);
+}
+
+TEST_F(VentanaPrincipal, WheelOverThePageScrollsWhileHooked) {
+    Abre();
+    Llena(3);
+    f->mnu_zoom_Click(2.0);
+    ASSERT_TRUE(f->VScroll1.visible);
+    auto rueda = [&](int delta) {
+        QWheelEvent ev(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->lienzo(), &ev);
+    };
+    rueda(-120);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min - 60);
+    EXPECT_EQ(f->rectPagina().y(), f->VScroll1.value);
+    f->Form_Deactivate();  // another window has the wheel now
+    rueda(-120);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min - 60);
+    f->Form_Activate();
+    rueda(120);
+    EXPECT_EQ(f->VScroll1.value, f->VScroll1.min);
+}
+
+TEST_F(VentanaPrincipal, ReCreateShiftsEverySeedByTheSameAmount) {
+    Abre();
+    Llena(6);
+    doc->Coleccion.Ordena = true;  // no shuffle, so the order can be compared
+    doc->Problemas[3].SemillaA = 8999;
+    doc->Problemas[4].SemillaA = 9000;  // consecutive seeds may pass 8999
+    doc->NombreArchivo = "/w/old.col";
+    f->mnu_File_Repetir_Click();
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo re-create Worksheet");
+    EXPECT_TRUE(doc->NombreArchivo.empty());
+    EXPECT_TRUE(doc->Modificado);
+    for (int i = 1; i < 6; ++i) {
+        const auto& p = doc->Problemas[i];
+        const auto& q = doc->Problemas[i + 1];
+        const int antesA = doc->ProblemasUndo[i + 1].SemillaA - doc->ProblemasUndo[i].SemillaA;
+        EXPECT_EQ(((q.SemillaA - p.SemillaA - antesA) % 9000 + 9000) % 9000, 0) << i;
+        EXPECT_EQ(((q.SemillaB - p.SemillaB - 1) % 900 + 900) % 900, 0) << i;
+        EXPECT_LT(p.SemillaA, 9000 + 9000);
+    }
+    f->mnu_Edicion_Undo_Click();
+    EXPECT_EQ(doc->Problemas[4].SemillaA, 9000);
+}
+
+TEST_F(VentanaPrincipal, CommandLineFilesOpenAtActivation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string a = dir.path().toStdString() + "/first sheet.col";
+    {
+        Abre();
+        Llena(2);
+        doc->NombreArchivo = a;
+        ASSERT_TRUE(doc->SaveFile());
+        f.reset();
+    }
+    doc = std::make_unique<document::Documento>();
+    app::Estado().LineaComandos = app::UneArgumentos({a, "/x/notes.txt", "/x/second.col"});
+    Abre();
+    EXPECT_EQ(f->ArchivosPendientes.size(), 2u);
+    f->Form_Activate();
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+    EXPECT_EQ(e.otrosProcesos, (std::vector<std::string>{"/x/second.col"}));
+    EXPECT_TRUE(f->ArchivosPendientes.empty());
+    EXPECT_TRUE(f->menuEdicion()->menuAction()->isVisible());
+    f->Form_Activate();  // a later activation opens nothing again
+    EXPECT_EQ(e.otrosProcesos.size(), 1u);
+    app::Estado().LineaComandos.clear();
 }
