@@ -181,7 +181,7 @@ TEST(WizardTexts, EnglishCaptionsToolTipsAndPictures) {
     QLabel* adelante = etiqueta("Label3_2", "Siguiente >");
     QLabel* aviso = etiqueta("Label1_30", "AVISO");
     QLabel* mascota = etiqueta("Image7", "");
-    QLabel* teoria = etiqueta("Label1_34", "Temas de teor\xeda");
+    QLabel* teoria = etiqueta("Label1_34", "Temas de teor\xed" "a");
     auto* caja = new QCheckBox(QStringLiteral("Cuestiones"), &ventana);
     caja->setObjectName(QStringLiteral("ChkTIP_1"));
     QLabel* tipo = etiqueta("ImgTIP_1", "");
@@ -200,7 +200,7 @@ TEST(WizardTexts, EnglishCaptionsToolTipsAndPictures) {
     EXPECT_EQ(adelante->text(), QStringLiteral("Next >"));
     EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("WARNING: If you change the document type")));
     EXPECT_EQ(mascota->toolTip(), QStringLiteral("Hi! I'm Quibby"));
-    EXPECT_EQ(teoria->text(), platform::qt::ToQString("Temas de teor\xeda"));  // not in the table
+    EXPECT_EQ(teoria->text(), platform::qt::ToQString("Temas de teor\xed" "a"));  // not in the table
     EXPECT_EQ(caja->text(), QStringLiteral("Questions"));
     EXPECT_EQ(tipo->pixmap().toImage().pixel(2, 2), ingles.toImage().pixel(2, 2));
     EXPECT_NE(ed->Image5[12].cacheKey(), disenada);
