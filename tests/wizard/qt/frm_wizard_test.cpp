@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <string>
@@ -460,6 +461,66 @@ TEST_F(Asistente, TreeRowsScrollAndFollowTheKeys) {
     w->PMImg_MouseDown(1, Qt::LeftButton);
     EXPECT_EQ(w->Picture1()->filas.size(), 1u);
     EXPECT_TRUE(w->HScroll1()->isHidden());
+}
+
+// Presses, releases and double clicks on the rows reach the right handlers.
+TEST_F(Asistente, MouseOnTheTreeRows) {
+    CatalogoDePrueba cat(Catalogo());
+    auto w = Abre();
+    HastaArbol(*w);
+    auto* lienzo = w->Picture1();
+    auto fila = [&](int nodo) {
+        for (const auto& f : lienzo->filas)
+            if (f.nodo == nodo) return f;
+        ADD_FAILURE() << "row of node " << nodo << " not shown";
+        return wizard::LienzoArbol::Fila{};
+    };
+    auto envia = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        QMouseEvent e(tipo, QPointF(p), lienzo->mapToGlobal(QPointF(p)), b,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : b, Qt::NoModifier);
+        QCoreApplication::sendEvent(lienzo, &e);
+    };
+    auto clic = [&](QPoint p) {
+        envia(QEvent::MouseButtonPress, p);
+        envia(QEvent::MouseButtonRelease, p);
+    };
+    auto dobleClic = [&](QPoint p) {
+        clic(p);
+        envia(QEvent::MouseButtonDblClick, p);
+        envia(QEvent::MouseButtonRelease, p);
+    };
+
+    // The expander opens "Acids"; a right press only selects.
+    envia(QEvent::MouseButtonPress, fila(2).expansor.center());
+    EXPECT_TRUE(D().Arbol[2].Expandido);
+    envia(QEvent::MouseButtonPress, fila(6).expansor.center(), Qt::RightButton);
+    EXPECT_FALSE(D().Arbol[6].Expandido);
+    EXPECT_EQ(w->ItemSeleccionado(), 6);
+
+    // A click on a check picture selects and ticks; a double click there ticks once.
+    clic(fila(3).casilla.center());
+    EXPECT_EQ(w->ItemSeleccionado(), 3);
+    EXPECT_TRUE(D().Arbol[3].Marcado);
+    EXPECT_EQ(w->TextoTotal(), "1");
+    dobleClic(fila(3).casilla.center());
+    EXPECT_FALSE(D().Arbol[3].Marcado);
+    EXPECT_EQ(w->TextoTotal(), "0");
+    // Press on the check and release elsewhere: no tick.
+    envia(QEvent::MouseButtonPress, fila(5).casilla.center());
+    envia(QEvent::MouseButtonRelease, fila(5).etiqueta.center());
+    EXPECT_FALSE(D().Arbol[5].Marcado);
+
+    // A double click on a label ticks the type; on a folder it opens or closes it.
+    dobleClic(fila(4).etiqueta.center());
+    EXPECT_EQ(w->ItemSeleccionado(), 4);
+    EXPECT_TRUE(D().Arbol[4].Marcado);
+    EXPECT_TRUE(w->EditorVisible(0));
+    dobleClic(fila(2).carpeta.center());
+    EXPECT_FALSE(D().Arbol[2].Expandido);
+    EXPECT_EQ(lienzo->filas.size(), 3u);
+    dobleClic(fila(6).etiqueta.center());
+    EXPECT_TRUE(D().Arbol[6].Expandido);
+    EXPECT_EQ(lienzo->filas.size(), 6u);
 }
 
 // The whole road: the wizard finished with two problem types, then the worksheet built
