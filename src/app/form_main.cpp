@@ -276,6 +276,8 @@ private:
 FormMain::FormMain(document::Documento& d, Servicios& servicios, QWidget* parent)
     : QMainWindow(parent), doc(d), srv(servicios) {
     terminarProceso = [] { std::_Exit(0); };
+    asistente = [this] { MuestraAsistente(this); };
+    propiedades = [this] { MuestraPropiedades(this); };
     construyeMenus();
     construyeVentana();
     maqueta_ = std::make_unique<platform::qt::ScreenSurface>(platform::qt::PageSizeForZoom(1.0));
@@ -1115,6 +1117,8 @@ int FormMain::Seleccionadas(int* s) const {
 void FormMain::AsignaCutCopy(bool activo) {
     BotonActivo[6] = BotonActivo[7] = activo;
     ActualizarBotones();
+    // The menu items' keys follow the selection without the menu being opened.
+    mnu_Edicion_Click();
 }
 
 void FormMain::Deselecciona() {
@@ -1211,7 +1215,7 @@ void FormMain::mnu_File_New_Click() {
     doc.Semillas.SemillaDelReloj();
     doc.SetUNDO("new Worksheet");
     Enganchado = false;
-    MuestraAsistente(this);
+    if (asistente) asistente();
     Enganchado = true;
     Puntero(false);
     if (!doc.ColeccionAceptada || doc.Coleccion.NumProblemas == 0) {
@@ -1512,7 +1516,7 @@ void FormMain::mnu_COLEC_Prop_Click() {
     if (doc.Ocupado || doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0) return;
     doc.ColeccionAceptada = false;
     doc.SetUNDO("change properties of the Worksheet");
-    MuestraPropiedades(this);
+    if (propiedades) propiedades();
     if (doc.ColeccionAceptada) {
         doc.ComponerColeccion(0);
         ActualizaMenusCheckeados();

@@ -136,6 +136,8 @@ public:
     std::string TagLienzo = "Normal";
     // Ends the process at once (closing while busy).
     std::function<void()> terminarProceso;
+    // The modal wizard and properties dialog (the real windows unless replaced).
+    std::function<void()> asistente, propiedades;
 
     // Menu items by name.
     QAction* accion(const std::string& nombre) const;

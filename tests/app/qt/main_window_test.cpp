@@ -538,3 +538,71 @@ TEST_F(VentanaPrincipal, CommandLineFilesOpenAtActivation) {
     EXPECT_EQ(e.otrosProcesos.size(), 1u);
     app::Estado().LineaComandos.clear();
 }
+
+TEST_F(VentanaPrincipal, NewWorksheetRunsTheWizardAndBuildsIt) {
+    Abre();
+    Llena(2);
+    const auto antes = doc->Problemas[1];
+    doc->Modificado = true;
+    doc->NombreArchivo.clear();
+
+    // Cancel in the save question: no wizard.
+    int vecesAsistente = 0;
+    f->asistente = [&] { ++vecesAsistente; };
+    e.mensajes.respuestas = {Answer::Cancel};
+    f->mnu_File_New_Click();
+    EXPECT_EQ(e.mensajes.vistos.back().texto, "Do you want to save changes to ?");
+    EXPECT_EQ(vecesAsistente, 0);
+    EXPECT_TRUE(app::InicioHecho);
+
+    // The wizard cancelled: the old worksheet stays, its undo is gone.
+    e.mensajes.respuestas = {Answer::No};
+    f->mnu_File_New_Click();
+    EXPECT_EQ(vecesAsistente, 1);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+    EXPECT_EQ(doc->Problemas[1], antes);
+    EXPECT_FALSE(doc->HayUndo);
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Cannot undo");
+
+    // Finished with one problem type of three problems.
+    f->asistente = [&] {
+        auto& a = doc->Arbol[1];
+        a = {};
+        a.Marcado = true;
+        a.Cantidad = 3;
+        a.Rutina = 2;
+        a.ItemsProblema = 4;
+        a.Modulo = "SUDE_CHEM_FIN";
+        doc->NumItemsArbol = 1;
+        doc->Coleccion.NumProblemas = 3;
+        doc->Coleccion.Ordena = true;
+        doc->ColeccionAceptada = true;
+    };
+    e.mensajes.respuestas = {Answer::No};
+    f->mnu_File_New_Click();
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 3);
+    EXPECT_EQ(doc->Problemas[2].SemillaA, doc->Problemas[1].SemillaA + 1);
+    EXPECT_FALSE(doc->Problemas[3].Enunciado.empty());
+    EXPECT_GE(doc->NPaginas, 1);
+    EXPECT_TRUE(doc->HayUndo);
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo new Worksheet");
+    EXPECT_TRUE(f->menuColec()->menuAction()->isVisible());
+    EXPECT_TRUE(f->BotonActivo[2] && f->BotonActivo[3]);
+
+    f->mnu_Edicion_Undo_Click();  // back to the two problems of before
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+    EXPECT_EQ(doc->Problemas[1], antes);
+}
+
+TEST_F(VentanaPrincipal, PropertiesAcceptedRecomposeCancelledDropTheUndo) {
+    Abre();
+    Llena(2);
+    f->propiedades = [&] { doc->Coleccion.Titulo = "New title"; doc->ColeccionAceptada = true; };
+    f->mnu_COLEC_Prop_Click();
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo change properties of the Worksheet");
+    EXPECT_NE(doc->Bloques[1].Texto.find("#MARK"), std::string::npos);
+    f->propiedades = [&] { doc->ColeccionAceptada = false; };
+    f->mnu_COLEC_Prop_Click();
+    EXPECT_FALSE(doc->HayUndo);
+    EXPECT_EQ(doc->Coleccion.Titulo, "New title");
+}
