@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_surface.h"
 #include "engine/engine.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
@@ -21,57 +22,19 @@ using namespace platform::qt;
 namespace {
 
 // Passes everything on to a surface and notes each printed text with its pen.
-class Registro : public platform::Surface {
+class Registro : public platform::ForwardingSurface {
 public:
     struct Texto {
         std::string texto;
         double x, y;
     };
-    explicit Registro(platform::Surface& s) : s_(s) {}
+    using ForwardingSurface::ForwardingSurface;
     std::vector<Texto> textos;
 
-    void setFontName(const std::string& n) override { s_.setFontName(n); }
-    std::string fontName() const override { return s_.fontName(); }
-    void setFontSize(double p) override { s_.setFontSize(p); }
-    double fontSize() const override { return s_.fontSize(); }
-    void setFontBold(bool v) override { s_.setFontBold(v); }
-    bool fontBold() const override { return s_.fontBold(); }
-    void setFontItalic(bool v) override { s_.setFontItalic(v); }
-    bool fontItalic() const override { return s_.fontItalic(); }
-    void setFontUnderline(bool v) override { s_.setFontUnderline(v); }
-    bool fontUnderline() const override { return s_.fontUnderline(); }
-    void setFontStrikethru(bool v) override { s_.setFontStrikethru(v); }
-    bool fontStrikethru() const override { return s_.fontStrikethru(); }
-    void setForeColor(platform::Color c) override { s_.setForeColor(c); }
-    platform::Color foreColor() const override { return s_.foreColor(); }
-    void setDrawWidth(int p) override { s_.setDrawWidth(p); }
-    int drawWidth() const override { return s_.drawWidth(); }
-    void setCurrentX(double x) override { s_.setCurrentX(x); }
-    double currentX() const override { return s_.currentX(); }
-    void setCurrentY(double y) override { s_.setCurrentY(y); }
-    double currentY() const override { return s_.currentY(); }
-    double textWidth(const std::string& t) const override { return s_.textWidth(t); }
-    double textHeight(const std::string& t) const override { return s_.textHeight(t); }
-    double fontAscent() const override { return s_.fontAscent(); }
-    double twipsPerPixelX() const override { return s_.twipsPerPixelX(); }
-    double twipsPerPixelY() const override { return s_.twipsPerPixelY(); }
     void print(const std::string& t) override {
-        textos.push_back({t, s_.currentX(), s_.currentY()});
-        s_.print(t);
+        textos.push_back({t, currentX(), currentY()});
+        ForwardingSurface::print(t);
     }
-    void line(double a, double b, double c, double d) override { s_.line(a, b, c, d); }
-    void line(double a, double b, double c, double d, platform::Color k) override { s_.line(a, b, c, d, k); }
-    void box(double a, double b, double c, double d, platform::Color k, bool f) override { s_.box(a, b, c, d, k, f); }
-    void circle(double a, double b, double r, platform::Color k) override { s_.circle(a, b, r, k); }
-    void paintPicture(const std::string& p, double x, double y, double w, double h) override {
-        s_.paintPicture(p, x, y, w, h);
-    }
-    double width() const override { return s_.width(); }
-    double height() const override { return s_.height(); }
-    bool isPrinter() const override { return s_.isPrinter(); }
-
-private:
-    platform::Surface& s_;
 };
 
 struct Resultado {

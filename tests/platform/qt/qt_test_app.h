@@ -1,9 +1,9 @@
 // The Qt tests draw offscreen; QRawFont, QImage painting and QPrinter need one
-// QGuiApplication in the process.
+// application object in the process, and the window tests need it to be a QApplication.
 #pragma once
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace qt_test {
 
@@ -13,7 +13,7 @@ inline void EnsureApp() {
     static int argc = 1;
     static char nombre[] = "test_qt";
     static char* argv[] = {nombre, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
     (void)app;
 }
 
