@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QWheelEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QDragEnterEvent>
+#include <QUrl>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -605,4 +609,63 @@ TEST_F(VentanaPrincipal, PropertiesAcceptedRecomposeCancelledDropTheUndo) {
     f->mnu_COLEC_Prop_Click();
     EXPECT_FALSE(doc->HayUndo);
     EXPECT_EQ(doc->Coleccion.Titulo, "New title");
+}
+
+TEST_F(VentanaPrincipal, FullWorksheetTakesNoPasteOrInsert) {
+    Abre();
+    Llena(2);
+    Clic(0);
+    ASSERT_EQ(Seleccionado(), 1);
+    e.portapapeles.texto = app::TextoPortapapeles(doc->Problemas[2]);
+    doc->Coleccion.NumProblemas = 500;  // as if full; the page still shows two
+    f->mnu_Edicion_Paste_Click();
+    f->mnu_Edicion_INS_Click();
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 500);
+    EXPECT_FALSE(doc->HayUndo);
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+    doc->Coleccion.NumProblemas = 2;
+
+    f->mnu_Edicion_INS_Click();  // room again: a new problem of the same type before it
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 3);
+    EXPECT_EQ(doc->Problemas[1].Modulo, doc->Problemas[2].Modulo);
+    EXPECT_EQ(doc->Problemas[1].Rutina, doc->Problemas[2].Rutina);
+    EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Undo insert another similar problem");
+}
+
+TEST_F(VentanaPrincipal, DragsOfOtherThingsAreRefused) {
+    Abre();
+    auto arrastra = [&](QMimeData& datos) {
+        QDragEnterEvent ev(QPoint(50, 50), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        ev.setAccepted(false);
+        QApplication::sendEvent(f->lienzo(), &ev);
+        return ev.isAccepted();
+    };
+    QMimeData texto;
+    texto.setText("some selected text");
+    EXPECT_FALSE(arrastra(texto));
+    QMimeData imagen;
+    imagen.setUrls({QUrl::fromLocalFile("/x/picture.png"), QUrl::fromLocalFile("/x/sheet.col")});
+    EXPECT_FALSE(arrastra(imagen));
+    QMimeData hoja;
+    hoja.setUrls({QUrl::fromLocalFile("/x/Sheet.COL"), QUrl::fromLocalFile("/x/picture.png")});
+    EXPECT_TRUE(arrastra(hoja));
+}
+
+TEST_F(VentanaPrincipal, AToolbarPressReleasedOutsideRunsNothing) {
+    Abre();
+    int veces = 0;
+    f->asistente = [&] { ++veces; };
+    QWidget* nueva = f->botonBarra(1);
+    auto raton = [&](QEvent::Type t, QPointF p) {
+        QMouseEvent ev(t, p, nueva->mapToGlobal(p), Qt::LeftButton,
+                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(nueva, &ev);
+    };
+    raton(QEvent::MouseButtonPress, {30, 20});
+    raton(QEvent::MouseMove, {200, 20});
+    raton(QEvent::MouseButtonRelease, {200, 20});
+    EXPECT_EQ(veces, 0);
+    raton(QEvent::MouseButtonPress, {30, 20});
+    raton(QEvent::MouseButtonRelease, {31, 21});
+    EXPECT_EQ(veces, 1);
 }
