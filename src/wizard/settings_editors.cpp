@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -248,7 +249,8 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
     auto etiqueta = [](QWidget* padre, const char* nombre, const char* texto, QRect r) {
         auto* l = new QLabel(ToQString(texto), padre);
         l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(r);
+        // As wide as its text, so the white behind it does not run past the words.
+        l->setGeometry(r.x(), r.y(), std::min(r.width(), l->sizeHint().width() + 4), r.height());
         return l;
     };
     auto caja = [](QWidget* padre, const char* nombre, QRect r) {
@@ -260,7 +262,7 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
     auto opcion = [](QWidget* padre, const char* nombre, const char* texto, QRect r) {
         auto* o = new QRadioButton(ToQString(texto), padre);
         o->setObjectName(QString::fromLatin1(nombre));
-        o->setGeometry(r);
+        o->setGeometry(r.x(), r.y(), std::min(r.width(), o->sizeHint().width() + 4), r.height());
         return o;
     };
 
@@ -306,7 +308,7 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
     GrupoPaginas = grupo("GrupoPaginas", 460, 128);
     Check1 = new QCheckBox(ToQString("Insert page number"), GrupoPaginas);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(0, 2, 250, 22);
+    Check1->setGeometry(0, 2, std::min(250, Check1->sizeHint().width() + 4), 22);
     Frame2 = new QWidget(GrupoPaginas);
     Frame2->setObjectName(QStringLiteral("Frame2_6"));
     Frame2->setGeometry(0, 30, 460, 96);
