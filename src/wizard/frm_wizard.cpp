@@ -1181,6 +1181,10 @@ void FrmWizard::ActualizaTree() {
         }
     } else {
         vScroll1_->hide();
+        // The hidden bar starts from the top when it is needed again.
+        d.CargandoForm = true;
+        FijaV(0);
+        d.CargandoForm = false;
         if (desplazamientoV_ != 0) {
             desplazamientoV_ = 0;
             ActualizaTree();
@@ -1201,6 +1205,9 @@ void FrmWizard::ActualizaTree() {
         }
     } else {
         hScroll1_->hide();
+        d.CargandoForm = true;
+        FijaH(0);
+        d.CargandoForm = false;
         if (desplazamientoH_ != 0) {
             desplazamientoH_ = 0;
             ActualizaTree();

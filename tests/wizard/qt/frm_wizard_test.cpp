@@ -443,6 +443,13 @@ TEST_F(Asistente, TreeRowsScrollAndFollowTheKeys) {
     w->HeadIMG_DblClick(2);
     EXPECT_TRUE(w->VScroll1()->isHidden());
     EXPECT_EQ(w->DesplazamientoV(), 0);
+    // Opened again, it shows from the top with the bar at its top.
+    w->HeadIMG_DblClick(2);
+    EXPECT_FALSE(w->VScroll1()->isHidden());
+    EXPECT_EQ(w->DesplazamientoV(), 0);
+    EXPECT_EQ(w->VScroll1()->value(), 0);
+    EXPECT_EQ(w->Picture1()->filas.front().y, 0);
+    w->HeadIMG_DblClick(2);
     // Right and Left skip rows hidden under the closed folder.
     w->Seleccionar(2);
     w->Picture1_KeyDown(39);
