@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -149,6 +150,53 @@ TEST(FrmPropCol, TabsShowOnePageEach) {
     for (int k = 2; k <= 5; ++k)
         EXPECT_EQ(d.Image3(k)->x(), d.Image3(k - 1)->x() + d.Image3(k - 1)->width() - 1);
     EXPECT_EQ(d.LblTAB(3)->text(), QStringLiteral(" Answers"));
+}
+
+// Pressing and releasing the mouse on the drawn controls, as a user does.
+void Pulsa(QWidget* w, QPoint dentro) {
+    QMouseEvent pulsa(QEvent::MouseButtonPress, dentro, w->mapToGlobal(dentro), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, dentro, w->mapToGlobal(dentro), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+TEST(FrmPropCol, DrawnButtonsCloseMarkAndTabsByMouse) {
+    ASSERT_TRUE(dialog_test::HayWidgets());
+    const struct {
+        const char* control;
+        bool aceptado;
+    } casos[] = {{"Label3_0", false}, {"Label3_1", true}, {"Label6", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.control);
+        document::Documento doc;
+        doc.Coleccion = Registro();
+        FrmPropCol d(nullptr, doc);
+        d.show();
+        d.Editores()->Option1->click();
+        auto* w = d.findChild<QLabel*>(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        Pulsa(w, QPoint(5, 5));
+        EXPECT_EQ(doc.ColeccionAceptada, c.aceptado);
+        EXPECT_EQ(d.result(), c.aceptado ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(doc.Coleccion.PosSol, c.aceptado ? 0 : 2);
+    }
+    document::Documento doc;
+    doc.Coleccion = Registro();
+    FrmPropCol d(nullptr, doc);
+    d.show();
+    Pulsa(d.LblTAB(4), QPoint(5, 5));
+    EXPECT_EQ(d.PestanaActual(), 4);
+    EXPECT_FALSE(d.Frame1(4)->isHidden());
+    // A press on a tab released outside it changes nothing.
+    QMouseEvent pulsa(QEvent::MouseButtonPress, QPoint(5, 5), QPoint(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(d.LblTAB(2), &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPoint(5, 300), QPoint(5, 300), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(d.LblTAB(2), &suelta);
+    EXPECT_EQ(d.PestanaActual(), 4);
 }
 
 // Looks at the dialog as drawn: the colour cells of the problem-numbers tab carry the
