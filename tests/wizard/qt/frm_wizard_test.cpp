@@ -339,8 +339,12 @@ TEST_F(Asistente, TreeRebuiltOnlyWhenSubjectOrTypesChange) {
     auto w = Abre();
     HastaArbol(*w);
     Marca(*w, 4, 5);
+    auto* aviso = w->findChild<QLabel*>("Label1_30");
+    ASSERT_TRUE(aviso);
+    EXPECT_TRUE(aviso->isHidden());
     w->CmdBack_Click();
     EXPECT_EQ(w->PasoActual(), 3);
+    EXPECT_FALSE(aviso->isHidden());  // changing the types now loses the choices
     w->CmdNext_Click();  // nothing changed: the marks stay
     EXPECT_TRUE(D().Arbol[4].Marcado);
     EXPECT_EQ(w->TextoTotal(), "5");
