@@ -167,7 +167,9 @@ TEST(BarrasDePagina, KeysAndWheelStopAtTheEnds) {
     while (FlechaVertical(v, true) == Accion::Nada) {
         ++pasos;
         ASSERT_GE(v.value, v.max);
-        if (v.value != v.max) ASSERT_EQ(v.value, 60 - 60 * pasos);
+        if (v.value != v.max) {
+            ASSERT_EQ(v.value, 60 - 60 * pasos);
+        }
     }
     EXPECT_EQ(v.value, v.max);  // stopped exactly there, then the next key turns the page
     EXPECT_EQ(pasos, (60 - v.max + 59) / 60);

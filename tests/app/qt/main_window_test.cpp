@@ -437,7 +437,9 @@ TEST_F(VentanaPrincipal, PageKeysTurnPagesAndStopAtTheEnds) {
     while (doc->PaginaActual == 1 && pulsaciones < 200) {
         f->Form_KeyDown(Qt::Key_Down, Qt::NoModifier);
         ++pulsaciones;
-        if (doc->PaginaActual == 1) EXPECT_EQ(f->rectPagina().y(), f->VScroll1.value);
+        if (doc->PaginaActual == 1) {
+            EXPECT_EQ(f->rectPagina().y(), f->VScroll1.value);
+        }
     }
     EXPECT_EQ(doc->PaginaActual, 2);
     EXPECT_EQ(f->VScroll1.value, f->VScroll1.min);  // the next page starts at its top
