@@ -431,8 +431,11 @@ TEST_F(Asistente, TreeRowsScrollAndFollowTheKeys) {
     EXPECT_EQ(w->ItemSeleccionado(), 27);
     EXPECT_LT(w->DesplazamientoV(), 0);
     const auto& filas = w->Picture1()->filas;
-    for (const auto& f : filas)
-        if (f.nodo == 27) EXPECT_LE(f.etiqueta.bottom(), w->Picture1()->height());
+    for (const auto& f : filas) {
+        if (f.nodo == 27) {
+            EXPECT_LE(f.etiqueta.bottom(), w->Picture1()->height());
+        }
+    }
 
     // The wheel moves one row a notch and stops at the ends.
     const int v = w->DesplazamientoV();
