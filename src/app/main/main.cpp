@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(app::kNombreAplicacion);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The splash window may close before the main window is shown: that must not end
+    // the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     engine::InicializaSimbolosNumero();
     auto& doc = document::Actual();
@@ -73,5 +76,6 @@ int main(int argc, char** argv) {
     ventana.resize(1000, 800);
     ventana.show();
     QApplication::restoreOverrideCursor();
+    QApplication::setQuitOnLastWindowClosed(true);
     return aplicacion.exec();
 }

@@ -269,6 +269,8 @@ TEST(AjustesQt, DefaultsCaseBlindKeysAndWindowsTexts) {
     EXPECT_EQ(s.get("Pandrile MIRT", "reciente", "1TITULO", ""), "Qu\xEDmica \x96 1.col");
     s.set("Pandrile MIRT", "RECIENTE", "1titulo", "other");
     EXPECT_EQ(s.get("Pandrile MIRT", "Reciente", "1Titulo", ""), "other");
+    s.set("Pandrile MIRT", "Reciente", "2Archivo", "/w/a, b; c=d.col");  // not a list, not a key
+    EXPECT_EQ(s.get("Pandrile MIRT", "Reciente", "2Archivo", ""), "/w/a, b; c=d.col");
     s.set("Pandrile MIRT", "LastPath", "Path", "");
     EXPECT_EQ(s.get("Pandrile MIRT", "LastPath", "Path", "x"), "");
 
