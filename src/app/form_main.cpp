@@ -278,6 +278,8 @@ FormMain::FormMain(document::Documento& d, Servicios& servicios, QWidget* parent
     terminarProceso = [] { std::_Exit(0); };
     asistente = [this] { MuestraAsistente(this); };
     propiedades = [this] { MuestraPropiedades(this); };
+    inicio = [this] { return MuestraInicio(this); };
+    imprimir = [this] { ImprimeColeccion(this); };
     construyeMenus();
     construyeVentana();
     maqueta_ = std::make_unique<platform::qt::ScreenSurface>(platform::qt::PageSizeForZoom(1.0));
@@ -1321,7 +1323,7 @@ void FormMain::mnu_File_Repetir_Click() {
 void FormMain::mnu_File_Print_Click() {
     if (doc.Ocupado || doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0) return;
     if (!srv.impresoras || srv.impresoras->deviceNames().empty()) return;
-    ImprimeColeccion(this);
+    if (imprimir) imprimir();
     if (srv.impresoras) botones_[9]->setToolTip(ToQString("Print (" + srv.impresoras->current() + ")"));
 }
 
@@ -1553,7 +1555,7 @@ void FormMain::mnu_Help_About_Click() { MuestraAcercaDe(this); }
 void FormMain::Timer6_Timer() {
     timer6_->stop();
     if (!Estado().LineaComandos.empty() || InicioHecho || doc.Ocupado) return;
-    const std::string c = MuestraInicio(this);
+    const std::string c = inicio ? inicio() : std::string();
     if (c.rfind("OPEN:", 0) == 0) {
         const std::string ruta = c.substr(5);
         std::error_code ec;

@@ -138,6 +138,10 @@ public:
     std::function<void()> terminarProceso;
     // The modal wizard and properties dialog (the real windows unless replaced).
     std::function<void()> asistente, propiedades;
+    // The modal start window (returns its start command) and the print command's dialog
+    // with its print loop.
+    std::function<std::string()> inicio;
+    std::function<void()> imprimir;
 
     // Menu items by name.
     QAction* accion(const std::string& nombre) const;

@@ -671,3 +671,77 @@ TEST_F(VentanaPrincipal, AToolbarPressReleasedOutsideRunsNothing) {
     raton(QEvent::MouseButtonRelease, {31, 21});
     EXPECT_EQ(veces, 1);
 }
+
+TEST_F(VentanaPrincipal, StartCommandIsCarriedOut) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ejemplo = dir.path().toStdString() + "/Example Chemistry.col";
+    Abre();
+    Llena(2);
+    doc->NombreArchivo = ejemplo;
+    ASSERT_TRUE(doc->SaveFile());
+    doc->NoColeccion();
+
+    std::string orden;
+    int veces = 0, asistentes = 0;
+    f->inicio = [&] {
+        ++veces;
+        app::InicioHecho = true;  // as the start window does when it closes
+        return orden;
+    };
+    f->asistente = [&] { ++asistentes; };
+
+    struct Caso {
+        std::string orden;
+        bool abre;
+        int dialogos, asistentes;
+    } casos[] = {
+        {"OPEN:" + dir.path().toStdString() + "/missing.col", false, 0, 0},
+        {"", false, 0, 0},
+        {"OPEN?:", false, 1, 0},
+        {"WIZARD:", false, 0, 1},
+        {"OPEN:" + ejemplo, true, 0, 0},
+    };
+    for (const auto& c : casos) {
+        orden = c.orden;
+        app::InicioHecho = false;
+        doc->NoColeccion();
+        e.dialogos.pedidos.clear();
+        asistentes = 0;
+        const int antes = veces;
+        f->Timer6_Timer();
+        EXPECT_EQ(veces, antes + 1) << c.orden;
+        EXPECT_EQ(doc->Coleccion.NumProblemas, c.abre ? 2 : 0) << c.orden;
+        EXPECT_EQ(static_cast<int>(e.dialogos.pedidos.size()), c.dialogos) << c.orden;
+        EXPECT_EQ(asistentes, c.asistentes) << c.orden;
+    }
+    EXPECT_FALSE(doc->HayUndo);
+
+    // Once done, or with files on the command line, the window is not offered.
+    const int antes = veces;
+    f->Timer6_Timer();
+    app::InicioHecho = false;
+    app::Estado().LineaComandos = "/x/a.col";
+    f->Timer6_Timer();
+    app::Estado().LineaComandos.clear();
+    EXPECT_EQ(veces, antes);
+}
+
+TEST_F(VentanaPrincipal, PrintNeedsAWorksheetAndAPrinter) {
+    Abre();
+    int veces = 0;
+    f->imprimir = [&] {
+        ++veces;
+        e.impresoras.actual = "Second printer";
+    };
+    f->mnu_File_Print_Click();  // nothing composed
+    EXPECT_EQ(veces, 0);
+    Llena(2);
+    e.impresoras.nombres.clear();
+    f->mnu_File_Print_Click();  // no printer
+    EXPECT_EQ(veces, 0);
+    e.impresoras.nombres = {"Office laser", "Second printer"};
+    f->PicToolB_Click(9);
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(f->botonBarra(9)->toolTip(), "Print (Second printer)");
+}
