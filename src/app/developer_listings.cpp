@@ -13,16 +13,11 @@
 
 namespace app {
 
+using document::Recorta;
+
 namespace {
 
 const char* const kFin = "\r\n";
-
-std::string Recorta(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 // Columns desde..desde+largo-1 (1-based) of a record; short records give what there is.
 std::string Columnas(const std::string& r, size_t desde, size_t largo) {

@@ -1,3 +1,4 @@
+#include "document/worksheet.h"
 #include "app/main_logic.h"
 
 #include <algorithm>
@@ -10,25 +11,15 @@
 
 namespace app {
 
+using document::Recorta;
+using document::Ceros;
+
 namespace {
 
 std::string Mayusculas(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-std::string Recorta(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string Ceros(long long v, size_t w) {
-    std::string s = std::to_string(v < 0 ? -v : v);
-    if (s.size() < w) s.insert(0, w - s.size(), '0');
-    return s.substr(s.size() - w);
 }
 
 bool LeeDigitos(const std::string& s, std::int16_t& v) {

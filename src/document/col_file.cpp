@@ -57,12 +57,6 @@ std::optional<std::int16_t> LeeDigitos(std::string_view s) {
     return static_cast<std::int16_t>(v);
 }
 
-std::string Ceros(long long v, size_t w) {
-    std::string s = std::to_string(v);
-    if (s.size() < w) s.insert(0, w - s.size(), '0');
-    return s.substr(s.size() - w);
-}
-
 std::string Relleno(std::string_view s, size_t w) {
     std::string r(s.substr(0, std::min(s.size(), w)));
     r.resize(w, ' ');

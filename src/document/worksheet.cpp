@@ -11,23 +11,23 @@ namespace document {
 
 namespace {
 
+
+int Entero(float u, double factor) { return static_cast<int>(std::floor(static_cast<double>(u) * factor)); }
+
+}  // namespace
+
 std::string Recorta(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
+    const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(' ');
+    const size_t b = s.find_last_not_of(' ');
     return s.substr(a, b - a + 1);
 }
 
-// The digits of a value with zeros in front, cut to its last w characters.
 std::string Ceros(long long v, size_t w) {
     std::string s = std::to_string(v < 0 ? -v : v);
     if (s.size() < w) s.insert(0, w - s.size(), '0');
     return s.substr(s.size() - w);
 }
-
-int Entero(float u, double factor) { return static_cast<int>(std::floor(static_cast<double>(u) * factor)); }
-
-}  // namespace
 
 std::string NumeroT(long long n) { return std::to_string(n); }
 std::string NumeroS(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }

@@ -21,6 +21,10 @@ std::string CodigoProblema(const TipoProblema& p);
 // The number as text: with a leading blank when not negative (S), and without (T).
 std::string NumeroS(long long n);
 std::string NumeroT(long long n);
+// The text without the blanks at its ends.
+std::string Recorta(const std::string& s);
+// The digits of a value with zeros in front, cut to its last w characters (no sign).
+std::string Ceros(long long v, size_t w);
 
 class Documento {
 public:
