@@ -68,6 +68,35 @@ public:
 bool NumerosArriba(std::int32_t pos) { return pos != 0 && (pos & 8) == 0; }
 bool NumerosAbajo(std::int32_t pos) { return (pos & 8) == 8; }
 
+// Page number n of a worksheet in its place: left, right, centred or on the outer side
+// of the page, at the top or the bottom margin.
+void DibujaNumeroPagina(platform::Surface& s, const TipoColeccion& c, long long n, double tamano,
+                        platform::Color color) {
+    const auto& motor = engine::Motor();
+    s.setFontName("Times New Roman");
+    s.setFontSize(tamano);
+    s.setFontBold(false);
+    s.setFontItalic(false);
+    s.setFontUnderline(false);
+    s.setFontStrikethru(false);
+    s.setForeColor(color);
+    const std::string numero = NumeroT(n);
+    const double hN = s.textHeight(numero), wN = s.textWidth(numero);
+    const double W = s.width(), H = s.height();
+    const double derecha = W - motor.MargenDer - wN;
+    double x = motor.MargenIzq;
+    switch (c.PosNumPag & 7) {
+        case 1: x = derecha; break;
+        case 3: x = (W - motor.MargenDer - motor.MargenIzq) / 2 + motor.MargenIzq - wN / 2; break;
+        case 4: x = (n % 2 == 0) ? motor.MargenIzq : derecha; break;
+        case 5: x = (n % 2 == 1) ? motor.MargenIzq : derecha; break;
+        default: break;  // 2 and codes no editor offers: left
+    }
+    s.setCurrentX(x);
+    s.setCurrentY(NumerosAbajo(c.PosNumPag) ? H - motor.MargenInf - hN : motor.MargenSup);
+    s.print(numero);
+}
+
 }  // namespace
 
 std::string Documento::BloqueTitulo() const {
@@ -382,30 +411,8 @@ void Documento::MostrarPaginaInterna() {
         vista_->Puntero(false);
         return;
     }
-    s.setFontName("Times New Roman");
-    s.setFontSize(11 * Zoom);
-    s.setFontBold(false);
-    s.setFontItalic(false);
-    s.setFontUnderline(false);
-    s.setFontStrikethru(false);
-    s.setForeColor(platform::Rgb(128, 128, 128));
-    const long long n = static_cast<long long>(PaginaActual) + Coleccion.PagIni - 1;
-    const std::string numero = NumeroT(n);
-    const double hN = s.textHeight(numero), wN = s.textWidth(numero);
-    const double W = s.width(), H = s.height();
-    const double derecha = W - motor.MargenDer - wN;
-    double x = motor.MargenIzq;
-    switch (Coleccion.PosNumPag & 7) {
-        case 1: x = derecha; break;
-        case 3: x = (W - motor.MargenDer - motor.MargenIzq) / 2 + motor.MargenIzq - wN / 2; break;
-        case 4: x = (n % 2 == 0) ? motor.MargenIzq : derecha; break;
-        case 5: x = (n % 2 == 1) ? motor.MargenIzq : derecha; break;
-        default: break;  // 2 and codes no editor offers: left
-    }
-    const double y = NumerosAbajo(Coleccion.PosNumPag) ? H - motor.MargenInf - hN : motor.MargenSup;
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(numero);
+    DibujaNumeroPagina(s, Coleccion, static_cast<long long>(PaginaActual) + Coleccion.PagIni - 1, 11 * Zoom,
+                       platform::Rgb(128, 128, 128));
     vista_->Puntero(false);
 }
 
@@ -453,32 +460,8 @@ void Documento::ImprimirPagina(int pagina) {
     ComponePagina(texto, size, s);
     motor.Zoom = zoomAntes;
 
-    if (Coleccion.PosNumPag != 0) {
-        s.setFontName("Times New Roman");
-        s.setFontSize(11);
-        s.setFontBold(false);
-        s.setFontItalic(false);
-        s.setFontUnderline(false);
-        s.setFontStrikethru(false);
-        s.setForeColor(0);
-        const long long n = static_cast<long long>(pagina) + Coleccion.PagIni - 1;
-        const std::string numero = NumeroT(n);
-        const double hN = s.textHeight(numero), wN = s.textWidth(numero);
-        const double W = s.width(), H = s.height();
-        const double derecha = W - motor.MargenDer - wN;
-        double x = motor.MargenIzq;
-        switch (Coleccion.PosNumPag & 7) {
-            case 1: x = derecha; break;
-            case 3: x = (W - motor.MargenDer - motor.MargenIzq) / 2 + motor.MargenIzq - wN / 2; break;
-            case 4: x = (n % 2 == 0) ? motor.MargenIzq : derecha; break;
-            case 5: x = (n % 2 == 1) ? motor.MargenIzq : derecha; break;
-            default: break;
-        }
-        const double y = NumerosAbajo(Coleccion.PosNumPag) ? H - motor.MargenInf - hN : motor.MargenSup;
-        s.setCurrentX(x);
-        s.setCurrentY(y);
-        s.print(numero);
-    }
+    if (Coleccion.PosNumPag != 0)
+        DibujaNumeroPagina(s, Coleccion, static_cast<long long>(pagina) + Coleccion.PagIni - 1, 11, 0);
     vista_->Puntero(false);
 }
 
