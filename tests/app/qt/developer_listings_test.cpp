@@ -164,7 +164,9 @@ TEST_F(Listados, MenuItemsFillTheClipboardAndConfirm) {
         Mensajes m;
         c.accion(pp, m);
         EXPECT_EQ(m.textos, std::vector<std::string>{c.mensaje});
-        if (!c.pierde) EXPECT_EQ(pp.guardado.substr(0, 2), c.accion == app::mnu_PROGRAMADOR_LISTAASIG_Click ? "LI" : "\r\n");
+        if (!c.pierde) {
+            EXPECT_EQ(pp.guardado.substr(0, 2), c.accion == app::mnu_PROGRAMADOR_LISTAASIG_Click ? "LI" : "\r\n");
+        }
     }
     Portapapeles pp;
     Mensajes m;
