@@ -55,7 +55,8 @@ case "$cmd" in
     (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
     echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
-    san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # -O1 keeps the exhaustive property tests quick enough under the sanitizers.
+    san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1"
     configure_build build/asan -DCMAKE_BUILD_TYPE=Debug -DWITH_QT=OFF -DWITH_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san"
     (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -290,7 +290,7 @@ TEST(OxygenNitrogenGroups, ProblemsAreWellFormedForEverySeed) {
         }
         for (int routine : {f.drawRoutine, f.nameRoutine}) {
             const bool drawing = routine == f.drawRoutine;
-            for (int seed = 0; seed < 10000; seed += 7) {
+            for (int seed = 0; seed < 10000; ++seed) {
                 for (int count : counts) {
                     const std::string code = CodigoProblema(routine, seed % 900, seed, count, 1, 1);
                     SCOPED_TRACE(code);
