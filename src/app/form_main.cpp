@@ -734,28 +734,27 @@ void FormMain::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------
 // The worksheet's view
 
+// While a worksheet is being composed the toolbar, the File and Help menus and the page
+// buttons are off and the page's shadow is white; afterwards all comes back.
+void FormMain::ControlesDeTrabajo(bool activos) {
+    QPalette ps = sombra_->palette();
+    ps.setColor(QPalette::Window, activos ? kColorSombra : QColor(Qt::white));
+    sombra_->setPalette(ps);
+    tbToolbar1_->setEnabled(activos);
+    mnuFile_->setEnabled(activos);
+    mnuHelp_->setEnabled(activos);
+    imgLPage_->setEnabled(activos);
+    imgRPage_->setEnabled(activos);
+}
+
 void FormMain::EmpiezaTrabajo() {
     Puntero(true);
     lienzo_->hide();
-    QPalette ps = sombra_->palette();
-    ps.setColor(QPalette::Window, Qt::white);
-    sombra_->setPalette(ps);
-    tbToolbar1_->setEnabled(false);
-    mnuFile_->setEnabled(false);
-    mnuHelp_->setEnabled(false);
-    imgLPage_->setEnabled(false);
-    imgRPage_->setEnabled(false);
+    ControlesDeTrabajo(false);
 }
 
 void FormMain::FinTrabajo() {
-    tbToolbar1_->setEnabled(true);
-    mnuFile_->setEnabled(true);
-    mnuHelp_->setEnabled(true);
-    imgLPage_->setEnabled(true);
-    imgRPage_->setEnabled(true);
-    QPalette ps = sombra_->palette();
-    ps.setColor(QPalette::Window, kColorSombra);
-    sombra_->setPalette(ps);
+    ControlesDeTrabajo(true);
     lienzo_->show();
     lienzo_->update();
     if (doc.Coleccion.NumProblemas > 0) {
@@ -797,14 +796,7 @@ void FormMain::Mensaje(const std::string& texto, const std::string& titulo, docu
 
 void FormMain::NoColeccion() {
     Puntero(false);
-    tbToolbar1_->setEnabled(true);
-    mnuFile_->setEnabled(true);
-    mnuHelp_->setEnabled(true);
-    imgLPage_->setEnabled(true);
-    imgRPage_->setEnabled(true);
-    QPalette ps = sombra_->palette();
-    ps.setColor(QPalette::Window, kColorSombra);
-    sombra_->setPalette(ps);
+    ControlesDeTrabajo(true);
     lienzo_->show();
     mnuEdicion_->menuAction()->setVisible(false);
     mnuColec_->menuAction()->setVisible(false);

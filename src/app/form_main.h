@@ -166,6 +166,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void ControlesDeTrabajo(bool activos);
     friend class LienzoPagina;
     void construyeMenus();
     void construyeVentana();
