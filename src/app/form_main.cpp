@@ -785,8 +785,9 @@ void FormMain::EstadoDeshacer(const std::string& deshacer, bool hayDeshacer, con
     }
     BotonActivo[4] = hayDeshacer;
     BotonActivo[5] = hayRehacer;
-    botones_[4]->setToolTip(hayDeshacer ? ToQString(deshacer) : QString(kTooltips[4]));
-    botones_[5]->setToolTip(hayRehacer ? ToQString(rehacer) : QString(kTooltips[5]));
+    // The two buttons say what they would undo or redo, or that they cannot.
+    botones_[4]->setToolTip(ToQString(deshacer));
+    botones_[5]->setToolTip(ToQString(rehacer));
     ActualizarBotones();
 }
 

@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/form_main.h"
 #include "app/main_logic.h"
@@ -744,4 +746,64 @@ TEST_F(VentanaPrincipal, PrintNeedsAWorksheetAndAPrinter) {
     f->PicToolB_Click(9);
     EXPECT_EQ(veces, 1);
     EXPECT_EQ(f->botonBarra(9)->toolTip(), "Print (Second printer)");
+}
+
+// Every worksheet change names itself on Undo, in the menu and on the toolbar button;
+// after Undo the same name moves to Redo and the Undo button says it cannot.
+TEST_F(VentanaPrincipal, UndoAndRedoNameEachChangeInMenuAndToolbar) {
+    Abre();
+    struct Caso {
+        const char* descripcion;
+        std::function<void()> orden;
+    };
+    const std::vector<Caso> casos = {
+        {"move to the beginning", [&] { f->mnu_Edicion_Mover_Click(0); }},
+        {"move to the end", [&] { f->mnu_Edicion_Mover_Click(1); }},
+        {"move up", [&] { f->mnu_Edicion_Mover_Click(2); }},
+        {"mover down", [&] { f->mnu_Edicion_Mover_Click(3); }},
+        {"delete", [&] { f->mnu_Edicion_Del_Click(); }},
+        {"insert another similar problem", [&] { f->mnu_Edicion_INS_Click(); }},
+        {"re-create problem", [&] { f->mnu_Edicion_REGEN1_Click(); }},
+        {"paste", [&] {
+             f->mnu_Edicion_Copy_Click();
+             f->mnu_Edicion_Paste_Click();
+         }},
+        {"answers after each problem", [&] { f->Respuestas(1); }},
+        {"answers in a separate page", [&] { f->Respuestas(3); }},
+        {"re-create Worksheet", [&] { f->mnu_File_Repetir_Click(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descripcion);
+        Llena(3);
+        doc->SetUNDO("");
+        EXPECT_EQ(f->botonBarra(4)->toolTip(), "Cannot undo");
+        EXPECT_EQ(f->botonBarra(5)->toolTip(), "Cannot redo");
+        Clic(1);
+        ASSERT_EQ(Seleccionado(), 2);
+        c.orden();
+        const QString deshacer = QString("Undo ") + c.descripcion;
+        EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), deshacer);
+        EXPECT_EQ(f->botonBarra(4)->toolTip(), deshacer);
+        EXPECT_TRUE(f->BotonActivo[4]);
+        EXPECT_EQ(f->botonBarra(5)->toolTip(), "Cannot redo");
+        EXPECT_FALSE(f->BotonActivo[5]);
+
+        f->mnu_Edicion_Undo_Click();
+        const QString rehacer = QString("Redo ") + c.descripcion;
+        EXPECT_EQ(f->accion("mnu_Edicion_Redo")->text(), rehacer);
+        EXPECT_EQ(f->botonBarra(5)->toolTip(), rehacer);
+        EXPECT_TRUE(f->BotonActivo[5]);
+        EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), "Cannot undo");
+        EXPECT_EQ(f->botonBarra(4)->toolTip(), "Cannot undo");
+        EXPECT_FALSE(f->BotonActivo[4]);
+
+        // The context menu copies both captions when it opens.
+        f->mnu_Edicion_Click();
+        EXPECT_EQ(f->accion("cmnu_Edicion_Redo")->text(), rehacer);
+        EXPECT_EQ(f->accion("cmnu_Edicion_Undo")->text(), "Cannot undo");
+
+        f->mnu_Edicion_Redo_Click();
+        EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), deshacer);
+        EXPECT_EQ(f->botonBarra(5)->toolTip(), "Cannot redo");
+    }
 }
