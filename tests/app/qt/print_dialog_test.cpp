@@ -18,6 +18,7 @@
 #include "document/doc_fixtures.h"
 #include "platform/qt/qt_surface.h"
 #include "support/fake_surface.h"
+#include "wizard/qt/texts_fit.h"
 
 namespace {
 
@@ -379,6 +380,21 @@ TEST(frmImprimir, CancelEscAndCloseMarkPrintNothing) {
         EXPECT_FALSE(t.par.ImpAceptado) << forma;
         EXPECT_FALSE(t.dlg->isVisible()) << forma;
     }
+}
+
+// Every text of the dialog can be read whole, with and without collation and with the
+// page list chosen.
+TEST(frmImprimir, EveryTextFits) {
+    ASSERT_TRUE(dialog_test::HayWidgets());
+    Dialogo t;
+    EXPECT_EQ(t.dlg->size(), QSize(472, 386));
+    EXPECT_EQ(texts_fit::TextosCortados(*t.dlg), std::vector<std::string>{});
+    t.dlg->ChkCOLLATE->setChecked(true);
+    t.dlg->Text2->setText("1, 3, 6-9");
+    t.dlg->Option2->setChecked(true);
+    EXPECT_EQ(texts_fit::TextosCortados(*t.dlg), std::vector<std::string>{});
+    texts_fit::GuardaFoto(*t.dlg, "print_dialog.png");
+    t.dlg->CmdCancelar_Click();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/main_logic.h"
 #include "app/qt/dialog_test_app.h"
 #include "app/splash_window.h"
+#include "wizard/qt/texts_fit.h"
 
 namespace {
 
@@ -156,6 +157,14 @@ TEST(FormSplash, LinksOpenAndReportButDoNotClose) {
     EXPECT_EQ(t.mensajes.vistos[0].titulo, "Error");
     EXPECT_EQ(t.mensajes.vistos[1].texto, "Sorry, cannot found your email client application.");
     EXPECT_EQ(t.mensajes.vistos[1].titulo, "");
+}
+
+// The title, subject, version and links of the About box can be read whole.
+TEST(FormSplash, EveryTextFits) {
+    ASSERT_TRUE(dialog_test::HayWidgets());
+    Splash t(true);
+    EXPECT_EQ(texts_fit::TextosCortados(*t.s), std::vector<std::string>{});
+    texts_fit::GuardaFoto(*t.s, "about.png");
 }
 
 }  // namespace

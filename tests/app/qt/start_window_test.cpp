@@ -11,6 +11,7 @@
 
 #include "app/qt/dialog_test_app.h"
 #include "app/start_window.h"
+#include "wizard/qt/texts_fit.h"
 
 namespace {
 
@@ -168,6 +169,18 @@ TEST(FormIniOpt, CancelAndEscGiveNoCommandButKeepTheCheckBox) {
             EXPECT_EQ(v.marcas, std::vector<bool>{marcado}) << forma;
         }
     }
+}
+
+// Every caption of the start window can be read whole, also while an option is pressed.
+TEST(FormIniOpt, EveryTextFits) {
+    ASSERT_TRUE(dialog_test::HayWidgets());
+    Ventana v;
+    EXPECT_EQ(texts_fit::TextosCortados(*v.f), std::vector<std::string>{});
+    texts_fit::GuardaFoto(*v.f, "start_window.png");
+    Raton(v.f->Label1[1], QEvent::MouseButtonPress, QPoint(5, 5));
+    EXPECT_EQ(texts_fit::TextosCortados(*v.f), std::vector<std::string>{});
+    texts_fit::GuardaFoto(*v.f, "start_window_pressed.png");
+    Raton(v.f->Label1[1], QEvent::MouseButtonRelease, QPoint(500, 500));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "wizard/frm_wizard.h"
 #include "wizard/topic_tree.h"
 #include "wizard_fixtures.h"
+#include "wizard/qt/texts_fit.h"
 
 namespace {
 
@@ -620,6 +621,8 @@ TEST_F(Asistente, EveryStepDraws) {
         EXPECT_EQ(atras->isEnabled(), w->BackHabilitado());
         EXPECT_EQ(siguiente->isEnabled(), w->NextHabilitado());
         EXPECT_EQ(siguiente->text(), w->TextoNext());
+        // Every caption of the step can be read whole.
+        EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << "step " << paso;
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QString("wizard_step%1.png").arg(paso)));
         if (paso < 7) w->CmdNext_Click();
     }
