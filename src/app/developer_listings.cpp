@@ -10,6 +10,7 @@
 #include "document/worksheet.h"
 #include "generators/catalogue.h"
 #include "platform/cp1252.h"
+#include "wizard/topic_tree.h"
 
 namespace app {
 
@@ -76,7 +77,8 @@ std::vector<std::string> Asignaturas() {
 
 int ArbolDeAsignatura(const std::string& asignatura, document::Documento& d) {
     // The records of the subject (letter case ignored), each followed by its module
-    // tag, in text order: by topic code, the heading ("000") before its types.
+    // tag, in the working list's text order (letter case ignored): by topic code, the
+    // heading ("000") before its types.
     std::vector<std::string> lista;
     const std::string buscada = Mayusculas(asignatura);
     for (long i = 1; i <= generators::NumBUILT_CODE; ++i) {
@@ -86,7 +88,7 @@ int ArbolDeAsignatura(const std::string& asignatura, document::Documento& d) {
         const std::string registro = dos == std::string::npos ? e : e.substr(dos + 1);
         if (Mayusculas(Recorta(Columnas(registro, 7, 65))) == buscada) lista.push_back(registro + etiqueta);
     }
-    std::stable_sort(lista.begin(), lista.end());
+    std::stable_sort(lista.begin(), lista.end(), wizard::MenorSinCaso);
 
     d.Arbol.assign(2, document::TipoItemArbol{});
     auto& raiz = d.Arbol[1];

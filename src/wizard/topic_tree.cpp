@@ -24,17 +24,6 @@ unsigned char Minuscula(unsigned char c) {
     return c;
 }
 
-// Text order without regard to case, as the sorted lists of the wizard keep their lines.
-bool MenorSinCaso(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = Minuscula(static_cast<unsigned char>(a[i]));
-        unsigned char y = Minuscula(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
-
 void AseguraCatalogo() {
     if (generators::NumBUILT_CODE == 0) generators::CargaBUILT_CODE();
 }
@@ -76,6 +65,16 @@ std::int16_t NumeroColumna(const std::string& s) {
         ++i;
     }
     return static_cast<std::int16_t>(v);
+}
+
+bool MenorSinCaso(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = Minuscula(static_cast<unsigned char>(a[i]));
+        unsigned char y = Minuscula(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 std::vector<std::string> ListaAsignaturas() {

@@ -61,5 +61,7 @@ std::string Recortado(const std::string& s);
 std::string Mayusculas(const std::string& s);
 // Leading decimal digits after blanks (none gives 0), kept within 16 bits.
 std::int16_t NumeroColumna(const std::string& s);
+// Text order without regard to case, in which the sorted working lists keep their lines.
+bool MenorSinCaso(const std::string& a, const std::string& b);
 
 }  // namespace wizard

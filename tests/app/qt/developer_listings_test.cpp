@@ -89,6 +89,23 @@ TEST_F(Listados, TreeOfOneSubjectCollectsBothLetterCases) {
     EXPECT_EQ(d.Arbol[5].Modulo, Campo("MODA", 80));
 }
 
+// The working list keeps its lines in text order without regard to case: records that
+// differ only in the letter case of their subject are ordered by what follows it.
+TEST_F(Listados, WorkingListIgnoresLetterCase) {
+    const std::vector<std::string> e = {
+        Entrada("MODP", "200", "000", "Physics", "Waves", "", '5', "000", "000"),
+        Entrada("MODP", "200", "001", "physics", "Waves", "Alpha", '1', "001", "010"),
+        Entrada("MODQ", "200", "001", "PHYSICS", "Waves", "Beta", '1', "002", "010"),
+    };
+    for (auto& s : generators::BUILT_CODE) s.clear();
+    for (size_t i = 0; i < e.size(); ++i) generators::BUILT_CODE[i + 1] = e[i];
+    generators::NumBUILT_CODE = static_cast<long>(e.size());
+    EXPECT_EQ(app::ArbolDeAsignatura("Physics", d), 1);
+    ASSERT_EQ(d.NumItemsArbol, 4);
+    const char* nombres[] = {"Physics", "Waves", "Alpha", "Beta"};
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(d.Arbol[static_cast<size_t>(j)].Nombre, nombres[j - 1]) << j;
+}
+
 std::string SinCodigos(const std::string& s) {
     return kCRLF + s + kCRLF + "\r\n\r\nLab\r\n        Safety\r\n\r\n\r\nInorganic\r\n        F: Ions\r\n" +
            "        F: Elements\r\n\r\n\r\nOrganic\r\n        N: Alkanes\r\n\r\n" +
