@@ -3,6 +3,8 @@
 // the settings store on Qt.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -282,4 +284,26 @@ TEST(AjustesQt, DefaultsCaseBlindKeysAndWindowsTexts) {
 
     EXPECT_EQ(platform::qt::QtFileDialogs::FiltroQt("Worksheet (*.col)|*.col|All files  (*.*)|*.*"),
               "Worksheet (*.col);;All files  (*.*)");
+}
+
+// A problem goes through the desktop clipboard byte for byte, the Windows-1252 letters
+// of its texts included, and another program reading it sees the same characters.
+TEST(PortapapelesQt, AProblemTravelsByteForByte) {
+    qt_test::EnsureApp();
+    platform::qt::QtClipboard c;
+    auto p = Problema();
+    p.Enunciado += " \x80 \xB7 \xE9 \xFC \x93quoted\x94";
+    const std::string t = TextoPortapapeles(p);
+    c.clear();
+    EXPECT_FALSE(EmpiezaConPrefijo(c.text()));
+    c.setText(t);
+    EXPECT_EQ(c.text(), t);
+    const QString visto = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(visto.startsWith("TUVRADE:NPROB=001:"));
+    EXPECT_TRUE(visto.contains(QString::fromUtf8("\u20AC \u00B7 \u00E9 \u00FC \u201Cquoted\u201D")));
+    auto leido = LeeTextoPortapapeles(c.text());
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->Enunciado, p.Enunciado);
+    c.clear();
+    EXPECT_EQ(c.text(), "");
 }
