@@ -11,6 +11,8 @@
 #include <QDragEnterEvent>
 #include <QUrl>
 #include <QMenu>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -805,5 +807,86 @@ TEST_F(VentanaPrincipal, UndoAndRedoNameEachChangeInMenuAndToolbar) {
         f->mnu_Edicion_Redo_Click();
         EXPECT_EQ(f->accion("mnu_Edicion_Undo")->text(), deshacer);
         EXPECT_EQ(f->botonBarra(5)->toolTip(), "Cannot redo");
+    }
+}
+
+// Open, a recent file, New, closing and a drop all ask the same question about unsaved
+// changes: Cancel stops, No goes on, Yes saves first and goes on only when the save
+// happened (a never-saved worksheet whose Save As is cancelled stops).
+TEST_F(VentanaPrincipal, EveryCommandAsksTheSameSaveQuestion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string a = dir.path().toStdString() + "/a.col";
+    const std::string b = dir.path().toStdString() + "/b.col";
+    Abre();
+    Llena(2);
+    doc->NombreArchivo = b;
+    ASSERT_TRUE(doc->SaveFile());
+    int asistentes = 0;
+    f->asistente = [&] { ++asistentes; };
+
+    struct Orden {
+        const char* nombre;
+        std::function<bool()> siguio;  // runs the command; true when it went past the question
+    };
+    const std::vector<Orden> ordenes = {
+        {"open", [&] {
+             const size_t antes = e.dialogos.pedidos.size();
+             e.dialogos.respuestas.clear();
+             f->mnu_File_Open_Click();
+             return e.dialogos.pedidos.size() > antes && e.dialogos.pedidos.back().title == "Open";
+         }},
+        {"recent", [&] {
+             f->ArchivoReciente(b);
+             f->mnu_File_Reciente_Click(1);
+             return doc->NombreArchivo == b;
+         }},
+        {"new", [&] {
+             const int antes = asistentes;
+             f->mnu_File_New_Click();
+             return asistentes > antes;
+         }},
+        {"close", [&] { return f->Form_QueryUnload(); }},
+        {"drop", [&] {
+             f->Picture1_OLEDragDrop({b});
+             return doc->NombreArchivo == b;
+         }},
+    };
+    struct Caso {
+        Answer respuesta;
+        bool conNombre;  // the worksheet has a file name
+        bool sigue;
+        bool guardado;
+    };
+    const Caso casos[] = {
+        {Answer::Cancel, true, false, false},
+        {Answer::No, true, true, false},
+        {Answer::Yes, true, true, true},
+        {Answer::Yes, false, false, false},
+    };
+    for (const auto& o : ordenes) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(o.nombre) + " answer " + std::to_string(static_cast<int>(c.respuesta)) +
+                         (c.conNombre ? " named" : " unnamed"));
+            Llena(2);
+            doc->NombreArchivo = c.conNombre ? a : "";
+            doc->Modificado = true;
+            QFile::remove(QString::fromStdString(a));
+            e.mensajes.vistos.clear();
+            e.mensajes.respuestas = {c.respuesta};
+            e.dialogos.respuestas = {std::nullopt};  // a Save As offered is cancelled
+            const bool siguio = o.siguio();
+            ASSERT_FALSE(e.mensajes.vistos.empty());
+            EXPECT_EQ(e.mensajes.vistos[0].texto, "Do you want to save changes to " + (c.conNombre ? a : "") + "?");
+            EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::YesNoCancel);
+            EXPECT_EQ(e.mensajes.vistos[0].icono, platform::Icon::Question);
+            EXPECT_EQ(siguio, c.sigue);
+            EXPECT_EQ(QFileInfo::exists(QString::fromStdString(a)), c.guardado);
+            if (!c.sigue) {
+                EXPECT_TRUE(doc->Modificado);
+                EXPECT_EQ(doc->NombreArchivo, c.conNombre ? a : "");
+                EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+            }
+        }
     }
 }
