@@ -651,6 +651,39 @@ TEST_F(Asistente, FinishedWizardBuildsThatWorksheet) {
     d.ComponePagina = nullptr;
 }
 
+// With the shipped catalogue every subject picture, the tree of every subject with all
+// its folders open, and the amount editor of a ticked type can be read whole.
+TEST_F(Asistente, ShippedCatalogueFitsTheWindow) {
+    generators::NumBUILT_CODE = 0;  // the wizard loads the shipped catalogue
+    auto w = Abre();
+    w->show();
+    const auto asignaturas = w->Asignaturas();
+    ASSERT_FALSE(asignaturas.empty());
+    w->CmdNext_Click();
+    ASSERT_EQ(w->PasoActual(), 2);
+    for (size_t a = 1; a <= asignaturas.size(); ++a) {
+        w->ImageASIG_Click(static_cast<int>(a));
+        EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << asignaturas[a - 1];
+    }
+    texts_fit::GuardaFoto(*w, "wizard_shipped_subjects.png");
+    for (size_t a = 1; a <= asignaturas.size(); ++a) {
+        while (w->PasoActual() != 2) w->CmdBack_Click();
+        w->ImageASIG_Click(static_cast<int>(a));
+        w->CmdNext_Click();
+        ASSERT_EQ(w->PasoActual(), 4) << asignaturas[a - 1];
+        auto& d = D();
+        int tipo = 0;
+        for (int i = 2; i <= d.NumItemsArbol; ++i) {
+            if (d.Arbol[i].EsCarpeta && !d.Arbol[i].Expandido) w->HeadIMG_DblClick(i);
+            if (!d.Arbol[i].EsCarpeta && tipo == 0 && d.Arbol[i].Clase <= 2) tipo = i;
+        }
+        if (tipo != 0) Marca(*w, tipo, 3);
+        EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << asignaturas[a - 1];
+        texts_fit::GuardaFoto(*w, QString("wizard_shipped_tree%1.png").arg(a));
+    }
+    w->CmdCancel_Click();
+}
+
 // Every step shows its page and the drawn buttons follow the commands; pictures of the
 // steps are written where WIZARD_SHOTS points, for looking at them.
 TEST_F(Asistente, EveryStepDraws) {
