@@ -27,6 +27,7 @@
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "main_window_fakes.h"
+#include "platform/qt/qt_surface.h"
 
 using app::FormMain;
 using platform::Answer;
@@ -889,4 +890,48 @@ TEST_F(VentanaPrincipal, EveryCommandAsksTheSameSaveQuestion) {
             }
         }
     }
+}
+
+// The View > Zoom items chosen as a user does: one check mark, the page sized by the
+// zoom, centred when it fits and at 8 with the horizontal bar when it is wider.
+TEST_F(VentanaPrincipal, ZoomItemsSizeThePageAndKeepOneCheckMark) {
+    Abre();
+    Llena(3);
+    const std::vector<std::string> items = {"mnu_zoomANCHO", "mnu_zoom50", "mnu_zoom75",
+                                            "mnu_zoom100", "mnu_zoom150", "mnu_zoom200"};
+    struct Caso {
+        const char* item;
+        double zoom;  // 0: fit to page width
+    };
+    const Caso casos[] = {{"mnu_zoom50", 0.5},   {"mnu_zoom75", 0.75}, {"mnu_zoom100", 1.0}, {"mnu_zoom150", 1.5},
+                          {"mnu_zoom200", 2.0},  {"mnu_zoom200", 2.0}, {"mnu_zoomANCHO", 0}, {"mnu_zoomANCHO", 0}};
+    const int ancho = f->centralWidget()->width();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        f->accion(c.item)->trigger();
+        const double z = c.zoom > 0 ? c.zoom : (ancho - 20 - 28) / 796.0;
+        EXPECT_DOUBLE_EQ(doc->Zoom, z);
+        for (const auto& n : items) EXPECT_EQ(f->accion(n)->isChecked(), n == c.item) << n;
+        const QRect r = f->rectPagina();
+        EXPECT_EQ(r.size(), platform::qt::PageSizeForZoom(z));
+        const double a = ancho - 20 - 8;
+        if (a > 796 * z) {
+            EXPECT_FALSE(f->HScroll1.visible);
+            EXPECT_NEAR(r.x(), (a - 796 * z) / 2, 1.0);
+        } else {
+            EXPECT_TRUE(f->HScroll1.visible);
+            EXPECT_EQ(r.x(), 8);
+            EXPECT_EQ(f->HScroll1.min, 8);
+        }
+        // Only "Fit to page width" takes back the fitting still due at activation.
+        if (c.zoom == 0) EXPECT_FALSE(f->AnchoPaginaPendiente);
+    }
+
+    // The fitted zoom is not computed again when the window is resized.
+    const double ajustado = doc->Zoom;
+    f->resize(700, 600);
+    f->Form_Resize();
+    EXPECT_DOUBLE_EQ(doc->Zoom, ajustado);
+    f->accion("mnu_zoomANCHO")->trigger();
+    EXPECT_DOUBLE_EQ(doc->Zoom, (f->centralWidget()->width() - 48) / 796.0);
 }
