@@ -935,3 +935,44 @@ TEST_F(VentanaPrincipal, ZoomItemsSizeThePageAndKeepOneCheckMark) {
     f->accion("mnu_zoomANCHO")->trigger();
     EXPECT_DOUBLE_EQ(doc->Zoom, (f->centralWidget()->width() - 48) / 796.0);
 }
+
+// Commands that generate problems again leave a worksheet without a file name, so the
+// next Save asks for one; commands that only rearrange keep it. All mark it modified.
+TEST_F(VentanaPrincipal, RegeneratingDropsTheFileNameRearrangingKeepsIt) {
+    Abre();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> orden;
+        bool conservaNombre;
+    };
+    const std::vector<Caso> casos = {
+        {"insert", [&] { f->mnu_Edicion_INS_Click(); }, false},
+        {"re-create problem", [&] { f->mnu_Edicion_REGEN1_Click(); }, false},
+        {"re-create worksheet", [&] { f->PicToolB_Click(3); }, false},  // one selected: only that problem
+        {"re-create all", [&] {
+             f->Picture1_MouseMove(15000, 0);
+             f->Picture1_MouseDown(Qt::LeftButton, 15000, 0);  // outside the edit area: nothing selected
+             f->PicToolB_Click(3);
+         }, false},
+        {"delete", [&] { f->mnu_Edicion_Del_Click(); }, true},
+        {"move down", [&] { f->mnu_Edicion_Mover_Click(3); }, true},
+        {"paste", [&] {
+             f->mnu_Edicion_Copy_Click();
+             f->mnu_Edicion_Paste_Click();
+         }, true},
+        {"answers", [&] { f->Respuestas(2); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Llena(3);
+        doc->NombreArchivo = "/w/kept.col";
+        doc->Modificado = false;
+        Clic(1);
+        ASSERT_EQ(Seleccionado(), 2);
+        c.orden();
+        EXPECT_TRUE(doc->Modificado);
+        EXPECT_EQ(doc->NombreArchivo, c.conservaNombre ? "/w/kept.col" : "");
+        EXPECT_FALSE(f->BotonActivo[6] || f->BotonActivo[7]);  // nothing selected after recomposing
+        EXPECT_EQ(Seleccionado(), 0);
+    }
+}
