@@ -1,6 +1,7 @@
 // The road a teacher takes, through the real main window and the real wizard: a new
 // worksheet of two problem types, saved, the program closed and opened again, the file
-// opened from the File menu, and printed to a PDF file through the print loop.
+// opened from the File menu, and printed to a PDF file through the print loop. With
+// ROAD_SHOTS set to a folder, the PDF and the first page are left there to look at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -239,6 +240,13 @@ TEST_F(CaminoDelProfesor, NewWorksheetSavedOpenedAgainAndPrinted) {
     const QByteArray datos = archivo.readAll();
     EXPECT_TRUE(datos.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(datos).count(QRegularExpression("/Type\\s*/Page[^s]")), nPaginas);
+    // For looking at them: the PDF and the first page as shown go where ROAD_SHOTS points.
+    const QString fotos = qEnvironmentVariable("ROAD_SHOTS");
+    if (!fotos.isEmpty()) {
+        QFile::remove(fotos + "/road.pdf");
+        QFile::copy(pdf, fotos + "/road.pdf");
+        antes[0].save(fotos + "/road_page1.png");
+    }
     // The view is as it was: page 1 at 75 %.
     EXPECT_EQ(d.PaginaActual, 1);
     EXPECT_DOUBLE_EQ(d.Zoom, 0.75);
