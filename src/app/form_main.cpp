@@ -1210,6 +1210,8 @@ void FormMain::mnu_File_New_Click() {
     doc.Semillas.SemillaDelReloj();
     doc.SetUNDO("new Worksheet");
     Enganchado = false;
+    // The hourglass lasts until the wizard is up and taking input.
+    QTimer::singleShot(0, this, [this] { Puntero(false); });
     if (asistente) asistente();
     Enganchado = true;
     Puntero(false);

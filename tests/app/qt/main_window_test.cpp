@@ -976,3 +976,19 @@ TEST_F(VentanaPrincipal, RegeneratingDropsTheFileNameRearrangingKeepsIt) {
         EXPECT_EQ(Seleccionado(), 0);
     }
 }
+
+// File > New shows the hourglass while the wizard is being made and puts the normal
+// pointer back as soon as the wizard takes input, not only when it has closed.
+TEST_F(VentanaPrincipal, HourglassOnlyUntilTheWizardIsUp) {
+    Abre();
+    Qt::CursorShape alEmpezar = Qt::ArrowCursor, yaArriba = Qt::WaitCursor;
+    f->asistente = [&] {
+        alEmpezar = f->cursor().shape();
+        QCoreApplication::processEvents();  // the wizard's own event loop runs
+        yaArriba = f->cursor().shape();
+    };
+    f->mnu_File_New_Click();
+    EXPECT_EQ(alEmpezar, Qt::WaitCursor);
+    EXPECT_EQ(yaArriba, Qt::ArrowCursor);
+    EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
+}
