@@ -98,7 +98,11 @@ std::vector<std::string> QtPrinters::deviceNames() const {
 
 std::string QtPrinters::current() const {
     if (!elegida_.empty()) return elegida_;
-    return FromQString(QPrinterInfo::defaultPrinterName());
+    const std::string predeterminada = FromQString(QPrinterInfo::defaultPrinterName());
+    if (!predeterminada.empty()) return predeterminada;
+    // Printers but no default one: the first stands in, so a job always has a printer.
+    const std::vector<std::string> todas = deviceNames();
+    return todas.empty() ? std::string() : todas.front();
 }
 
 bool QtPrinters::setCurrent(const std::string& deviceName) {
