@@ -924,7 +924,9 @@ TEST_F(VentanaPrincipal, ZoomItemsSizeThePageAndKeepOneCheckMark) {
             EXPECT_EQ(f->HScroll1.min, 8);
         }
         // Only "Fit to page width" takes back the fitting still due at activation.
-        if (c.zoom == 0) EXPECT_FALSE(f->AnchoPaginaPendiente);
+        if (c.zoom == 0) {
+            EXPECT_FALSE(f->AnchoPaginaPendiente);
+        }
     }
 
     // The fitted zoom is not computed again when the window is resized.
