@@ -70,14 +70,9 @@ void DibujaError(const std::string& bloque, Surface& s, long b, double X0, doubl
 
 void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long b = m.NumCaja;
-    double X0 = 0, Y0 = 0;
-    if (m.PasoDibujo == 1) {
-        X0 = s.currentX();
-        Y0 = s.currentY();
-        m.Caja(b).XInicio = X0;
-        m.Caja(b).YInicio = Y0;
-    }
+    const InicioConstructo inicio(s);
+    const long b = inicio.propia;
+    double X0 = inicio.x, Y0 = inicio.y;
     MarcoConstructo marco(s);
     const std::string fuenteEntrada = s.fontName();
 

@@ -19,14 +19,9 @@ double Largo(double h, double factor) { return std::max(15.0, factor * h); }
 
 void DibujaRaiz(std::string& bloque, Surface& s) {
     EstadoMotor& m = Motor();
-    const long n = m.NumCaja;
-    double X0 = 0, Y0 = 0;
-    if (m.PasoDibujo == 1) {
-        X0 = s.currentX();
-        Y0 = s.currentY();
-        m.Caja(n).XInicio = X0;
-        m.Caja(n).YInicio = Y0;
-    }
+    const InicioConstructo inicio(s);
+    const long n = inicio.propia;
+    double X0 = inicio.x, Y0 = inicio.y;
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
