@@ -9,6 +9,7 @@
 
 #include "generators/dispatch.h"
 #include "generators/organic/families.h"
+#include "neighbouring_branches.h"
 #include "generators/random.h"
 
 namespace generators {
@@ -68,39 +69,9 @@ TEST(Alkanes, Table) {
 // "#UDB)H-#UDB(") with groups on the same side, the left group is written leftwards and
 // shows only its bonding "C" over the chain: anything wider runs into the right group.
 TEST(Alkanes, NeighbouringBranchesDoNotOverlap) {
-    struct Branch {
-        std::size_t begin, end;  // the construct, "#UDB(" to "#UDB)" included
-        std::string side[2];     // upper and lower group without its left text
-    };
-    auto group = [](const std::string& block, const std::string& open, const std::string& close) {
-        const std::size_t a = block.find(open);
-        if (a == std::string::npos) return std::string();
-        const std::size_t b = block.find(close, a);
-        std::string t = block.substr(a + open.size(), b - a - open.size());
-        const std::size_t lp = t.find("#LP)");
-        return lp == std::string::npos ? t : t.substr(lp + 4);
-    };
-    int pairs = 0;
-    const CompoundTable rows = AlkanesRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string& s = rows[i].Structure;
-        std::vector<Branch> branches;
-        for (std::size_t k = s.find("#UDB("); k != std::string::npos; k = s.find("#UDB(", k + 1)) {
-            const std::size_t e = s.find("#UDB)", k) + 5;
-            const std::string block = s.substr(k, e - k);
-            branches.push_back({k, e, {group(block, "#R1(", "#R1)"), group(block, "#R2(", "#R2)")}});
-        }
-        for (std::size_t b = 0; b + 1 < branches.size(); ++b) {
-            const std::string between = s.substr(branches[b].end, branches[b + 1].begin - branches[b].end);
-            if (between != "-" && between != "H-") continue;
-            for (int side = 0; side < 2; ++side) {
-                if (branches[b].side[side].empty() || branches[b + 1].side[side].empty()) continue;
-                ++pairs;
-                EXPECT_EQ(branches[b].side[side], "C") << "row " << i + 1 << (side ? " below" : " above");
-            }
-        }
-    }
-    EXPECT_GE(pairs, 10);
+    const auto pares = organic_test::GruposVecinos(AlkanesRows(), {"-", "H-"});
+    for (const auto& p : pares) EXPECT_EQ(p.grupo, "C") << "row " << p.fila << (p.lado ? " below" : " above");
+    EXPECT_GE(pares.size(), 10u);
 }
 
 // The items of a statement or answer in order: label letter and text up to the next

@@ -11,6 +11,7 @@
 
 #include "generators/dispatch.h"
 #include "generators/organic/families.h"
+#include "neighbouring_branches.h"
 
 namespace generators {
 namespace {
@@ -213,43 +214,15 @@ TEST(RingsAlkenes, EveryNameInRowOrder) {
 // leftwards): anything wider runs into the right group. Checked over the four tables
 // that draw vertical branches.
 TEST(RingsAlkenes, NeighbouringBranchesDoNotOverlap) {
-    struct Branch {
-        std::size_t begin, end;  // the construct, "#UDB(" to "#UDB)" included
-        std::string side[2];     // upper and lower group without its left text
-    };
-    auto group = [](const std::string& block, const std::string& open, const std::string& close) {
-        const std::size_t a = block.find(open);
-        if (a == std::string::npos) return std::string();
-        const std::size_t b = block.find(close, a);
-        std::string t = block.substr(a + open.size(), b - a - open.size());
-        const std::size_t lp = t.find("#LP)");
-        return lp == std::string::npos ? t : t.substr(lp + 4);
-    };
-    const std::set<std::string> bondsAlone = {"-", "H-", "&=", "H&=", "&#"};
-    int pairs = 0;
+    std::size_t pares = 0;
     for (CompoundTable (*table)() : {AlkenesAlkynesRows, CycloBenzeneRows, OxygenGroupsRows, NitrogenGroupsRows}) {
         const CompoundTable rows = table();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string& s = rows[i].Structure;
-            std::vector<Branch> branches;
-            for (std::size_t k = s.find("#UDB("); k != std::string::npos; k = s.find("#UDB(", k + 1)) {
-                const std::size_t e = s.find("#UDB)", k) + 5;
-                const std::string block = s.substr(k, e - k);
-                branches.push_back({k, e, {group(block, "#R1(", "#R1)"), group(block, "#R2(", "#R2)")}});
-            }
-            for (std::size_t b = 0; b + 1 < branches.size(); ++b) {
-                const std::string between = s.substr(branches[b].end, branches[b + 1].begin - branches[b].end);
-                if (!bondsAlone.contains(between)) continue;
-                for (int side = 0; side < 2; ++side) {
-                    if (branches[b].side[side].empty() || branches[b + 1].side[side].empty()) continue;
-                    ++pairs;
-                    EXPECT_EQ(branches[b].side[side].size(), 1u)
-                        << rows[i].Name << (side ? " below: " : " above: ") << branches[b].side[side];
-                }
-            }
+        for (const auto& p : organic_test::GruposVecinos(rows, {"-", "H-", "&=", "H&=", "&#"})) {
+            ++pares;
+            EXPECT_EQ(p.grupo.size(), 1u) << rows[p.fila - 1].Name << (p.lado ? " below: " : " above: ") << p.grupo;
         }
     }
-    EXPECT_GE(pairs, 4);
+    EXPECT_GE(pares, 4u);
 }
 
 // Every seed and a range of item counts: items labelled a, b, c ... up to the clamped

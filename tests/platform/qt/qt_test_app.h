@@ -2,6 +2,8 @@
 // application object in the process, and the window tests need it to be a QApplication.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QApplication>
 
@@ -16,5 +18,16 @@ inline void EnsureApp() {
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
 }
+
+// True when widgets can be made in this process.
+inline bool HayWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// The application object is made before the first test of the program runs, so it is
+// there whatever order the tests run in.
+class Entorno : public ::testing::Environment {
+public:
+    void SetUp() override { EnsureApp(); }
+};
+inline ::testing::Environment* const kEntorno = ::testing::AddGlobalTestEnvironment(new Entorno);
 
 }  // namespace qt_test

@@ -26,35 +26,22 @@ using wizard_test::Entrada;
 using wizard_test::MensajesGrabador;
 using wizard_test::Registro;
 
-Registro R(const char* tema, const char* tipo, const char* asig, const char* nombreTema, const char* titulo, int clase,
-           int rutina, int maxItems, const char* desc = "") {
-    Registro r;
-    r.tema = tema;
-    r.tipo = tipo;
-    r.asignatura = asig;
-    r.nombreTema = nombreTema;
-    r.titulo = titulo;
-    r.clase = clase;
-    r.rutina = rutina;
-    r.maxItems = maxItems;
-    r.descripcion = desc;
-    return r;
-}
+using wizard_test::Tipo;
 
 // Chemistry: Acids (nodes 2..5) with a Questions, an Exercises and a Problems type;
 // Bases (6..9) with three Exercises types. Physics: one type.
 std::vector<std::string> Catalogo() {
     return {
-        Entrada("MOD_A", R("010", "000", "Chemistry", "Acids", "", 5, 0, 0)),
-        Entrada("MOD_A", R("010", "010", "Chemistry", "Acids", "Acid questions", 1, 3, 12, "Short questions")),
-        Entrada("MOD_A", R("010", "020", "Chemistry", "Acids", "Name acids", 2, 5, 20, "&DPHarder and harder")),
-        Entrada("MOD_A", R("010", "030", "Chemistry", "Acids", "Acid problems", 3, 6, 0)),
-        Entrada("MOD_A", R("020", "000", "Chemistry", "Bases", "", 5, 0, 0)),
-        Entrada("MOD_A", R("020", "010", "Chemistry", "Bases", "Name bases", 2, 7, 20)),
-        Entrada("MOD_A", R("020", "020", "Chemistry", "Bases", "Formulas of bases", 2, 8, 20)),
-        Entrada("MOD_A", R("020", "030", "Chemistry", "Bases", "Mixed bases", 2, 9, 20)),
-        Entrada("PHYS", R("001", "000", "Physics", "Motion", "", 5, 0, 0)),
-        Entrada("PHYS", R("001", "010", "Physics", "Motion", "Speed", 2, 1, 10)),
+        Entrada("MOD_A", Tipo("010", "000", "Chemistry", "Acids", "", 5, 0, 0)),
+        Entrada("MOD_A", Tipo("010", "010", "Chemistry", "Acids", "Acid questions", 1, 3, 12, "Short questions")),
+        Entrada("MOD_A", Tipo("010", "020", "Chemistry", "Acids", "Name acids", 2, 5, 20, "&DPHarder and harder")),
+        Entrada("MOD_A", Tipo("010", "030", "Chemistry", "Acids", "Acid problems", 3, 6, 0)),
+        Entrada("MOD_A", Tipo("020", "000", "Chemistry", "Bases", "", 5, 0, 0)),
+        Entrada("MOD_A", Tipo("020", "010", "Chemistry", "Bases", "Name bases", 2, 7, 20)),
+        Entrada("MOD_A", Tipo("020", "020", "Chemistry", "Bases", "Formulas of bases", 2, 8, 20)),
+        Entrada("MOD_A", Tipo("020", "030", "Chemistry", "Bases", "Mixed bases", 2, 9, 20)),
+        Entrada("PHYS", Tipo("001", "000", "Physics", "Motion", "", 5, 0, 0)),
+        Entrada("PHYS", Tipo("001", "010", "Physics", "Motion", "Speed", 2, 1, 10)),
     };
 }
 
@@ -431,7 +418,7 @@ TEST_F(Asistente, TreeRebuiltOnlyWhenSubjectOrTypesChange) {
 TEST_F(Asistente, SubjectKeysMoveThroughThePictures) {
     std::vector<std::string> entradas;
     for (const char* s : {"A", "B", "C", "D", "E", "F", "G"})
-        entradas.push_back(Entrada("M", R("001", "000", s, "T", "", 5, 0, 0)));
+        entradas.push_back(Entrada("M", Tipo("001", "000", s, "T", "", 5, 0, 0)));
     CatalogoDePrueba cat(entradas);
     Recuerda("Showini", "N");
     struct Caso {
@@ -467,12 +454,12 @@ TEST_F(Asistente, SubjectKeysMoveThroughThePictures) {
 }
 
 TEST_F(Asistente, TreeRowsScrollAndFollowTheKeys) {
-    std::vector<std::string> entradas{Entrada("M", R("001", "000", "Long", "First", "", 5, 0, 0))};
+    std::vector<std::string> entradas{Entrada("M", Tipo("001", "000", "Long", "First", "", 5, 0, 0))};
     for (int i = 1; i <= 30; ++i)
-        entradas.push_back(Entrada("M", R("001", wizard_test::Num3(i).c_str(), "Long", "First",
+        entradas.push_back(Entrada("M", Tipo("001", wizard_test::Num3(i).c_str(), "Long", "First",
                                           ("Type " + std::to_string(i)).c_str(), 2, i, 10)));
-    entradas.push_back(Entrada("M", R("002", "000", "Long", "Second", "", 5, 0, 0)));
-    entradas.push_back(Entrada("M", R("002", "001", "Long", "Second",
+    entradas.push_back(Entrada("M", Tipo("002", "000", "Long", "Second", "", 5, 0, 0)));
+    entradas.push_back(Entrada("M", Tipo("002", "001", "Long", "Second",
                                       "A problem type whose title is far too long to fit beside the tree on the topics step of this wizard", 3, 40, 0)));
     CatalogoDePrueba cat(entradas);
     auto w = Abre();

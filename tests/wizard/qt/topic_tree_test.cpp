@@ -21,20 +21,7 @@ Registro Tema(const char* tema, const char* asig, const char* nombre) {
     return r;
 }
 
-Registro Tipo(const char* tema, const char* tipo, const char* asig, const char* nombreTema, const char* titulo,
-              int clase, int rutina, int maxItems, const char* desc = "") {
-    Registro r;
-    r.tema = tema;
-    r.tipo = tipo;
-    r.asignatura = asig;
-    r.nombreTema = nombreTema;
-    r.titulo = titulo;
-    r.clase = clase;
-    r.rutina = rutina;
-    r.maxItems = maxItems;
-    r.descripcion = desc;
-    return r;
-}
+using wizard_test::Tipo;
 
 // Two modules share the topic "Acids"; a lower-case spelling of the subject brings a
 // topic of its own; Physics is another subject. Entries are out of code order.

@@ -1,5 +1,4 @@
-// Helpers of the wizard tests: a QApplication made before the first test (widgets need
-// one, the drawing tests only a QGuiApplication), a catalogue of our own put in place of
+// Helpers of the wizard tests: catalogue records, a catalogue of our own put in place of
 // the generators' for one test, a settings store and message boxes that record.
 #pragma once
 
@@ -17,24 +16,11 @@
 #include "document/worksheet.h"
 #include "generators/catalogue.h"
 #include "platform/desktop.h"
+#include "platform/qt/qt_test_app.h"
 
 namespace wizard_test {
 
-class AppWidgets : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nombre[] = "test_qt";
-        static char* argv[] = {nombre, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
-    }
-};
-inline ::testing::Environment* const kEntorno = ::testing::AddGlobalTestEnvironment(new AppWidgets);
-
-inline bool HayWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+using qt_test::HayWidgets;
 
 // One 400-character catalogue record.
 struct Registro {
@@ -53,6 +39,22 @@ inline std::string Num3(int n) {
     char b[8];
     std::snprintf(b, sizeof b, "%03d", n);
     return b;
+}
+
+// The record of one problem type.
+inline Registro Tipo(const char* tema, const char* tipo, const char* asig, const char* nombreTema,
+                     const char* titulo, int clase, int rutina, int maxItems, const char* desc = "") {
+    Registro r;
+    r.tema = tema;
+    r.tipo = tipo;
+    r.asignatura = asig;
+    r.nombreTema = nombreTema;
+    r.titulo = titulo;
+    r.clase = clase;
+    r.rutina = rutina;
+    r.maxItems = maxItems;
+    r.descripcion = desc;
+    return r;
 }
 
 inline std::string Entrada(const std::string& modulo, const Registro& r) {
