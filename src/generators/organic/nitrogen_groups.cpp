@@ -169,12 +169,9 @@ CompoundTable NitrogenGroupsRows() {
 #undef PH
 
 void GenNitrogenGroups(const std::string& mode) {
-    const int n = ItemCount(State().NumItems, kMaxItems);
     // Built once: the table is made of constants and never changes.
     static const CompoundTable rows = NitrogenGroupsRows();
-    if (static_cast<int>(rows.size()) != kGroupEnd.back())
-        throw GeneratorError(9, "The nitrogen compound table does not match its groups");
-    WriteItems(mode, rows, PickRowsGrouped(n, kGroupEnd));
+    WriteGroupedProblem(mode, rows, kGroupEnd, kMaxItems);
 }
 
 }  // namespace generators

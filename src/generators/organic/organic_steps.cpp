@@ -96,6 +96,14 @@ std::vector<int> PickRows(int n, int t) {
     return picked;
 }
 
+void WriteGroupedProblem(const std::string& mode, const CompoundTable& rows, const std::vector<int>& groupEnd,
+                         int maxItems) {
+    const int n = ItemCount(State().NumItems, maxItems);
+    if (groupEnd.empty() || static_cast<int>(rows.size()) != groupEnd.back())
+        throw GeneratorError(9, "The compound table does not match its groups");
+    WriteItems(mode, rows, PickRowsGrouped(n, groupEnd));
+}
+
 std::vector<int> PickRowsGrouped(int n, const std::vector<int>& groupEnd) {
     std::vector<int> picked;
     if (groupEnd.size() < 2) throw GeneratorError(9, "The compound table has no groups");

@@ -25,6 +25,9 @@ std::vector<int> PickRows(int n, int t);
 // (groupEnd[0] = 0, groupEnd.back() = t). Item t0 (0-based) belongs to group
 // t0 * G / n + 1; 70 % of its draws stay in that group, the rest range over the table.
 std::vector<int> PickRowsGrouped(int n, const std::vector<int>& groupEnd);
+// A grouped generator: the item count, rows drawn by groups and the items written.
+void WriteGroupedProblem(const std::string& mode, const CompoundTable& rows, const std::vector<int>& groupEnd,
+                         int maxItems);
 
 // Writes header, items and closing line: mode "F" asks for structures (statement shows
 // names), any other mode asks for names. Replaces StmtText, appends to SolText.

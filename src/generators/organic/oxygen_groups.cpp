@@ -143,12 +143,9 @@ CompoundTable OxygenGroupsRows() {
 #undef CHOH_UP
 
 void GenOxygenGroups(const std::string& mode) {
-    const int n = ItemCount(State().NumItems, kMaxItems);
     // Built once: the table is made of constants and never changes.
     static const CompoundTable rows = OxygenGroupsRows();
-    if (static_cast<int>(rows.size()) != kGroupEnd.back())
-        throw GeneratorError(9, "The oxygen compound table does not match its groups");
-    WriteItems(mode, rows, PickRowsGrouped(n, kGroupEnd));
+    WriteGroupedProblem(mode, rows, kGroupEnd, kMaxItems);
 }
 
 }  // namespace generators
