@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./build.sh run   install what is missing, build a release build, start the program
-# ./build.sh test  install what is missing, build and run every test, again under
+# ./build.sh test  install what is missing, build and run every test (the text tests also
+#                  for the other languages and editions), again under
 #                  AddressSanitizer + UndefinedBehaviorSanitizer, then short fuzz runs
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -50,8 +51,8 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    echo "== build and test"
-    configure_build build/debug -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    echo "== build and test (with the ESP+QUEN, DEU+QUEN and ENG+TEQA programs and text tests)"
+    configure_build build/debug -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWITH_VARIANTS=ON
     (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
     echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"

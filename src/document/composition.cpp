@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/forwarding_surface.h"
+#include "document/document_texts.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
 
@@ -14,10 +15,10 @@ namespace document {
 namespace {
 
 constexpr double kMm = 1440.0 / 25.4;
-constexpr const char* kPalabraSolucion = "Answer";
-constexpr const char* kPalabraSoluciones = "Answers";
-constexpr const char* kEtiquetaPagina = "Pag. ";
-constexpr const char* kEtiquetaPaginando = "Pag. 1/";
+constexpr const char* kPalabraSolucion = textos::Solucion();
+constexpr const char* kPalabraSoluciones = textos::Soluciones();
+constexpr const char* kEtiquetaPagina = textos::EtiquetaPagina();
+constexpr const char* kEtiquetaPaginando = textos::EtiquetaPaginando();
 
 // Mark number of piece k: its index in three digits.
 std::string Marca(int k) {
