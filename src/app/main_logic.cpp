@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/app_texts.h"
 #include "document/files.h"
 #include "engine/motor.h"
 
@@ -36,8 +37,8 @@ bool LeeDigitos(const std::string& s, std::int16_t& v) {
 }  // namespace
 
 std::string TituloAplicacion() {
-    std::string t = "Quen Software - Pandrile";
-    if (std::string(EDICION) == "TEQA") t = "Pandrile";
+    std::string t = textos::titulo::TituloApp();
+    if (std::string(EDICION) == "TEQA") t = textos::titulo::TituloTEQA;
     return t;
 }
 

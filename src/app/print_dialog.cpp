@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/app_texts.h"
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_surface.h"
@@ -155,9 +156,9 @@ ResultadoImprimir AceptaEleccion(const EleccionImpresion& e, ParametrosImpresion
 
 std::string MensajeImprimir(ResultadoImprimir r) {
     switch (r) {
-        case ResultadoImprimir::CopiasInvalidas: return "The number of copies isn't valid. Max. 1999 copies.";
-        case ResultadoImprimir::PaginasVacias: return "You must type page numbers and/or page ranges.";
-        case ResultadoImprimir::PaginasInvalidas: return "The page numbers and/or page ranges are not valid.";
+        case ResultadoImprimir::CopiasInvalidas: return textos::impresion::CopiasInvalidas();
+        case ResultadoImprimir::PaginasVacias: return textos::impresion::PaginasVacias();
+        case ResultadoImprimir::PaginasInvalidas: return textos::impresion::PaginasInvalidas();
         case ResultadoImprimir::Aceptado: break;
     }
     return {};
@@ -263,7 +264,9 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
       paginaActual_(paginaActual) {
     const int W = kAnchoTitulo;
     setFixedSize(W + 2, kAltoVentana);
-    setWindowTitle("Print");
+    using namespace textos::impresion;
+    // The design texts are the English ones; the build language's replace them at the end.
+    setWindowTitle(Q(Titulo()));
     par_.ImpAceptado = false;
 
     QFont normal("Arial");
@@ -274,7 +277,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     auto* Image7 = new QLabel(this);
     Image7->setPixmap(QPixmap::fromImage(wizard::ImagenBarraTitulo(W, kAltoTitulo)));
     Image7->setGeometry(0, 0, W, kAltoTitulo);
-    auto* Label4 = new QLabel("Print", this);
+    Label4 = new QLabel(Q(Titulo.eng), this);
     QFont titulo("Arial");
     titulo.setPixelSize(14);
     titulo.setBold(true);
@@ -284,7 +287,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     auto* drag = new wizard::ArrastreTitulo(this);
     drag->vigila(Image7);
     drag->vigila(Label4);
-    auto* Label6 = new wizard::MarcaCerrar(this, "Close this window");
+    Label6 = new wizard::MarcaCerrar(this, Q(Cerrar.eng));
     Label6->etiqueta()->move(W - 26, 4);
     connect(Label6, &wizard::MarcaCerrar::clicked, this, &frmImprimir::CmdCancelar_Click);
 
@@ -297,7 +300,9 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     {
         QPainter p(&fondo_);
         wizard::PintaFondoRayado(p, W, 384, 382);
-        const char* titulos[2] = {"Printer", "Pages"};
+        TitulosMarco[0] = Q(MarcoImpresora());
+        TitulosMarco[1] = Q(MarcoPaginas());
+        const QString* titulos = TitulosMarco;
         for (int k = 0; k < 2; ++k)
             wizard::DibujaMarcoTitulo(p, Shape1[k].left() - 20, Shape1[k].top() - 30, Shape1[k].width() + 42,
                                       Shape1[k].height() + 52, titulos[k], true);
@@ -309,7 +314,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     // Printer group.
     Combo1 = new QComboBox(this);
     Combo1->setGeometry(33, 72, W - 66, 24);
-    auto* Label1 = new QLabel("Number of copies:", this);
+    Label1 = new QLabel(Q(Copias.eng), this);
     Label1->setGeometry(33, 112, 120, 22);
     Text1 = new QLineEdit(" 1", this);
     Text1->setGeometry(155, 111, 56, 24);
@@ -319,7 +324,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     VScroll1->setInvertedControls(false);
     VScroll1->setInvertedAppearance(true);  // the upper arrow counts up
     VScroll1->setValue(1);
-    ChkCOLLATE = new QCheckBox("Collate", this);
+    ChkCOLLATE = new QCheckBox(Q(Intercalar.eng), this);
     ChkCOLLATE->setGeometry(250, 112, 80, 22);
     for (int i = 0; i < 2; ++i) {
         ImgCOLLATE[i] = new QLabel(this);
@@ -330,16 +335,15 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     ImgCOLLATE[1]->hide();
 
     // Pages group.
-    Option1 = new QRadioButton("All pages", this);
+    Option1 = new QRadioButton(Q(Todas.eng), this);
     Option1->setGeometry(33, 200, 200, 20);
-    Option3 = new QRadioButton("Current page", this);
+    Option3 = new QRadioButton(Q(Actual.eng), this);
     Option3->setGeometry(33, 221, 200, 20);
-    Option2 = new QRadioButton("Pages:", this);
+    Option2 = new QRadioButton(Q(Paginas.eng), this);
     Option2->setGeometry(33, 242, 80, 20);
     Text2 = new QLineEdit(this);
     Text2->setGeometry(115, 240, W - 66 - 82, 24);
-    auto* Label5 = new QLabel("Type page numbers and/or page ranges separated by commas. For example, type 1, 3, 6-9",
-                              this);
+    Label5 = new QLabel(Q(Ayuda.eng), this);
     QFont pequena("Arial");
     pequena.setPixelSize(11);
     Label5->setFont(pequena);
@@ -351,8 +355,10 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     // Drawn buttons: Print and Cancel.
     const int PosBotonX[2] = {W - 313, W - 151};
     const int PosBotonY = 339;
-    auto* Print = new wizard::BotonDibujado(this, wizard::ImagenBoton(124, 34, true), "Print");
-    auto* Cancel = new wizard::BotonDibujado(this, wizard::ImagenBoton(124, 34), "Cancel");
+    auto* Print = new wizard::BotonDibujado(this, wizard::ImagenBoton(124, 34, true), Q(BotonImprimir.eng));
+    auto* Cancel = new wizard::BotonDibujado(this, wizard::ImagenBoton(124, 34), Q(BotonCancelar.eng));
+    Label3[0] = Print->etiqueta();
+    Label3[1] = Cancel->etiqueta();
     Print->coloca(PosBotonX[0], PosBotonY);
     Cancel->coloca(PosBotonX[1], PosBotonY);
     Print->etiqueta()->setStyleSheet("color: rgb(40, 40, 90); background: transparent;");
@@ -376,6 +382,28 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     connect(ChkCOLLATE, &QCheckBox::toggled, this, [this] { ChkCOLLATE_Click(); });
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
     Text1->installEventFilter(this);
+
+    // The build language's captions.
+    if (document::kIdioma == document::Idioma::ESP) Set2SPANISH();
+    if (document::kIdioma == document::Idioma::DEU) Set2DEUTSCH();
+}
+
+void frmImprimir::Set2SPANISH() { PonTextos(document::Idioma::ESP); }
+void frmImprimir::Set2DEUTSCH() { PonTextos(document::Idioma::DEU); }
+
+void frmImprimir::PonTextos(document::Idioma idioma) {
+    using namespace textos::impresion;
+    auto t = [idioma](const document::Texto& x) { return Q(textos::EnIdioma(x, idioma)); };
+    Label4->setText(t(Titulo));
+    Label6->etiqueta()->setToolTip(t(Cerrar));
+    Option1->setText(t(Todas));
+    Option3->setText(t(Actual));
+    Option2->setText(t(Paginas));
+    Label5->setText(t(Ayuda));
+    Label3[0]->setText(t(BotonImprimir));
+    Label3[1]->setText(t(BotonCancelar));
+    Label1->setText(t(Copias));
+    ChkCOLLATE->setText(t(Intercalar));
 }
 
 bool frmImprimir::Ejecuta(QWidget* parent, ParametrosImpresion& par, platform::Printers& impresoras,
@@ -486,7 +514,8 @@ void frmImprimir::cmdImprimir_Click() {
         return;
     }
     if (r == ResultadoImprimir::PaginasInvalidas) QApplication::beep();
-    mensajes_.show(MensajeImprimir(r), "Error", platform::Icon::Exclamation, platform::Buttons::Ok);
+    mensajes_.show(MensajeImprimir(r), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation,
+                   platform::Buttons::Ok);
 }
 
 void frmImprimir::CmdCancelar_Click() {

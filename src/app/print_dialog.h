@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "document/language.h"
 #include "platform/desktop.h"
 #include "platform/surface.h"
 
@@ -26,6 +27,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
+
+namespace wizard {
+class MarcaCerrar;
+}
 
 namespace document {
 class Documento;
@@ -116,6 +121,13 @@ public:
     QRadioButton* Option2 = nullptr;
     QRadioButton* Option3 = nullptr;
     QLineEdit* Text2 = nullptr;
+    QLabel* Label1 = nullptr;     // caption of the copies box
+    QLabel* Label4 = nullptr;     // window title
+    QLabel* Label5 = nullptr;     // hint under the pages box
+    QLabel* Label3[2] = {nullptr, nullptr};  // captions of the drawn Print and Cancel buttons
+    wizard::MarcaCerrar* Label6 = nullptr;
+    // The titles drawn on the caption boxes of the printer and page groups.
+    QString TitulosMarco[2];
 
 public slots:
     void cmdImprimir_Click();
@@ -137,6 +149,10 @@ private:
     void ChkCOLLATE_Click();
     void Text2_Change();
     void Form_Activate();
+    // The captions of the build language other than English, the design language.
+    void Set2SPANISH();
+    void Set2DEUTSCH();
+    void PonTextos(document::Idioma idioma);
 
     ParametrosImpresion& par_;
     platform::Printers& impresoras_;

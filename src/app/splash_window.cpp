@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "app/app_texts.h"
 #include "app/main_logic.h"
 #include "platform/cp1252.h"
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr int kVersionMayor = 1;
 constexpr int kVersionMenor = 7;
+
+QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The contact address of the edition.
+std::string Correo() {
+    return document::kEdicion == document::Edicion::TEQA ? textos::splash::CorreoTEQA : kCorreoContacto;
+}
 
 QFont Arial(int px, bool negrita = false) {
     QFont f("Arial");
@@ -75,8 +83,11 @@ std::string CaptionProducto(const ProductoHermano& p) {
 
 void AbrirPaginaWeb(const std::string& direccion, platform::Shell& shell, platform::MessageBoxes& mensajes) {
     if (shell.open(direccion)) return;
-    mensajes.show("Error: Unable to open the page " + direccion, "Unable to open the page",
-                  platform::Icon::Exclamation, platform::Buttons::Ok);
+    using namespace textos::splash;
+    // The German build reports nothing.
+    if (*PaginaFallo() == '\0') return;
+    mensajes.show(PaginaFallo() + direccion + PaginaFalloFin(), PaginaFalloTitulo(), platform::Icon::Exclamation,
+                  platform::Buttons::Ok);
 }
 
 std::string RutaManual(const std::string& carpetaPrograma) {
@@ -90,7 +101,7 @@ void AbrirManual(const std::string& carpetaPrograma, platform::Shell& shell, pla
 }
 
 std::string TextoVersion() {
-    return "Version: " + std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor);
+    return textos::splash::Version() + std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor);
 }
 
 FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageBoxes& mensajes,
@@ -110,16 +121,16 @@ FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageB
     Image1->setPixmap(QPixmap::fromImage(ImagenMatraz()));
     Image1->setGeometry(30, 40, 120, 150);
 
-    LblTIT1 = new QLabel("Pandrile - MIRT", this);
+    LblTIT1 = new QLabel(Q(textos::splash::Titulo1()), this);
     LblTIT1->setFont(Arial(30, true));
     LblTIT1->setStyleSheet("color: rgb(64, 64, 128);");
     LblTIT1->setGeometry(170, 36, 330, 40);
-    LblTIT2 = new QLabel("Chemistry: Organic and Inorganic Nomenclature", this);
+    LblTIT2 = new QLabel(Q(textos::splash::Titulo2()), this);
     LblTIT2->setFont(Arial(14, true));
     LblTIT2->setStyleSheet("color: rgb(96, 96, 110);");
     LblTIT2->setWordWrap(true);
     LblTIT2->setGeometry(170, 80, 330, 40);
-    lblVersion = new QLabel(QString::fromStdString(TextoVersion()), this);
+    lblVersion = new QLabel(Q(TextoVersion()), this);
     lblVersion->setFont(Arial(13));
     lblVersion->setGeometry(170, 124, 330, 20);
 
@@ -129,10 +140,10 @@ FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageB
     LblWEB->setToolTip(QString::fromLatin1(kPaginaInicio));
     LblWEB->setCursor(Qt::PointingHandCursor);
     LblWEB->setGeometry(170, 160, 330, 20);
-    LlblMAIL = new QLabel(QString::fromLatin1(kCorreoContacto), this);
+    LlblMAIL = new QLabel(Q(Correo()), this);
     LlblMAIL->setFont(Arial(13));
     LlblMAIL->setStyleSheet("color: rgb(0, 0, 192); text-decoration: underline;");
-    LlblMAIL->setToolTip(QString("mailto:") + kCorreoContacto);
+    LlblMAIL->setToolTip(Q("mailto:" + Correo()));
     LlblMAIL->setCursor(Qt::PointingHandCursor);
     LlblMAIL->setGeometry(170, 184, 330, 20);
     for (QLabel* l : {LblWEB, LlblMAIL}) {
@@ -140,10 +151,7 @@ FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageB
         l->installEventFilter(this);
     }
 
-    Aviso = new QLabel(
-        "Worksheets of nomenclature exercises with their answers, made for teachers and their "
-        "students. Worksheets made with this program may be printed and shared freely.",
-        this);
+    Aviso = new QLabel(Q(textos::splash::Aviso()), this);
     Aviso->setFont(Arial(11));
     Aviso->setStyleSheet("color: rgb(96, 96, 96);");
     Aviso->setWordWrap(true);
@@ -154,6 +162,13 @@ FormSplash::FormSplash(bool acercaDe, platform::Shell& shell, platform::MessageB
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     if (!acercaDe) Timer1->start();
+
+    // The TEQA edition shows neither the picture, the web link nor the notice.
+    if (document::kEdicion == document::Edicion::TEQA) {
+        Image1->hide();
+        LblWEB->hide();
+        Aviso->hide();
+    }
 }
 
 void FormSplash::AcercaDe(QWidget* parent, platform::Shell& shell, platform::MessageBoxes& mensajes) {
@@ -198,15 +213,19 @@ bool FormSplash::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void FormSplash::LblWEB_Click() {
+    using namespace textos::splash;
     if (shell_.open(kPaginaInicio)) return;
-    mensajes_.show(std::string("Sorry, cannot connect to ") + kPaginaInicio, "Error", platform::Icon::Exclamation,
-                   platform::Buttons::Ok);
+    mensajes_.show(WebFallo() + std::string(kPaginaInicio) + WebFalloFin(), WebFalloTitulo(),
+                   platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 void FormSplash::LlblMAIL_Click() {
-    if (shell_.open(std::string("mailto:") + kCorreoContacto)) return;
-    mensajes_.show("Sorry, cannot found your email client application.", "", platform::Icon::Exclamation,
-                   platform::Buttons::Ok);
+    using namespace textos::splash;
+    if (shell_.open("mailto:" + Correo())) return;
+    // The TEQA edition has the Spanish message in every language.
+    const bool teqa = document::kEdicion == document::Edicion::TEQA;
+    mensajes_.show(teqa ? CorreoFallo.esp : CorreoFallo(), teqa ? CorreoFalloTitulo.esp : CorreoFalloTitulo(),
+                   platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 void FormSplash::done(int r) {

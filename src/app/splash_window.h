@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "app/app_texts.h"
 #include "platform/desktop.h"
 
 class QLabel;
@@ -24,7 +25,8 @@ class QTimer;
 namespace app {
 
 // Addresses the Help menu and the About box open.
-inline constexpr const char* kPaginaInicio = "https://www.example.org/";
+// The home page is the Spanish one in the Spanish build (app_texts.h).
+inline constexpr const char* kPaginaInicio = textos::splash::PaginaInicio();
 inline constexpr const char* kPaginaDonacion = "https://www.example.org/donate";
 inline constexpr const char* kCorreoContacto = "contact@example.org";
 struct ProductoHermano {

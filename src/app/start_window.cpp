@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "app/app_texts.h"
 #include "app/main_logic.h"
 #include "platform/cp1252.h"
 #include "wizard/dialog_frame.h"
@@ -21,8 +22,6 @@ std::string ComandoInicio;
 bool InicioHecho = false;
 
 namespace {
-
-const char* const kEjemplos[3] = {"Example Mathematics.col", "Example Mathematics2.col", "Example Chemistry.col"};
 
 // A worksheet: a sheet with ruled lines and a coloured corner.
 QImage ImagenHoja(bool asistente) {
@@ -73,6 +72,22 @@ QImage ImagenHoja(bool asistente) {
     return img;
 }
 
+QString Q(const char* cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The two caption lines of option i.
+const document::Texto& Linea2(int i) {
+    using namespace textos::inicio;
+    static constexpr const document::Texto* lineas[kOpcionesInicio] = {&AbrirEjemplo, &AbrirEjemplo, &AbrirEjemplo,
+                                                                        &AbrirGuardada, &AsistentePara};
+    return *lineas[i];
+}
+const document::Texto& Linea1(int i) {
+    using namespace textos::inicio;
+    static constexpr const document::Texto* lineas[kOpcionesInicio] = {&Ejemplo0, &Ejemplo1, &Ejemplo2, &Guardada,
+                                                                        &Nueva};
+    return *lineas[i];
+}
+
 QFont Arial(int px, bool negrita = false) {
     QFont f("Arial");
     f.setPixelSize(px);
@@ -84,7 +99,7 @@ QFont Arial(int px, bool negrita = false) {
 
 std::string RutaEjemplo(int opcion, const std::string& carpetaPrograma) {
     if (opcion < 0 || opcion > 2) return {};
-    return carpetaPrograma + "/Examples/" + kEjemplos[opcion];
+    return carpetaPrograma + "/" + textos::inicio::CarpetaEjemplos() + "/" + textos::inicio::Ejemplos[opcion]();
 }
 
 std::string ComandoDeOpcion(int opcion, const std::string& carpetaPrograma) {
@@ -112,11 +127,12 @@ FormIniOpt::FormIniOpt(platform::SettingsStore& ajustes, std::string carpetaProg
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    Label4[0] = new QLabel(QString::fromUtf8("\u00bfQu\u00e9 quiere usted hacer?"), this);
+    // The designed captions are the Spanish ones; the English build replaces them below.
+    Label4[0] = new QLabel(Q(textos::inicio::Pregunta.esp), this);
     Label4[0]->setFont(Arial(18, true));
     Label4[0]->setStyleSheet("color: rgb(64, 64, 128);");
     Label4[0]->setGeometry(24, 18, 420, 30);
-    Label4[1] = new QLabel("Pandrile", this);
+    Label4[1] = new QLabel(Q(textos::inicio::Producto.esp), this);
     Label4[1]->setFont(Arial(14, true));
     Label4[1]->setStyleSheet("color: rgb(150, 150, 160);");
     Label4[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -132,19 +148,15 @@ FormIniOpt::FormIniOpt(platform::SettingsStore& ajustes, std::string carpetaProg
     const QImage hoja = ImagenHoja(false), asistente = ImagenHoja(true);
     const QColor colores[kOpcionesInicio] = {QColor(192, 0, 0), QColor(0, 128, 0), QColor(0, 0, 192),
                                              QColor(96, 96, 96), QColor(96, 96, 96)};
-    const char* linea2[kOpcionesInicio] = {"Abrir ejemplo", "Abrir ejemplo", "Abrir ejemplo", "Abrir",
-                                           "Asistente para"};
-    const char* linea1[kOpcionesInicio] = {" MATEM\u00c1TICAS", "F\u00cdSICA", "QU\u00cdMICA",
-                                           "Colecci\u00f3n guardada...", "Nueva colecci\u00f3n"};
     for (int i = 0; i < kOpcionesInicio; ++i) {
         // Options 1-3 take the picture of option 0; the wizard keeps its own.
         ImageOP[i] = new QLabel(this);
         ImageOP[i]->setPixmap(QPixmap::fromImage(i == 4 ? asistente : hoja));
         ImageOP[i]->resize(64, 64);
-        Label2[i] = new QLabel(QString::fromUtf8(linea2[i]), this);
+        Label2[i] = new QLabel(Q(Linea2(i).esp), this);
         Label2[i]->setFont(Arial(13));
         Label2[i]->setStyleSheet("color: rgb(64, 64, 64); background: transparent;");
-        Label1[i] = new QLabel(QString::fromUtf8(linea1[i]), this);
+        Label1[i] = new QLabel(Q(Linea1(i).esp), this);
         Label1[i]->setFont(Arial(13, true));
         Label1[i]->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;")
                                      .arg(colores[i].red())
@@ -164,7 +176,7 @@ FormIniOpt::FormIniOpt(platform::SettingsStore& ajustes, std::string carpetaProg
     Image1 = new QLabel(this);
     Image1->setPixmap(QPixmap::fromImage(wizard::ImagenBoton(110, 30)));
     Image1->resize(110, 30);
-    Label3 = new QLabel(QString::fromUtf8("Cancelar"), this);
+    Label3 = new QLabel(Q(textos::inicio::Cancelar.esp), this);
     Label3->setFont(Arial(13, true));
     Label3->setStyleSheet("color: rgb(40, 40, 90); background: transparent;");
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -173,7 +185,7 @@ FormIniOpt::FormIniOpt(platform::SettingsStore& ajustes, std::string carpetaProg
     Label3->installEventFilter(this);
     ColocaCancelar(false);
 
-    Check1 = new QCheckBox(QString::fromUtf8("Mostrar esta ventana al inicio"), this);
+    Check1 = new QCheckBox(Q(textos::inicio::MostrarAlInicio.esp), this);
     Check1->setFont(Arial(12));
     Check1->setGeometry(24, 238, 320, 22);
     Check1->setChecked(true);
@@ -182,18 +194,14 @@ FormIniOpt::FormIniOpt(platform::SettingsStore& ajustes, std::string carpetaProg
 }
 
 void FormIniOpt::Set2English() {
-    for (int i = 0; i < 3; ++i) Label2[i]->setText("Open example of");
-    Label1[0]->setText("Maths / K-12");
-    Label1[1]->setText("Maths / High School");
-    Label1[2]->setText("Chemistry");
-    Label2[3]->setText("Open a saved");
-    Label1[3]->setText("Worksheet");
-    Label2[4]->setText("Wizard for a new");
-    Label1[4]->setText("Worksheet");
-    Label4[0]->setText("What do you want to do?");
-    Label4[1]->setText("Pandrile");
-    Label3->setText("Cancel");
-    Check1->setText("Show this window on start up");
+    for (int i = 0; i < kOpcionesInicio; ++i) {
+        Label2[i]->setText(Q(Linea2(i).eng));
+        Label1[i]->setText(Q(Linea1(i).eng));
+    }
+    Label4[0]->setText(Q(textos::inicio::Pregunta.eng));
+    Label4[1]->setText(Q(textos::inicio::Producto.eng));
+    Label3->setText(Q(textos::inicio::Cancelar.eng));
+    Check1->setText(Q(textos::inicio::MostrarAlInicio.eng));
 }
 
 std::string FormIniOpt::Ejecuta(QWidget* parent, platform::SettingsStore& ajustes, const std::string& carpetaPrograma,

@@ -1,0 +1,55 @@
+// What the main window shows for the build's language and edition: its title, the Help
+// menu (the TEQA edition has no home page or donation items).
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <memory>
+
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/qt/dialog_test_app.h"
+#include "app/qt/main_window_fakes.h"
+#include "app/qt/texts_cases.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+
+namespace {
+
+using texts_test::Esperado;
+using texts_test::kTEQA;
+
+TEST(MainWindowTexts, TitleAndHelpMenu) {
+    if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+    engine::InicializaSimbolosNumero();
+    engine::InicializaSimbolos();
+    main_test::Escritorio e;
+    document::Documento doc;
+    doc.TituloApp = app::TituloAplicacion();
+    auto f = std::make_unique<app::FormMain>(doc, e.srv);
+
+    // The TEQA edition's title stands whatever the language.
+    const Esperado titulo{"Quen Software - Pandrile", "Quen Software - Pandrile",
+                          "Quen Software - Pandrile Chemie-Arbeitsblätter"};
+    const std::string esperado = kTEQA ? "Pandrile" : titulo.utf8();
+    EXPECT_EQ(f->windowTitle().toStdString(), esperado);
+    EXPECT_EQ(doc.TituloApp, platform::Utf8ToCp1252(esperado));
+
+    struct Caso {
+        const char* accion;
+        bool visible;
+    } casos[] = {
+        {"mnu_Help_Manual", true},  {"mnu_Ayuda_WEB", !kTEQA},  {"mnu_Ayuda_DONA", !kTEQA},
+        {"mnu_Help_About", true},   {"mnu_Help_MoreProd", true},
+    };
+    for (const auto& c : casos) {
+        QAction* a = f->accion(c.accion);
+        ASSERT_NE(a, nullptr) << c.accion;
+        EXPECT_EQ(a->isVisible(), c.visible) << c.accion;
+    }
+    const Esperado inicio{"Home page: https://www.example.org/...", "Home page: https://www.example.org/es/...",
+                          "Home page: https://www.example.org/..."};
+    EXPECT_EQ(f->accion("mnu_Ayuda_WEB")->text().toStdString(), inicio.utf8());
+}
+
+}  // namespace
