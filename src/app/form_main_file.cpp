@@ -34,6 +34,7 @@
 #include "app/start_window.h"
 #include "document/files.h"
 #include "engine/motor.h"
+#include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -93,7 +94,7 @@ void FormMain::mnu_File_Reciente_Click(int index) {
     Puntero(true);
     const std::string ruta = Reciente.Archivo[static_cast<size_t>(index)];
     std::error_code ec;
-    if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) {
+    if (!ruta.empty() && std::filesystem::is_regular_file(platform::NativePath(ruta), ec)) {
         doc.OpenFile(ruta);
         Puntero(false);
     } else {

@@ -9,6 +9,8 @@
 #include "app/app_texts.h"
 #include "document/files.h"
 #include "engine/motor.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
 
 namespace app {
 
@@ -291,8 +293,10 @@ IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& 
     IdiomaLAC r;
     std::vector<std::string> nombres;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(carpetaPrograma, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
+    // Names are compared in Windows-1252, as the setting keeps them.
+    for (std::filesystem::directory_iterator it(platform::NativePath(carpetaPrograma), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        const std::string n = platform::Utf8ToCp1252(it->path().filename().string());
         if (n.size() < 4 || Mayusculas(n.substr(n.size() - 4)) != ".LAC") continue;
         nombres.push_back(n);
         if (nombres.size() >= 19) break;
@@ -305,7 +309,7 @@ IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& 
     }
     if (r.TextoCombo.empty()) return r;
     std::string datos;
-    if (!document::LeeArchivo(std::filesystem::path(carpetaPrograma) / r.TextoCombo, datos)) return r;
+    if (!document::LeeArchivo(platform::NativePath(carpetaPrograma + "/" + r.TextoCombo), datos)) return r;
     LeeBloqueLMG(datos, r);
     return r;
 }

@@ -258,6 +258,12 @@ TEST(IdiomaLAC, OnlyTheFileTheSettingNamesExactly) {
         EXPECT_TRUE(n.TextosLMG.empty()) << ajuste;
     }
     EXPECT_EQ(CargaIdiomaLAC(carpeta + "/none", "English.lac").TextoCombo, "");
+
+    // A file named with Windows letters (UTF-8 on disk) is found by the stored name.
+    std::ofstream(carpeta + "/Espa\xC3\xB1ol.lac", std::ios::binary) << "<LMG>\r\nHola\r\n</LMG>";
+    auto e = CargaIdiomaLAC(carpeta, "Espa\xF1ol.lac");
+    EXPECT_EQ(e.TextoCombo, "Espa\xF1ol.lac");
+    EXPECT_EQ(e.TextosLMG, (std::vector<std::string>{"Hola"}));
 }
 
 TEST(AjustesQt, DefaultsCaseBlindKeysAndWindowsTexts) {
