@@ -155,12 +155,11 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     if (std::string why = CheckColumns(solItems, *kLayouts[routine - 1].second); !why.empty())
         return fail("answer: " + why);
     if (stmtItems.size() != solItems.size()) return fail("statement and answer differ in items");
+    // Exactly the items asked, up to 26: a slot that runs out of new species (of
+    // nonmetal hydrides there are seven) hands the item on to the next slot.
     std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
-    // Only the oxides problems can run out of new species (of nonmetal hydrides there
-    // are seven) and end early.
-    bool mayEndEarly = routine == 3 || routine == 4;
-    if (stmtItems.empty() || stmtItems.size() > wanted || (!mayEndEarly && stmtItems.size() != wanted))
-        return fail("item count");
+    if (stmtItems.size() != wanted)
+        return fail("item count " + std::to_string(stmtItems.size()) + " for " + std::to_string(wanted));
     out.items = stmtItems.size();
     if (!stmtItems.back().endsLine || !solItems.back().endsLine) return fail("last line not ended");
 
@@ -178,26 +177,22 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
 }
 
 TEST(InorganicProblems, EverySeedMakesASoundProblem) {
-    // Each routine draws at most 1000 attempts per item; a problem stays far below.
+    // An item tries each slot at most 1000 times; a problem stays far below the bound.
     constexpr std::uint64_t kDrawBound = 2'000'000;
     std::uint64_t maxDraws = 0;
-    std::size_t shortProblems = 0;
     for (int routine = 1; routine <= 12; ++routine) {
-        for (int count : {0, 1, 8, 26, 30}) {
-            for (int seed = 0; seed < 10000; ++seed) {
+        for (int seed = 0; seed < 10000; ++seed) {
+            // Besides the fixed counts, every count from 0 to 30 over the seeds in turn.
+            for (int count : {0, 1, 8, 26, 30, seed % 31}) {
                 Checked c = CheckProblem(routine, seed, count, true);
                 ASSERT_EQ(c.fault, "");
                 ASSERT_LE(c.draws, kDrawBound) << Code(routine, seed, count);
                 maxDraws = std::max(maxDraws, c.draws);
-                std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
-                if (c.items < wanted) ++shortProblems;
             }
         }
     }
     RecordProperty("max_draws", std::to_string(maxDraws));
-    RecordProperty("short_problems", std::to_string(shortProblems));
-    std::printf("most draws for one problem: %llu; problems ended early: %zu\n",
-                static_cast<unsigned long long>(maxDraws), shortProblems);
+    std::printf("most draws for one problem: %llu\n", static_cast<unsigned long long>(maxDraws));
 }
 
 }  // namespace
