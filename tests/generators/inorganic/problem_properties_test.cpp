@@ -60,6 +60,20 @@ std::string CheckColumns(const std::vector<MarkupItem>& items, const Columns& co
     return "";
 }
 
+// A metal (one or two atoms) followed by the peroxide ion, alone or as counted groups.
+bool PeroxideGroupWhole(const std::string& formula) {
+    std::size_t at = formula.find('O');
+    if (at == std::string::npos || at == 0) return false;
+    std::string metal = formula.substr(0, at), oxygen = formula.substr(at);
+    if (metal.ends_with("_2(")) {
+        metal.resize(metal.size() - 1);
+        oxygen = "(" + oxygen;
+    }
+    bool groups = oxygen == "O_2" || (oxygen.size() == 7 && oxygen.starts_with("(O_2)_") &&
+                                       oxygen[6] >= '2' && oxygen[6] <= '9');
+    return groups && !metal.empty() && metal.find('(') == std::string::npos;
+}
+
 // Checks one formula and its names against each other; returns the fault or "".
 std::string CheckItemUncached(int routine, const std::string& formula, const std::string& namesText) {
     bool aqueous = false;
@@ -71,7 +85,9 @@ std::string CheckItemUncached(int routine, const std::string& formula, const std
     if (ion != (species->charge != 0)) return "charge does not fit the type: " + formula;
     int atoms = 0;
     for (auto& [sym, n] : species->atoms) atoms += n;
-    if ((routine == 9 || routine == 10) && atoms != 1) return "polyatomic ion in a monoatomic problem: " + formula;
+    // Mercury(I) is taught among the simple cations, although its ion is a pair of atoms.
+    if ((routine == 9 || routine == 10) && atoms != 1 && formula != "Hg_2^2^+")
+        return "polyatomic ion in a monoatomic problem: " + formula;
     if ((routine == 11 || routine == 12) && atoms < 2) return "monoatomic ion in a polyatomic problem: " + formula;
     if ((routine == 11 || routine == 12) && species->charge > 0 && formula != "NH_4^+" && formula != "H_3O^+")
         return "unexpected cation in a polyatomic problem: " + formula;
@@ -86,6 +102,9 @@ std::string CheckItemUncached(int routine, const std::string& formula, const std
         for (auto& r : readings) agrees = agrees || r == *species;
         if (!agrees) return "name \"" + name + "\" does not fit " + formula + " (" + chemcheck::ToString(*species) + ")";
     }
+    // A peroxide's formula keeps the O_2 group whole: Na_2O_2, MgO_2, Al_2(O_2)_3.
+    if (namesText.find("peroxide") != std::string::npos && !PeroxideGroupWhole(formula))
+        return "peroxide ion not written as O_2 groups: " + formula;
     // The acid in water is named as an acid; the formula without the mark is the compound.
     if (aqueous && !acidName) return "aqueous formula without an acid name: " + formula;
     std::set<std::string> distinct(names.begin(), names.end());
