@@ -124,7 +124,10 @@ bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out) {
         out.systematic = std::string(CountPrefixes[p.xCount]) + p.X->name + " " +
                          CountPrefixes[p.pCount] + partner;
         out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " " + partner;
-        out.traditional = std::string(p.xAdjective) + " " + partner;
+        // Only names in real use; without one the item shows no traditional name.
+        const char* traditional =
+            NonmetalPairTraditionalName(p.X->symbol, p.n, p.partnerIsZ ? p.Z->symbol : p.Y->symbol);
+        out.traditional = traditional ? traditional : out.stock;
     } else if (cls == C::HAOf || cls == C::HAOs) {
         // The hydrogens are counted as in the acid salts: H_2SO_4 is dihydrogen sulfate.
         out.systematic = std::string(CountPrefixes[p.G->charge]) + "hydrogen " + p.G->name;

@@ -10,6 +10,7 @@
 #include "generators/inorganic/chem_check.h"
 #include "generators/inorganic/compound_builder.h"
 #include "generators/inorganic/scripted_draws.h"
+#include "generators/inorganic/tables.h"
 #include "generators/random.h"
 
 namespace {
@@ -114,13 +115,18 @@ const std::vector<Golden> kGolden = {
     {"MHA", {.m = 18, .y = 5}, {}, "Hg_2(HS)_2", "dimercury bis(hydrogen sulfide)", "mercury(I) hydrogen sulfide", "mercury(I) hydrogen sulfide"},
     {"HA-", {.y = 5}, {}, "HS^\x96", "hydrogen sulfide ion", "hydrogen sulfide ion", "hydrogen sulfide ion"},
     {"AX", {.x = 5, .k = 2, .y = 2, .z = 1}, {}, "PCl_5", "phosphorus pentachloride", "phosphorus(V) chloride", "phosphoric chloride"},
-    {"AX", {.x = 8, .k = 1, .y = 2, .z = 1}, {}, "SCl_4", "sulfur tetrachloride", "sulfur(IV) chloride", "sulfurous chloride"},
-    {"AX", {.x = 1, .k = 2, .y = 1, .z = 1}, {}, "ClF_3", "chlorine trifluoride", "chlorine(III) fluoride", "chlorous fluoride"},
-    {"AX", {.x = 12, .y = 5, .z = 4}, {}, "CS_2", "carbon disulfide", "carbon(IV) sulfide", "carbonic sulfide"},
+    {"AX", {.x = 8, .k = 1, .y = 2, .z = 1}, {}, "SCl_4", "sulfur tetrachloride", "sulfur(IV) chloride", "sulfur(IV) chloride"},
+    {"AX", {.x = 1, .k = 2, .y = 1, .z = 1}, {}, "ClF_3", "chlorine trifluoride", "chlorine(III) fluoride", "chlorine(III) fluoride"},
+    {"AX", {.x = 12, .y = 5, .z = 4}, {}, "CS_2", "carbon disulfide", "carbon(IV) sulfide", "carbon(IV) sulfide"},
+    // English keeps the -ous/-ic names of the phosphorus, arsenic and antimony halides and
+    // sulfides only; "arsenic sulfide" would name no compound.
+    {"AX", {.x = 6, .k = 1, .y = 5, .z = 1}, {}, "As_2S_3", "diarsenic trisulfide", "arsenic(III) sulfide", "arsenious sulfide"},
+    {"AX", {.x = 6, .k = 2, .y = 5, .z = 1}, {}, "As_2S_5", "diarsenic pentasulfide", "arsenic(V) sulfide", "arsenic(V) sulfide"},
+    {"AX", {.x = 5, .k = 1, .y = 2, .z = 1}, {}, "PCl_3", "phosphorus trichloride", "phosphorus(III) chloride", "phosphorous chloride"},
     // Both partners are more electronegative than boron and carbon: one more draw picks.
-    {"AX", {.x = 11, .y = 2, .z = 3}, {0.9}, "BN", "boron nitride", "boron(III) nitride", "boric nitride"},
-    {"AX", {.x = 12, .y = 2, .z = 3}, {0.9}, "C_3N_4", "tricarbon tetranitride", "carbon(IV) nitride", "carbonic nitride"},
-    {"AX", {.x = 11, .y = 2, .z = 3}, {0.1}, "BCl_3", "boron trichloride", "boron(III) chloride", "boric chloride"},
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.9}, "BN", "boron nitride", "boron(III) nitride", "boron(III) nitride"},
+    {"AX", {.x = 12, .y = 2, .z = 3}, {0.9}, "C_3N_4", "tricarbon tetranitride", "carbon(IV) nitride", "carbon(IV) nitride"},
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.1}, "BCl_3", "boron trichloride", "boron(III) chloride", "boron(III) chloride"},
     // Oxoacids count their hydrogens.
     {"HAO/f", {.g = 13}, {}, "H_2SO_4", "dihydrogen sulfate", "sulfuric acid", "sulfuric acid"},
     {"HAO/f", {.g = 29}, {}, "H_3PO_4", "trihydrogen phosphate", "phosphoric acid", "phosphoric acid"},
@@ -316,6 +322,7 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
     };
 
     constexpr int kSeeds = 3000;
+    std::set<std::string> keptShown;  // traditional names of nonmetal pairs that came up
     for (const ClassCase& cc : classes) {
         SCOPED_TRACE(cc.cls);
         const std::string cls = cc.cls;
@@ -364,6 +371,11 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
             }
             if (cls == "AX") {
                 EXPECT_EQ(species->atoms.size(), 2u);  // never an element with itself
+                if (b.trad != b.stock) {
+                    keptShown.insert(b.trad);
+                    // An -ic word equal to the element's name ("arsenic sulfide") counts nothing.
+                    EXPECT_FALSE(b.stock.starts_with(b.trad.substr(0, b.trad.find(' ')) + "("));
+                }
                 if (m == "Cl") {
                     EXPECT_EQ(species->atoms.count("F"), 1u);
                 }
@@ -379,6 +391,11 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
             EXPECT_TRUE(ammonium) << "no ammonium salt";
         }
     }
+    // Each traditional name kept for a pair of nonmetals belongs to a compound the builder
+    // makes (a mistyped key would never match), and no other such name is shown.
+    std::set<std::string> kept;
+    for (const auto& e : generators::inorganic::NonmetalPairNames()) kept.insert(e.name);
+    EXPECT_EQ(keptShown, kept);
 }
 
 TEST(CompoundBuilder, UnknownClassLeavesTheNamesAlone) {
