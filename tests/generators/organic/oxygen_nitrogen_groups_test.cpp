@@ -187,8 +187,8 @@ TEST(OxygenNitrogenGroups, ExpandedRowsStandWhereTheTableOrderPutsThem) {
         {1, 51, "pentanamide", ""},
         {1, 52, "methanenitrile", "H-C&#N"},
         {1, 64, "pentanenitrile", "CH_3CH_2CH_2CH_2-C&#N"},
-        {1, 67, "1-Nitropropane", "CH_3-CH_2-CH_2-NO_2"},
-        {1, 68, "1-Nitrobutane", ""},
+        {1, 67, "1-nitropropane", "CH_3-CH_2-CH_2-NO_2"},
+        {1, 68, "1-nitrobutane", ""},
         {1, 88, "4-amino-2-butanone", "#UDB(CSX#R1(NH_2#R1)#UDB)H_2-CH_2-CO-CH_3"},
     };
     for (const RowCase& c : cases) {
@@ -253,8 +253,8 @@ TEST(OxygenNitrogenGroups, EveryNameInRowOrder) {
         "ethanamide", "propanamide", "butanamide", "pentanamide", "methanenitrile", "ethanedinitrile",
         "propanedinitrile", "butanedinitrile", "Methylpropanenitrile", "2-methylbutanenitrile",
         "3-methylbutanenitrile", "3-methylpentanenitrile", "4-pentenenitrile", "ethanenitrile",
-        "propanenitrile", "butanenitrile", "pentanenitrile", "Nitromethane", "Nitroethane", "1-Nitropropane",
-        "1-Nitrobutane", "2-nitrobutane", "2,4-dinitropentane", "Nitrobenzene", "Nitrocyclohexane",
+        "propanenitrile", "butanenitrile", "pentanenitrile", "Nitromethane", "Nitroethane", "1-nitropropane",
+        "1-nitrobutane", "2-nitrobutane", "2,4-dinitropentane", "Nitrobenzene", "Nitrocyclohexane",
         "Nitrocyclobutane", "1,3-dinitrobenzene", "2,4,6-trinitrotoluene / TNT", "3-oxopropanamide",
         "4-oxobutanamide", "2-oxopropanamide", "3-oxobutanamide", "2-hydroxypropanamide",
         "3-hydroxybutanamide", "2,3-dihydroxybutanamide", "3-aminobutanoic acid", "2-aminopropanoic acid",
