@@ -117,7 +117,7 @@ void Run(const TypeRules& rules, const Layout& layout) {
         // every problem that came out whole are drawn exactly as before.
         const int bound = kMaxAttemptsPerItem * (S > 0 ? S : 1);
         for (int attempt = 0; attempt < bound && !accepted; ++attempt) {
-            if (attempt > 0 && attempt % kMaxAttemptsPerItem == 0) slot = slot % S + 1;
+            if (S > 0 && attempt > 0 && attempt % kMaxAttemptsPerItem == 0) slot = slot % S + 1;
             if (rules.advance == Advance::PerAttempt) advance();
             std::string cls = S > 0 ? rules.slots[slot - 1] : "E";
             std::string sys, trad, stock;

@@ -227,17 +227,17 @@ const std::vector<NonmetalPairName> EnglishNonmetalPairNames = {
     // symbol, oxidation number, partner, name, usage
     {"P",  3, "Cl", "phosphorous chloride", "PCl_3: older English textbooks, beside phosphorus trichloride"},
     {"P",  5, "Cl", "phosphoric chloride",  "PCl_5: older English textbooks, beside phosphorus pentachloride"},
-    {"P",  3, "Br", "phosphorous bromide",  "PBr_3: older English textbooks and reagent catalogues"},
+    {"P",  3, "Br", "phosphorous bromide",  "PBr_3: older English textbooks"},
     {"P",  5, "Br", "phosphoric bromide",   "PBr_5: older English textbooks"},
-    {"P",  5, "S",  "phosphoric sulfide",   "P_2S_5 (P_4S_10): a common synonym in handbooks"},
-    {"As", 3, "Cl", "arsenious chloride",   "AsCl_3: textbooks and pharmacopoeias (also arsenous chloride)"},
-    {"As", 3, "Br", "arsenious bromide",    "AsBr_3: older textbooks and handbooks"},
-    {"As", 3, "I",  "arsenious iodide",     "AsI_3: pharmacopoeias (also arsenous iodide)"},
-    {"As", 3, "S",  "arsenious sulfide",    "As_2S_3, orpiment: textbooks and mineralogy"},
-    {"Sb", 3, "Cl", "antimonious chloride", "SbCl_3, butter of antimony: textbooks (also antimonous chloride)"},
+    {"P",  5, "S",  "phosphoric sulfide",   "P_2S_5: handbooks, as a synonym of phosphorus pentasulfide"},
+    {"As", 3, "Cl", "arsenious chloride",   "AsCl_3: textbooks; also spelled arsenous chloride"},
+    {"As", 3, "Br", "arsenious bromide",    "AsBr_3: older textbooks; also arsenous bromide"},
+    {"As", 3, "I",  "arsenious iodide",     "AsI_3: pharmacopoeias; also arsenous iodide"},
+    {"As", 3, "S",  "arsenious sulfide",    "As_2S_3: textbooks and mineralogy (orpiment)"},
+    {"Sb", 3, "Cl", "antimonious chloride", "SbCl_3: textbooks (butter of antimony); also antimonous chloride"},
     {"Sb", 5, "Cl", "antimonic chloride",   "SbCl_5: older textbooks and handbooks"},
-    {"Sb", 3, "S",  "antimonious sulfide",  "Sb_2S_3, stibnite: textbooks and mineralogy"},
-    {"Sb", 5, "S",  "antimonic sulfide",    "Sb_2S_5, golden sulfide of antimony: handbooks"},
+    {"Sb", 3, "S",  "antimonious sulfide",  "Sb_2S_3: textbooks and mineralogy (stibnite)"},
+    {"Sb", 5, "S",  "antimonic sulfide",    "Sb_2S_5: handbooks (golden sulfide of antimony)"},
 };
 // clang-format on
 
