@@ -186,7 +186,14 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     for (std::size_t i = 0; i < stmtItems.size(); ++i) {
         char label = static_cast<char>('a' + i);
         if (stmtItems[i].label != label || solItems[i].label != label) return fail("labels out of order");
-        const std::string& formula = AsksFormulas(routine) ? solItems[i].text : stmtItems[i].text;
+        std::string formula = AsksFormulas(routine) ? solItems[i].text : stmtItems[i].text;
+        // The longest formulas stand a point smaller, so that they end before the next column.
+        const std::string smaller = "&FS=11:", normal = "&FS=12:";
+        if (formula.starts_with(smaller)) {
+            if (!formula.ends_with(normal)) return fail("size not set back after " + formula);
+            formula = formula.substr(smaller.size(), formula.size() - smaller.size() - normal.size());
+            if (formula.size() < 15) return fail("a short formula written smaller: " + formula);
+        }
         const std::string& names = AsksFormulas(routine) ? stmtItems[i].text : solItems[i].text;
         if (!formulas.insert(formula).second) return fail("formula repeated: " + formula);
         std::string fault = CheckItem(routine, formula, names);

@@ -189,6 +189,20 @@ TEST_F(ProblemTypes, Layouts) {
               "&SP=48:&+Be)&-B  X5&SP=59:&+Bf)&-B  X6&SP=69:&+Bg)&-B  X7&SP=80:&+Bh)&-B  X8&LF"
               "&SP=5:&+Bi)&-B  X9&LF&LF");
     EXPECT_EQ(sol.substr(0, 56), "&SP=10:&-I&+Ba)&-B name 1&SP=50:&-I&+Bb)&-B name 2&LF&SP");
+
+    // A formula of fifteen characters besides its script marks stands a point smaller
+    // in its column, in the statement and in the answer alike; fourteen do not.
+    using Routine = void (*)();
+    for (auto [routine, inAnswer] : {std::pair<Routine, bool>{generators::F_Oxoacids, true},
+                                     std::pair<Routine, bool>{generators::N_Oxoacids, false}}) {
+        FakeBuilder::classes.clear();
+        FakeBuilder::species = {{"(Hg_2)_3(HAs_2O_5)_2", "n", "n", "n"}, {"(Hg_2)_3(HP_2O_5)_2", "m", "m", "m"}};
+        ScriptedDraws two({1, 0.1, 0.1});
+        std::tie(stmt, sol) = Run(routine, 2, two);
+        const std::string& shown = inAnswer ? sol : stmt;
+        EXPECT_NE(shown.find("&FS=11:(Hg_2)_3(HAs_2O_5)_2&FS=12:"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" (Hg_2)_3(HP_2O_5)_2&LF"), std::string::npos) << shown;
+    }
 }
 
 TEST_F(ProblemTypes, ItemCountIsClamped) {
