@@ -343,7 +343,16 @@ std::vector<Species> Read(const std::string& name) {
     std::string rest = Join(w, 1);
     std::vector<Species> anions = AnionPhrase(rest);
     std::vector<Species> cations = CationWord(w[0]);
-    if (auto c = CentralCation(w[0])) cations.push_back(*c);  // "phosphoric chloride"
+    // "phosphoric chloride": English keeps the -ous/-ic names of compounds of two
+    // nonmetals only for the halides and sulfides of phosphorus, arsenic and antimony,
+    // and an -ic word that is the element's own name ("arsenic sulfide") tells no
+    // oxidation state.
+    if (auto c = CentralCation(w[0])) {
+        static const std::set<std::string> centres = {"P", "As", "Sb"};
+        static const std::set<std::string> partners = {"fluoride", "chloride", "bromide", "iodide", "sulfide"};
+        const std::string& centre = c->atoms.begin()->first;
+        if (centres.count(centre) && partners.count(rest) && !ElementSymbols().count(w[0])) cations.push_back(*c);
+    }
     for (auto& c : cations) {
         for (auto& a : anions) {
             // An oxoacid counts its hydrogens: "hydrogen sulfate" is not H2SO4.

@@ -431,6 +431,11 @@ TEST(ChemistryCheck, RejectsWrongNamesAndFormulas) {
     EXPECT_FALSE(reads("mercury(I) ion", "Hg^+"));
     EXPECT_TRUE(reads("mercury(I) chloride", "Hg_2Cl_2"));
     EXPECT_TRUE(reads("dimercury dichloride", "Hg_2Cl_2"));
+    EXPECT_TRUE(reads("phosphoric chloride", "PCl_5"));
+    EXPECT_TRUE(reads("arsenious sulfide", "As_2S_3"));
+    EXPECT_FALSE(reads("arsenic sulfide", "As_2S_5"));        // the -ic word is the element's name
+    EXPECT_FALSE(reads("carbonic chloride", "CCl_4"));        // no English usage
+    EXPECT_FALSE(reads("boric nitride", "BN"));
     EXPECT_FALSE(reads("dimercury dichloride", "HgCl"));
     EXPECT_TRUE(reads("dimercury bis(nitrate)", "Hg_2(NO_3)_2"));
     EXPECT_TRUE(reads("dialuminium tris(peroxide)", "Al_2(O_2)_3"));
