@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/qt/dialog_test_app.h"
 #include "app/qt/texts_cases.h"
 #include "app/start_window.h"
+#include "wizard/qt/texts_fit.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ TEST(StartWindowTexts, CaptionsOfTheBuildLanguage) {
     AjustesVacios ajustes;
     app::FormIniOpt f(ajustes, "/opt/prog", nullptr);
     for (const auto& c : casos) EXPECT_EQ(c.lee(f).toStdString(), c.texto.utf8()) << c.control;
+    EXPECT_EQ(texts_fit::TextosCortados(f), std::vector<std::string>{});
 }
 
 TEST(StartWindowTexts, ExamplesOfTheBuildLanguage) {
