@@ -51,7 +51,7 @@ protected:
         if (!wizard_test::HayWidgets()) GTEST_SKIP() << "no QApplication in this process";
         wizard_test::DocLimpio();
     }
-    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes); }
+    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes, "Test App"); }
     void Recuerda(const char* clave, const char* valor) { almacen.set("Test App", "Wizard", clave, valor); }
     static document::Documento& D() { return document::Actual(); }
 
