@@ -189,7 +189,6 @@ Answer QtMessageBoxes::show(const std::string& text, const std::string& title, I
     QString t = ToQString(text);
     t.replace("\r\n", "\n");
     m.setText(t);
-    MinimoParaTitulo(m);
     switch (icon) {
         case Icon::Exclamation: m.setIcon(QMessageBox::Warning); break;
         case Icon::Critical: m.setIcon(QMessageBox::Critical); break;
@@ -209,6 +208,8 @@ Answer QtMessageBoxes::show(const std::string& text, const std::string& title, I
             m.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
             break;
     }
+    // Last: setting the icon lays the box out anew.
+    MinimoParaTitulo(m);
     const int r = m.exec();
     switch (r) {
         case QMessageBox::Yes: return Answer::Yes;
