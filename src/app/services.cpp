@@ -33,7 +33,7 @@ Servicios& Escritorio() {
 std::string CarpetaPrograma() {
     const std::string& c = engine::Motor().CarpetaPrograma;
     if (!c.empty()) return c;
-    return platform::qt::FromQString(QCoreApplication::applicationDirPath());
+    return platform::qt::FromQString(platform::qt::DataFolder());
 }
 
 }  // namespace app

@@ -41,6 +41,7 @@ public:
     void clear() override;
 };
 
+// The system's printers, then the "PDF file" printer, which is always there.
 class QtPrinters final : public Printers {
 public:
     std::vector<std::string> deviceNames() const override;
@@ -87,5 +88,8 @@ class QtEvents final : public Events {
 public:
     void runPending() override;
 };
+
+// The running program's data folder (platform::DataFolder of the executable's folder).
+QString DataFolder();
 
 }  // namespace platform::qt
