@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
   xvfb xauth
+  cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info
 )
 
 install_missing() {

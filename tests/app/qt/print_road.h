@@ -135,8 +135,8 @@ inline std::string TextoPagina(const QString& pdf, int n) {
 }
 
 // Page n drawn small and grey, to compare pages whatever fonts their text came in.
-inline QImage ImagenPagina(const QString& pdf, int n, const QString& carpeta) {
-    const QString raiz = carpeta + "/p" + QString::number(n);
+inline QImage ImagenPagina(const QString& pdf, int n, const QString& prefijo) {
+    const QString raiz = prefijo + "-" + QString::number(n);
     Salida("pdftoppm", {"-f", QString::number(n), "-l", QString::number(n), "-r", "20", "-gray", "-singlefile",
                         pdf, raiz});
     return QImage(raiz + ".pgm").convertToFormat(QImage::Format_Grayscale8);
