@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,13 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         r.confirmOverwrite = true;
         r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
         r.proposedName = NombrePdf(d);
+        // A worksheet from a folder the user cannot write to (the installed examples):
+        // the same name, in a folder that takes it.
+        const QFileInfo propuesto(Q(r.proposedName));
+        if (propuesto.isAbsolute() && !QFileInfo(propuesto.absolutePath()).isWritable()) {
+            r.proposedName = C(propuesto.fileName());
+            if (!QFileInfo(Q(r.folder)).isWritable()) r.folder = C(QDir::homePath());
+        }
         const auto elegido = dialogos.save(r);
         if (!elegido) return;
         archivo = *elegido;
