@@ -208,6 +208,15 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
     d.MostrarPagina();
 }
 
+namespace {
+constexpr document::Texto kTituloError{"Error", "Error", "Fehler"};
+std::string TextoNoEscrito(const std::string& archivo) {
+    constexpr document::Texto partes[2] = {{"The file ", "No se pudo escribir el archivo ", "Die Datei "},
+                                           {" could not be written.", ".", " konnte nicht geschrieben werden."}};
+    return partes[0]() + archivo + partes[1]();
+}
+}  // namespace
+
 std::string NombrePdf(const document::Documento& d) {
     if (!d.NombreArchivo.empty()) {
         std::string r = d.NombreArchivo;
@@ -229,10 +238,10 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
     document::Documento& d = document::Actual();
     QPrinter printer(QPrinter::HighResolution);
     std::string archivo;
-    if (impresora == platform::kPdfPrinter) {
+    if (impresora == kImpresoraPdf()) {
         platform::FileDialogRequest r;
-        r.title = platform::kPdfPrinter;
-        r.filter = "PDF file (*.pdf)|*.pdf";
+        r.title = kImpresoraPdf();
+        r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
         r.confirmOverwrite = true;
         r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
         r.proposedName = NombrePdf(d);
@@ -256,8 +265,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
     if (!archivo.empty() && hoja.failed())
-        mensajes.show("The file " + archivo + " could not be written.", "Error", platform::Icon::Exclamation,
-                      platform::Buttons::Ok);
+        mensajes.show(TextoNoEscrito(archivo), kTituloError(), platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 // --- The dialog -----------------------------------------------------------------------

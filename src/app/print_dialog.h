@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "document/language.h"
 #include "platform/desktop.h"
 #include "platform/surface.h"
 
@@ -91,6 +92,9 @@ std::string AyudaBotonImprimir(const std::string& impresora);
 void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platform::Surface& impresora,
                      const std::function<void()>& nuevaPagina, const std::function<void()>& finDocumento,
                      const std::function<void()>& reajustaVista);
+
+// The printer that writes a PDF file, last in the printer list.
+inline constexpr document::Texto kImpresoraPdf{"PDF file", "Archivo PDF", "PDF-Datei"};
 
 // The file the "PDF file" printer proposes: the worksheet's file with ".pdf" for its
 // extension, else its title (letters no file name may hold become "_") with ".pdf".

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/main_logic.h"
+#include "app/print_dialog.h"
 #include "engine/motor.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
@@ -16,7 +17,7 @@ Servicios& Escritorio() {
         auto* r = new Servicios;
         r->ajustes = new platform::qt::QtSettingsStore;
         r->portapapeles = new platform::qt::QtClipboard;
-        r->impresoras = new platform::qt::QtPrinters;
+        r->impresoras = new platform::qt::QtPrinters(kImpresoraPdf());
         r->shell = new platform::qt::QtShell;
         r->dialogos = new platform::qt::QtFileDialogs;
         r->mensajes = new platform::qt::QtMessageBoxes(kNombreAplicacion);

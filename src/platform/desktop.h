@@ -29,9 +29,6 @@ public:
     virtual void clear() = 0;
 };
 
-// The printer that writes the pages to a PDF file; it ends every list of printers.
-inline constexpr const char* kPdfPrinter = "PDF file";
-
 class Printers {
 public:
     virtual ~Printers() = default;

@@ -94,7 +94,7 @@ void QtClipboard::clear() {
 std::vector<std::string> QtPrinters::deviceNames() const {
     std::vector<std::string> r;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) r.push_back(FromQString(n));
-    r.push_back(kPdfPrinter);
+    r.push_back(pdf_);
     return r;
 }
 

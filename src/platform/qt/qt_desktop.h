@@ -41,14 +41,17 @@ public:
     void clear() override;
 };
 
-// The system's printers, then the "PDF file" printer, which is always there.
+// The system's printers, then the printer that writes a PDF file, which is always there
+// (named in the build's language by the program).
 class QtPrinters final : public Printers {
 public:
+    explicit QtPrinters(std::string impresoraPdf = "PDF file") : pdf_(std::move(impresoraPdf)) {}
     std::vector<std::string> deviceNames() const override;
     std::string current() const override;
     bool setCurrent(const std::string& deviceName) override;
 
 private:
+    std::string pdf_;
     std::string elegida_;
 };
 

@@ -150,12 +150,12 @@ TEST_F(ImpresionCups, CollatedCopiesOfPagesTwoOneComeOutInPageOrder) {
     AbreEjemplo();
     const auto nombres = impresoras_.deviceNames();
     EXPECT_NE(std::find(nombres.begin(), nombres.end(), kCola), nombres.end());
-    EXPECT_EQ(nombres.back(), "PDF file");
+    EXPECT_EQ(nombres.back(), app::kImpresoraPdf());
 
     // The worksheet's two pages as the program draws them, for comparison.
     const QString referencia = dir_.filePath("reference.pdf");
     e_.dialogos.respuestas = {referencia.toStdString()};
-    ASSERT_TRUE(Imprime({"PDF file"}));
+    ASSERT_TRUE(Imprime({app::kImpresoraPdf()}));
     ASSERT_EQ(print_road::PaginasPdf(referencia), 2);
     const QImage paginas[2] = {print_road::ImagenPagina(referencia, 1, dir_.path() + "/r"),
                                print_road::ImagenPagina(referencia, 2, dir_.path() + "/r")};

@@ -49,6 +49,8 @@ TEST(NombrePdf, TheWorksheetsNameWithPdf) {
 
 class ImpresionPdf : public print_road::Impresion {};
 
+const std::string kPdf = app::kImpresoraPdf();
+
 TEST_F(ImpresionPdf, WritesThePagesCopiesAndCollationChosen) {
     AbreEjemplo();
     const bool soloPdf = impresoras_.deviceNames().size() == 1;
@@ -58,9 +60,9 @@ TEST_F(ImpresionPdf, WritesThePagesCopiesAndCollationChosen) {
         std::vector<int> hojas;  // the worksheet page on each sheet
     } casos[] = {
         // With no printer at all the dialog opens on the PDF file printer.
-        {"all", {soloPdf ? "" : "PDF file"}, {1, 2}},
-        {"collated", {"PDF file", "2", true, "2,1"}, {1, 2, 1, 2}},
-        {"uncollated", {"PDF file", "2", false, "1-2"}, {1, 1, 2, 2}},
+        {"all", {soloPdf ? "" : kPdf}, {1, 2}},
+        {"collated", {kPdf, "2", true, "2,1"}, {1, 2, 1, 2}},
+        {"uncollated", {kPdf, "2", false, "1-2"}, {1, 1, 2, 2}},
     };
     std::vector<std::string> paginas;  // the text of each worksheet page, from "all"
     for (const auto& c : casos) {
@@ -72,7 +74,8 @@ TEST_F(ImpresionPdf, WritesThePagesCopiesAndCollationChosen) {
         ASSERT_EQ(e_.dialogos.pedidos.size(), 1u);
         const auto& pedido = e_.dialogos.pedidos.back();
         EXPECT_EQ(pedido.proposedName, dir_.filePath("Example Chemistry.pdf").toStdString());
-        EXPECT_EQ(pedido.filter, "PDF file (*.pdf)|*.pdf");
+        EXPECT_EQ(pedido.title, kPdf);
+        EXPECT_EQ(pedido.filter, kPdf + " (*.pdf)|*.pdf");
         EXPECT_TRUE(pedido.confirmOverwrite);
         ASSERT_EQ(print_road::PaginasPdf(pdf), static_cast<int>(c.hojas.size()));
         std::vector<std::string> textos;
@@ -93,17 +96,19 @@ TEST_F(ImpresionPdf, WritesThePagesCopiesAndCollationChosen) {
 TEST_F(ImpresionPdf, CancelledFileWritesNothingAndAFileThatCannotBeWrittenIsReported) {
     AbreEjemplo();
     e_.dialogos.respuestas = {std::nullopt};
-    ASSERT_TRUE(Imprime({"PDF file"}));
+    ASSERT_TRUE(Imprime({kPdf}));
     EXPECT_EQ(e_.dialogos.pedidos.size(), 2u);  // Open, then the PDF file
     EXPECT_TRUE(QDir(dir_.path()).entryList({"*.pdf"}).isEmpty());
     EXPECT_TRUE(e_.mensajes.vistos.empty());
 
     const std::string inalcanzable = dir_.filePath("no such folder/out.pdf").toStdString();
     e_.dialogos.respuestas = {inalcanzable};
-    ASSERT_TRUE(Imprime({"PDF file"}));
+    ASSERT_TRUE(Imprime({kPdf}));
     ASSERT_EQ(e_.mensajes.vistos.size(), 1u);
-    EXPECT_EQ(e_.mensajes.vistos[0].texto, "The file " + inalcanzable + " could not be written.");
-    EXPECT_EQ(e_.mensajes.vistos[0].titulo, "Error");
+    if (document::kIdioma == document::Idioma::ENG) {
+        EXPECT_EQ(e_.mensajes.vistos[0].texto, "The file " + inalcanzable + " could not be written.");
+        EXPECT_EQ(e_.mensajes.vistos[0].titulo, "Error");
+    }
     EXPECT_EQ(e_.mensajes.vistos[0].icono, platform::Icon::Exclamation);
 }
 

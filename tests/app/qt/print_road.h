@@ -110,7 +110,7 @@ protected:
     }
 
     main_test::Escritorio e_;
-    platform::qt::QtPrinters impresoras_;
+    platform::qt::QtPrinters impresoras_{app::kImpresoraPdf()};
     QTemporaryDir dir_;
     std::unique_ptr<app::FormMain> f_;
     std::function<void()> dejarEventos_;
