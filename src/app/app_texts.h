@@ -124,6 +124,12 @@ inline constexpr Texto Intercalar{"Collate", "Intercalar", "Sortieren"};        
 inline constexpr Texto MarcoImpresora{"Printer", "Impresora", "Drucker"};                // caption box of Shape1(0)
 inline constexpr Texto MarcoPaginas{"Pages", "P\xE1ginas", "Seitenbereich"};             // caption box of Shape1(1)
 
+// The printer that writes a PDF file, last in the printer list; the file it could not
+// write is named between the two parts of its message.
+inline constexpr Texto ImpresoraPdf{"PDF file", "Archivo PDF", "PDF-Datei"};
+inline constexpr Texto PdfNoEscrito{"The file ", "No se pudo escribir el archivo ", "Die Datei "};
+inline constexpr Texto PdfNoEscritoFin{" could not be written.", ".", " konnte nicht geschrieben werden."};
+
 // Messages (exclamation icon) and their title.
 inline constexpr Texto ErrorTitulo{"Error", "Error", "Fehler"};
 inline constexpr Texto CopiasInvalidas{"The number of copies isn't valid. Max. 1999 copies.",

@@ -210,11 +210,8 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
 }
 
 namespace {
-constexpr document::Texto kTituloError{"Error", "Error", "Fehler"};
 std::string TextoNoEscrito(const std::string& archivo) {
-    constexpr document::Texto partes[2] = {{"The file ", "No se pudo escribir el archivo ", "Die Datei "},
-                                           {" could not be written.", ".", " konnte nicht geschrieben werden."}};
-    return partes[0]() + archivo + partes[1]();
+    return textos::impresion::PdfNoEscrito() + archivo + textos::impresion::PdfNoEscritoFin();
 }
 }  // namespace
 
@@ -266,7 +263,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
     if (!archivo.empty() && hoja.failed())
-        mensajes.show(TextoNoEscrito(archivo), kTituloError(), platform::Icon::Exclamation, platform::Buttons::Ok);
+        mensajes.show(TextoNoEscrito(archivo), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 // --- The dialog -----------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "app/app_texts.h"
 #include "document/language.h"
 #include "platform/desktop.h"
 #include "platform/surface.h"
@@ -98,7 +99,7 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
                      const std::function<void()>& reajustaVista);
 
 // The printer that writes a PDF file, last in the printer list.
-inline constexpr document::Texto kImpresoraPdf{"PDF file", "Archivo PDF", "PDF-Datei"};
+inline constexpr const document::Texto& kImpresoraPdf = textos::impresion::ImpresoraPdf;
 
 // The file the "PDF file" printer proposes: the worksheet's file with ".pdf" for its
 // extension, else its title (letters no file name may hold become "_") with ".pdf".

@@ -3,7 +3,7 @@
 # compared by any test): tests/screenshots/<window>_<IDIOMA>.png.
 #   tests/screenshots/take.sh BUILD_DIR     (a build configured with -DWITH_VARIANTS=ON)
 # Runs each program under its own Xvfb display with the openbox window manager and
-# drives it with xdotool as a user would. The print dialog needs a printer.
+# drives it with xdotool as a user would.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,8 +43,8 @@ shoot() { # idioma program
   start=$(window "Pandrile MIRT")
   sleep 1
   import -window root "$here/start_window_$idioma.png"
-  # Open the chemistry example (option 2) and ask to print it.
-  xdotool mousemove --window "$start" 380 110 click 1
+  # Open the build's chemistry example (option 2), then File > Print.
+  xdotool mousemove --window "$start" 362 107 click 1
   sleep 3
   xdotool key ctrl+p
   sleep 2

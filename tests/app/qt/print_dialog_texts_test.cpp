@@ -15,6 +15,7 @@
 #include "app/print_dialog.h"
 #include "app/qt/dialog_test_app.h"
 #include "app/qt/texts_cases.h"
+#include "platform/qt/qt_desktop.h"
 #include "wizard/dialog_frame.h"
 #include "wizard/qt/texts_fit.h"
 
@@ -83,6 +84,15 @@ TEST(PrintDialogTexts, CaptionsOfTheBuildLanguage) {
     t.dlg.Option2->setChecked(true);
     EXPECT_EQ(texts_fit::TextosCortados(t.dlg), std::vector<std::string>{});
     t.dlg.CmdCancelar_Click();
+}
+
+// The printer that writes a PDF file stands last in the real printer list, named in the
+// build's language.
+TEST(PrintDialogTexts, PdfPrinterName) {
+    platform::qt::QtPrinters impresoras(app::kImpresoraPdf());
+    const auto nombres = impresoras.deviceNames();
+    ASSERT_FALSE(nombres.empty());
+    EXPECT_EQ(nombres.back(), (Esperado{"PDF file", "Archivo PDF", "PDF-Datei"}.cp1252()));
 }
 
 TEST(PrintDialogTexts, MessagesOfARefusedChoice) {
