@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/button_art.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
 #include "app/start_window.h"
@@ -186,6 +187,29 @@ TEST_F(VentanaPrincipal, ClicksSelectOneProblemAtATime) {
     EXPECT_EQ(f->TagLienzo, "Normal");
     f->Picture1_MouseDown(Qt::LeftButton, f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
     EXPECT_EQ(f->Seleccionadas(), 0);
+}
+
+TEST_F(VentanaPrincipal, EditAreaShowsTheOwnPointerAndButtonsTheirOwnArt) {
+    Abre();
+    Llena(3);
+    const auto& m = engine::Motor();
+    f->Picture1_MouseMove(1500, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->lienzo()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f->lienzo()->cursor().hotSpot(), QPoint(1, 1));
+    f->Picture1_MouseMove(f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->lienzo()->cursor().shape(), Qt::ArrowCursor);
+
+    auto mismo = [](QWidget* w, int k, int aspecto) {
+        QImage visto = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage arte = app::ImagenBotonBarra(k, aspecto, "", w->devicePixelRatioF())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        return visto.size() == arte.size() && visto.copy(0, 0, visto.width(), 34) == arte.copy(0, 0, arte.width(), 34);
+    };
+    f->BotonActivo[2] = false;
+    f->ActualizarBotones();
+    EXPECT_TRUE(mismo(f->botonBarra(2), 2, app::Desactivado));
+    EXPECT_TRUE(mismo(f->botonBarra(0), 0, app::Normal));
 }
 
 TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
