@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "platform/qt/qt_fonts.h"
+#include "wizard/dialog_frame.h"
 
 namespace wizard {
 
@@ -111,7 +112,7 @@ void Etiqueta(QPainter& p, const QRect& r, const QString& texto) {
 }
 
 QPixmap VistaSoluciones(int indice, bool ingles) {
-    QImage img(112, 132, QImage::Format_RGB32);
+    QImage img = LienzoNitido(112, 132, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     const int x = 6, ancho = 84;
@@ -152,7 +153,7 @@ QPixmap VistaSoluciones(int indice, bool ingles) {
 }
 
 QPixmap VistaPagina(int indice) {
-    QImage img(60, 80, QImage::Format_RGB32);
+    QImage img = LienzoNitido(60, 80, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     DibujaHoja(p, QRect(2, 2, 54, 74));
