@@ -212,6 +212,22 @@ TEST_F(VentanaPrincipal, EditAreaShowsTheOwnPointerAndButtonsTheirOwnArt) {
     EXPECT_TRUE(mismo(f->botonBarra(0), 0, app::Normal));
 }
 
+#ifdef PROGRAM_DIR
+TEST_F(VentanaPrincipal, UsersManualOpensThePdfBesideTheProgram) {
+    Abre();
+    const std::string antes = engine::Motor().CarpetaPrograma;
+    engine::Motor().CarpetaPrograma = PROGRAM_DIR;
+    f->mnu_Help_Manual_Click();
+    engine::Motor().CarpetaPrograma = antes;
+    ASSERT_EQ(e.shell.abiertos.size(), 1u);
+    const QFileInfo manual(QString::fromStdString(e.shell.abiertos[0]));
+    EXPECT_EQ(manual.fileName(), "Manual_PMIRT17.pdf");
+    EXPECT_TRUE(manual.isFile());
+    EXPECT_GT(manual.size(), 100000);
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+}
+#endif
+
 TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
     Abre();
     Llena(4);
