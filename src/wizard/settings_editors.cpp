@@ -183,7 +183,7 @@ QPixmap ImagenVistaPrevia(int indice, bool ingles) {
 // --- Colour strip -------------------------------------------------------------------
 
 TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
-    : QWidget(padre), dibujo_(kAnchoTira, kAltoTira, QImage::Format_RGB32) {
+    : QWidget(padre), dibujo_(LienzoNitido(kAnchoTira, kAltoTira, QImage::Format_RGB32)) {
     setObjectName(QStringLiteral("Picture2"));
     setFixedSize(kAnchoTira, kAltoTira);
     dibujo_.fill(Qt::white);
@@ -204,8 +204,10 @@ TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
 }
 
 std::int32_t TiraColores::Punto(int x, int y) const {
-    if (!dibujo_.rect().contains(x, y)) return -1;
-    const QRgb c = dibujo_.pixel(x, y);
+    if (!QRect(0, 0, kAnchoTira, kAltoTira).contains(x, y)) return -1;
+    // The strip is drawn at the screen's pixel ratio; read the pixel under the point.
+    const qreal r = dibujo_.devicePixelRatio();
+    const QRgb c = dibujo_.pixel(static_cast<int>(x * r), static_cast<int>(y * r));
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
