@@ -189,17 +189,18 @@ void FlechasCirculares(QPainter& p, const Tinta& t, QPointF c, double r) {
     const QRectF caja(c.x() - r, c.y() - r, 2 * r, 2 * r);
     const QColor verde(64, 172, 72), verdeOscuro(28, 118, 40);
     for (int i = 0; i < 2; ++i) {
-        const double desde = 100 + 180 * i;  // degrees, counter-clockwise from 3 o'clock
-        const double arco = 125;
+        const double desde = 15 + 180 * i;  // degrees, counter-clockwise from 3 o'clock
+        const double arco = 115;
         QPainterPath eje;
         eje.arcMoveTo(caja, desde);
         eje.arcTo(caja, desde, arco);
-        QPainterPath banda = Banda(eje, 3.2);
+        QPainterPath banda = Banda(eje, 2.9);
         // The head at the arc's end, pointing along the arc.
         const double fin = (desde + arco) * M_PI / 180;
         const QPointF extremo(c.x() + r * std::cos(fin), c.y() - r * std::sin(fin));
-        const double tangente = std::atan2(std::cos(fin), std::sin(fin));  // screen y grows down
-        banda = banda.united(Punta(extremo + QPointF(std::cos(tangente), std::sin(tangente)) * 3.6, tangente, 6.4, 7.6));
+        // Direction of travel at the end (counter-clockwise, screen y grows down).
+        const double tangente = std::atan2(-std::cos(fin), -std::sin(fin));
+        banda = banda.united(Punta(extremo + QPointF(std::cos(tangente), std::sin(tangente)) * 4.2, tangente, 6.0, 7.8));
         Forma(p, t, banda.simplified(), t.grad(c.y() - r, c.y() + r, verde, verdeOscuro), 1.0);
     }
 }
