@@ -47,7 +47,7 @@ const Caso kDialogos[] = {
      [] { return Ventana{std::make_unique<app::frmImprimir>(parametros, impresoras, mensajes, eventos, 1), "Image8_1", "Image8_2"}; }},
     {"Properties",
      [] { return Ventana{std::make_unique<wizard::FrmPropCol>(nullptr, document::Actual()), "Image8_1", "Image8_2"}; }},
-    {"Wizard", [] { return Ventana{std::make_unique<wizard::FrmWizard>(ajustes, mensajes), "Image3_1", "Image3_2"}; }},
+    {"Wizard", [] { return Ventana{std::make_unique<wizard::FrmWizard>(ajustes, mensajes, "Test App"), "Image3_1", "Image3_2"}; }},
 };
 
 class MarcoDialogo : public ::testing::TestWithParam<Caso> {
