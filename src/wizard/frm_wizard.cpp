@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
+#include "platform/qt/qt_desktop.h"
 #include "wizard/dialog_frame.h"
 #include "wizard/frm_wizard_parts.h"
 #include "wizard/settings_editors.h"
@@ -561,7 +561,7 @@ void FrmWizard::Form_Load() {
     // The subjects and their pictures, three to a row.
     asignaturas_ = ListaAsignaturas();
     imageAsig_.assign(asignaturas_.size() + 1, nullptr);
-    const QString carpeta = QCoreApplication::applicationDirPath();
+    const QString carpeta = platform::qt::DataFolder();
     for (std::size_t i = 1; i <= asignaturas_.size(); ++i) {
         const std::string& s = asignaturas_[i - 1];
         auto* l = new QLabel(frame1_[2]);
