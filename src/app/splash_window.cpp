@@ -11,6 +11,7 @@
 #include "app/app_texts.h"
 #include "app/main_logic.h"
 #include "platform/cp1252.h"
+#include "wizard/dialog_frame.h"
 
 namespace app {
 
@@ -35,7 +36,7 @@ QFont Arial(int px, bool negrita = false) {
 
 // A flask with a coloured liquid: the program's picture.
 QImage ImagenMatraz() {
-    QImage img(120, 150, QImage::Format_ARGB32_Premultiplied);
+    QImage img = wizard::LienzoNitido(120, 150);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
