@@ -144,12 +144,13 @@ void FormMain::Form_Deactivate() { Enganchado = false; }
 void FormMain::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) {
-        activada_ = true;
-        Form_Activate();
-    } else {
-        Form_Deactivate();
-    }
+    // Qt calls us in the middle of switching the active window and goes on to tell the
+    // other windows afterwards. The activation closes the splash and composes pages,
+    // letting events run, so it waits until Qt has finished the switch.
+    const bool activa = isActiveWindow();
+    if (activa) activada_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, activa] { activa ? Form_Activate() : Form_Deactivate(); }, Qt::QueuedConnection);
 }
 
 void FormMain::showEvent(QShowEvent* e) {

@@ -1,0 +1,134 @@
+// The main window on a desktop: what runs when a window manager switches the active
+// window, the first paint, and the progress shown while a long worksheet is composed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_dialogs.h"
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/start_window.h"
+#include "dialog_test_app.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "main_window_fakes.h"
+
+using app::FormMain;
+
+namespace {
+
+class VentanaEnEscritorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        app::Estado().LineaComandos.clear();
+        app::InicioHecho = true;
+        dejarEventos_ = engine::Motor().DejarEventos;
+        // Events run during long work as in the program.
+        engine::Motor().DejarEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        doc = std::make_unique<document::Documento>();
+        doc->TituloApp = app::TituloAplicacion();
+    }
+    void TearDown() override {
+        f.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::Estado().LineaComandos.clear();
+        engine::Motor().PaginaPantalla = nullptr;
+        engine::Motor().NumMarcas = 0;
+        engine::Motor().DejarEventos = dejarEventos_;
+    }
+
+    FormMain& Abre() {
+        f = std::make_unique<FormMain>(*doc, e.srv);
+        f->resize(1000, 800);
+        f->show();
+        return *f;
+    }
+
+    // A saved worksheet of n problems in dir.
+    std::string Guarda(const QTemporaryDir& dir, int n) {
+        auto& c = doc->Coleccion;
+        c = {};
+        c.NumProblemas = n;
+        c.ProIni = 1;
+        c.ProSuf = ")";
+        for (int i = 1; i <= n; ++i) {
+            auto& p = doc->Problemas[i];
+            p = {};
+            p.Modulo = "SUDE_CHEM_FIN";
+            p.Rutina = 2;
+            p.ItemsProblema = 3;
+            p.TotalTipo = static_cast<std::int16_t>(n);
+            p.IndiceTipo = static_cast<std::int16_t>(i);
+            p.Enunciado = "Problem " + std::to_string(i) + ": write the formula of water.&LF";
+            p.Solucion = "H_2O&LF";
+        }
+        doc->NombreArchivo = dir.path().toStdString() + "/sheet.col";
+        EXPECT_TRUE(doc->SaveFile());
+        return doc->NombreArchivo;
+    }
+
+    // Runs f inside an event handler of a running event loop, as the window system's
+    // events are delivered in the program.
+    static void DesdeElBucle(const std::function<void()>& fn) {
+        QEventLoop bucle;
+        QTimer::singleShot(0, &bucle, [&] {
+            fn();
+            bucle.quit();
+        });
+        bucle.exec();
+    }
+
+    main_test::Escritorio e;
+    std::function<void()> dejarEventos_;
+    std::unique_ptr<document::Documento> doc;
+    std::unique_ptr<FormMain> f;
+};
+
+}  // namespace
+
+// The window manager activating the main window while the splash is the active window:
+// Qt then tells the splash it lost the activation, so the splash must still exist when
+// the main window's handler returns, and the file of the command line opens afterwards.
+TEST_F(VentanaEnEscritorio, ActivationWorkWaitsUntilQtHasSwitchedWindows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ruta = Guarda(dir, 30);
+    doc = std::make_unique<document::Documento>();
+    doc->TituloApp = app::TituloAplicacion();
+    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    Abre();
+    app::MuestraSplash([] {});
+    QPointer<QWidget> splash = app::SplashInicio();
+    ASSERT_TRUE(splash);
+    QApplication::setActiveWindow(splash);
+
+    bool splashDuranteElCambio = false;
+    size_t pendientesDuranteElCambio = 0;
+    DesdeElBucle([&] {
+        QApplication::setActiveWindow(f.get());
+        splashDuranteElCambio = !splash.isNull();
+        pendientesDuranteElCambio = f->ArchivosPendientes.size();
+    });
+    EXPECT_TRUE(splashDuranteElCambio);
+    EXPECT_EQ(pendientesDuranteElCambio, 1u);
+
+    for (int i = 0; i < 50 && (splash || doc->Coleccion.NumProblemas == 0); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(doc->NombreArchivo, ruta);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 30);
+    EXPECT_TRUE(f->ArchivosPendientes.empty());
+}
