@@ -148,9 +148,16 @@ void FormMain::changeEvent(QEvent* e) {
     // other windows afterwards. The activation closes the splash and composes pages,
     // letting events run, so it waits until Qt has finished the switch.
     const bool activa = isActiveWindow();
+    const bool primera = activa && !activada_;
     if (activa) activada_ = true;
     QMetaObject::invokeMethod(
-        this, [this, activa] { activa ? Form_Activate() : Form_Deactivate(); }, Qt::QueuedConnection);
+        this,
+        [this, activa, primera] {
+            // The window is painted before the first work that may keep it busy.
+            if (primera) repaint();
+            activa ? Form_Activate() : Form_Deactivate();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormMain::showEvent(QShowEvent* e) {
@@ -160,6 +167,7 @@ void FormMain::showEvent(QShowEvent* e) {
     QTimer::singleShot(200, this, [this] {
         if (!activada_ && isVisible()) {
             activada_ = true;
+            repaint();
             Form_Activate();
         }
     });

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/app_dialogs.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
+#include "app/services.h"
 #include "app/start_window.h"
 #include "dialog_test_app.h"
 #include "document/worksheet.h"
@@ -131,4 +134,126 @@ TEST_F(VentanaEnEscritorio, ActivationWorkWaitsUntilQtHasSwitchedWindows) {
     EXPECT_EQ(doc->NombreArchivo, ruta);
     EXPECT_EQ(doc->Coleccion.NumProblemas, 30);
     EXPECT_TRUE(f->ArchivosPendientes.empty());
+}
+
+namespace {
+
+// Counts the paintings of one widget.
+class Pinturas : public QObject {
+public:
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint) ++veces;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The window shows its page area before the activation's work starts composing.
+TEST_F(VentanaEnEscritorio, PageAreaIsPaintedBeforeTheFirstComposition) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ruta = Guarda(dir, 30);
+    doc = std::make_unique<document::Documento>();
+    doc->TituloApp = app::TituloAplicacion();
+    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    f = std::make_unique<FormMain>(*doc, e.srv);
+    Pinturas area;
+    f->centralWidget()->installEventFilter(&area);
+    int pintadasAlComponer = -1;
+    engine::Motor().DejarEventos = [&] {
+        if (pintadasAlComponer < 0) pintadasAlComponer = area.veces;
+    };
+    f->resize(1000, 800);
+    DesdeElBucle([&] {
+        f->show();
+        QApplication::setActiveWindow(f.get());
+    });
+    for (int i = 0; i < 50 && doc->Coleccion.NumProblemas == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 30);
+    EXPECT_GT(pintadasAlComponer, 0);
+    f->centralWidget()->removeEventFilter(&area);
+}
+
+// A long worksheet: the progress label changes no more often than every 50 ms and ends
+// on the page shown; the page view is painted once, when the page is finished, even when
+// something asks for it while the work goes on.
+TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
+    Abre();
+    QCoreApplication::processEvents();
+    Pinturas pagina;
+    f->lienzo()->installEventFilter(&pagina);
+    QElapsedTimer reloj;
+    std::vector<std::pair<qint64, QString>> cambios;
+    int pintadasDurante = 0;
+    bool enTrabajo = false;
+    engine::Motor().DejarEventos = [&] {
+        // Slow work, with a window that wants its page repainted all the while.
+        QThread::usleep(100);
+        f->lienzo()->update();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (enTrabajo) pintadasDurante = pagina.veces;
+        const QString t = f->etiquetaPagina()->text();
+        if (cambios.empty() || cambios.back().second != t) cambios.push_back({reloj.elapsed(), t});
+    };
+    auto& c = doc->Coleccion;
+    c = {};
+    c.NumProblemas = 240;
+    c.ProIni = 1;
+    for (int i = 1; i <= c.NumProblemas; ++i) {
+        auto& p = doc->Problemas[i];
+        p = {};
+        p.Modulo = "SUDE_CHEM_FIN";
+        p.Enunciado = "Problem " + std::to_string(i) + "&LF&LF&LF&LF&LF&LF&LF&LF";
+    }
+    reloj.start();
+    enTrabajo = true;
+    pagina.veces = 0;
+    ASSERT_TRUE(doc->ComponerColeccion(1));
+    enTrabajo = false;
+    const qint64 total = reloj.elapsed();
+    ASSERT_GT(doc->NPaginas, 20);
+
+    EXPECT_EQ(pintadasDurante, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pagina.veces, 1);
+    EXPECT_EQ(f->etiquetaPagina()->text().toStdString(), "Pag. 1/" + std::to_string(doc->NPaginas));
+    ASSERT_GE(cambios.size(), 2u);
+    EXPECT_LE(static_cast<qint64>(cambios.size()), total / 50 + 3) << total << " ms";
+    for (size_t i = 2; i < cambios.size(); ++i)
+        EXPECT_GE(cambios[i].first - cambios[i - 1].first, 45) << cambios[i].second.toStdString();
+
+    // Zooming draws the page while events run: the view waits for the whole page.
+    pagina.veces = 0;
+    enTrabajo = true;
+    f->mnu_zoom_Click(1.5);
+    enTrabajo = false;
+    EXPECT_EQ(pintadasDurante, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pagina.veces, 1);
+    f->lienzo()->removeEventFilter(&pagina);
+}
+
+// The engine's hook runs the pending events at most every 50 ms, however often it is
+// called.
+TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
+    int tandas = 0;
+    bool pendiente = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 220) {
+        if (!pendiente) {
+            pendiente = true;
+            QTimer::singleShot(0, [&] {
+                pendiente = false;
+                ++tandas;
+            });
+        }
+        app::DejarEventos();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(tandas, 3);
+    EXPECT_LE(tandas, 6);
 }
