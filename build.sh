@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
   xvfb xauth
+  openbox xdotool x11-utils imagemagick python3
 )
 
 install_missing() {
@@ -52,7 +53,10 @@ case "$cmd" in
     install_missing
     echo "== build and test"
     configure_build build/debug -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -LE desktop)
+
+    echo "== desktop smoke test (Xvfb, openbox, xdotool)"
+    tests/desktop/smoke_test.sh build/debug/chemsheets
 
     echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
     # -O1 keeps the exhaustive property tests quick enough under the sanitizers.
