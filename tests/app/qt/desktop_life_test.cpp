@@ -257,3 +257,24 @@ TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
     EXPECT_GE(tandas, 3);
     EXPECT_LE(tandas, 6);
 }
+
+// The start window's timer fires while a worksheet is being composed (events run then):
+// the start window comes once the work is done, not inside it and not never.
+TEST_F(VentanaEnEscritorio, StartWindowDueDuringWorkComesAfterIt) {
+    app::InicioHecho = false;
+    Abre();
+    int veces = 0;
+    f->inicio = [&] {
+        ++veces;
+        EXPECT_FALSE(doc->Ocupado);
+        return std::string();
+    };
+    doc->Ocupado = true;
+    f->Timer6_Timer();
+    EXPECT_EQ(veces, 0);
+    doc->Ocupado = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (veces == 0 && reloj.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(veces, 1);
+}
