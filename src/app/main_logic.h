@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "document/language.h"
 #include "document/types.h"
 
 namespace app {
 
 // Build constants.
-inline constexpr const char* IDIOMA = "ENG";
-inline constexpr const char* EDICION = "QUEN";
+using document::EDICION;
+using document::IDIOMA;
 inline constexpr const char* IDPROD = "PMIRT17";
 // Title of the settings store and of message boxes given no title.
 inline constexpr const char* kNombreAplicacion = "Pandrile MIRT";

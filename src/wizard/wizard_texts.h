@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "document/language.h"
+
 class QWidget;
 
 namespace wizard {
 
 // The build language of the wizard's texts.
-inline constexpr const char* IdiomaAsistente = "ENG";
+inline constexpr const char* IdiomaAsistente = document::IDIOMA;
 
 // Texts of the two page-number lists, in the order top, bottom, left, center, right,
 // odd-right-even-left, odd-left-even-right.
