@@ -101,14 +101,16 @@ start() { # args of the program; sets $reaper and $statuses
   pids+=($reaper)
 }
 
-# The first visible window whose title matches the pattern (and, when given, is W x H).
-window() { # pattern [WxH]
-  local deadline=$((SECONDS + 20)) w g
+# The first visible window whose title matches the pattern; with "owned", only a window
+# that belongs to another one (a dialog of the main window, not the splash).
+window() { # pattern [owned]
+  local deadline=$((SECONDS + 20)) w
   while [ $SECONDS -lt $deadline ]; do
     for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-      if [ -z "${2:-}" ]; then echo "$w"; return 0; fi
-      g=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
-      [ "$g" = "$2" ] && { echo "$w"; return 0; }
+      if [ -z "${2:-}" ] || xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then
+        echo "$w"
+        return 0
+      fi
     done
     sleep 0.1
   done
@@ -172,7 +174,7 @@ ended 2
 echo "smoke: no worksheet: the start window's chemistry example, a page, the print dialog"
 start
 w=$(window "^$(quote "$app_title")\$") || fail "no main window"
-s=$(window "^Pandrile MIRT\$" 720x285) || fail "no start window"
+s=$(window "^Pandrile MIRT\$" owned) || fail "no start window"
 # The chemistry example is the third option: its picture at (330, 75), 64 pixels wide.
 xdotool mousemove --window "$s" 362 107 click 1
 w=$(window "$(main_with "$chem")") || fail "the chemistry example did not open"
