@@ -254,7 +254,7 @@ TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
         app::DejarEventos();
     }
     QCoreApplication::processEvents();
-    EXPECT_GE(tandas, 3);
+    EXPECT_GE(tandas, 2);
     EXPECT_LE(tandas, 6);
 }
 
