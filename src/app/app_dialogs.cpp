@@ -20,7 +20,7 @@ QPointer<FormSplash>& Splash() {
 }  // namespace
 
 void MuestraAsistente(FormMain* f) {
-    wizard::FrmWizard::Ejecutar(f, *f->srv.ajustes, *f->srv.mensajes);
+    wizard::FrmWizard::Ejecutar(f, *f->srv.ajustes, *f->srv.mensajes, kNombreAplicacion);
 }
 
 void MuestraPropiedades(FormMain* f) { wizard::FrmPropCol::Mostrar(f, f->doc); }

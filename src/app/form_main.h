@@ -184,6 +184,9 @@ private:
     void AsignaCutCopy(bool activo);
     void ActualizaMenuReciente();
     void AbreArchivoOtroProceso(const std::string& ruta);
+    // False, with the message the generators give for it, when the problem's module is
+    // not one this program carries.
+    bool Recreable(const document::TipoProblema& p);
 
     std::map<std::string, QAction*> acciones_;
     QMenu* mnuFile_ = nullptr;
@@ -217,6 +220,7 @@ private:
     bool trabajando_ = false;
     QElapsedTimer relojEtiqueta_;
     std::optional<std::string> etiquetaPendiente_;
+    int guardadosComo_ = 0;  // Save As commands that wrote their file
 
     std::unique_ptr<platform::qt::ScreenSurface> pantalla_;
     std::unique_ptr<platform::qt::ScreenSurface> maqueta_;

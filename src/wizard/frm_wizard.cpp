@@ -108,8 +108,12 @@ std::optional<long long> NumeroInicial(const std::string& t, long long limite) {
 
 // --- The window -----------------------------------------------------------------
 
-FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint), ajustes_(ajustes), mensajes_(mensajes) {
+FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, std::string aplicacion,
+                     QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint),
+      ajustes_(ajustes),
+      mensajes_(mensajes),
+      aplicacion_(std::move(aplicacion)) {
     setObjectName("FrmWizard");
     setFixedSize(AnchoVentana, AltoVentana);
     setModal(true);
@@ -207,8 +211,9 @@ FrmWizard::~FrmWizard() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-bool FrmWizard::Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes) {
-    FrmWizard w(ajustes, mensajes, padre);
+bool FrmWizard::Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes,
+                         const std::string& aplicacion) {
+    FrmWizard w(ajustes, mensajes, aplicacion, padre);
     w.exec();
     return Doc().ColeccionAceptada;
 }
@@ -509,7 +514,7 @@ void FrmWizard::Form_Load() {
     Set2English(this);
     coleccionInicial_ = d.Coleccion;
 
-    const AjustesAsistente a = LeerAjustes(ajustes_, d.TituloApp);
+    const AjustesAsistente a = LeerAjustes(ajustes_, aplicacion_);
     AplicaAjustes(a, d.Coleccion);
 
     // Caption boxes of the pages.

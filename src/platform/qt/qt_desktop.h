@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace platform::qt {
@@ -77,6 +78,11 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
     Answer show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
                 bool defaultNo = false) override;
+
+    // Room a window manager's title bar needs beside the title text (icon, buttons).
+    static constexpr int kMarcoTitulo = 140;
+    // Makes the box at least as wide as its title bar needs.
+    static void MinimoParaTitulo(QMessageBox& m);
 
 private:
     std::string titulo_;

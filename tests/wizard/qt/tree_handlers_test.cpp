@@ -26,7 +26,7 @@ TEST(ArbolDelAsistente, NoEventRunsInsideAClickOrAKeyOnTheTree) {
     });
     wizard_test::AlmacenGrabador almacen;
     wizard_test::MensajesGrabador mensajes;
-    wizard::FrmWizard w(almacen, mensajes);
+    wizard::FrmWizard w(almacen, mensajes, "Test App");
     w.show();
     for (int guard = 0; guard < 8 && w.PasoActual() != 4; ++guard) {
         if (w.PasoActual() == 2 && w.AsignaturaElegida().empty()) w.ImageASIG_Click(1);
