@@ -147,6 +147,21 @@ ended() { # expected number of processes of the program
   fi
 }
 
+# Waits until two pictures of the window in a row are the same (its work done and
+# painted); leaves the last one in the given file.
+settled() { # window id, file
+  local deadline=$((SECONDS + 20)) d
+  import -window "$1" "$2.prev" 2>/dev/null || true
+  while :; do
+    import -window "$1" "$2" 2>/dev/null || true
+    d=$(compare -metric AE "$2.prev" "$2" null: 2>&1 || true)
+    [ "${d%% *}" = "0" ] && return 0
+    [ $SECONDS -lt $deadline ] || return 1
+    mv "$2" "$2.prev"
+    sleep 0.1
+  done
+}
+
 quote() { sed 's/[].[*^$()+?{}|\\]/\\&/g' <<<"$1"; }
 main_with() { echo "^$(quote "$app_title")  -  $(quote "$(basename "$1")")\$"; }
 
@@ -155,7 +170,8 @@ t0=$SECONDS
 echo "smoke: one worksheet on the command line"
 start "$chem"
 w=$(window "$(main_with "$chem")") || fail "no main window with $(basename "$chem")"
-# Still there once the activation's work is done: a key reaches it and nothing ends.
+# Still there once the activation's work is done and the page is shown.
+settled "$w" "$work/one.png" || fail "the window never settled"
 press "$w" Next
 kill -0 "$reaper" 2>/dev/null && xdotool getwindowname "$w" >/dev/null 2>&1 || fail "the program ended by itself"
 close "$w"
@@ -178,7 +194,7 @@ s=$(window "^Pandrile MIRT\$" owned) || fail "no start window"
 # The chemistry example is the third option: its picture at (330, 75), 64 pixels wide.
 xdotool mousemove --window "$s" 362 107 click 1
 w=$(window "$(main_with "$chem")") || fail "the chemistry example did not open"
-import -window "$w" "$work/page1.png"
+settled "$w" "$work/page1.png" || fail "the first page never settled"
 press "$w" Next
 deadline=$((SECONDS + 20))
 while :; do
