@@ -13,8 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
-  xvfb xauth
-  openbox xdotool x11-utils imagemagick python3
+  xvfb xauth openbox xdotool imagemagick x11-utils python3
+  cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info
 )
 
 install_missing() {
@@ -57,6 +57,9 @@ case "$cmd" in
 
     echo "== desktop smoke test (Xvfb, openbox, xdotool)"
     tests/desktop/smoke_test.sh build/debug/chemsheets
+
+    echo "== install into a temporary prefix and start the installed program"
+    tests/desktop/install_test.sh build/debug
 
     echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
     # -O1 keeps the exhaustive property tests quick enough under the sanitizers.

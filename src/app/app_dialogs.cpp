@@ -50,7 +50,8 @@ void ImprimeColeccion(FormMain* f) {
     ParametrosImpresion par;
     if (!frmImprimir::Ejecuta(f, par, *f->srv.impresoras, *f->srv.mensajes, *f->srv.eventos, f->doc.PaginaActual))
         return;
-    Imprimir(par, f->srv.impresoras->current(), [f] { f->AjustaVista(); });
+    Imprimir(par, f->srv.impresoras->current(), *f->srv.dialogos, *f->srv.mensajes, f->UltimaCarpeta,
+             [f] { f->AjustaVista(); });
     f->AjustaVista();
 }
 

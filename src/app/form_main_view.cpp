@@ -231,8 +231,10 @@ void FormMain::GuardarComo() { mnu_File_SaveAs_Click(); }
 
 void FormMain::CambiaPantalla() {
     const QSize tam = platform::qt::PageSizeForZoom(doc.Zoom);
-    if (!pantalla_ || pantalla_->image().size() != tam) {
-        auto nueva = std::make_unique<platform::qt::ScreenSurface>(tam);
+    // Drawn at the screen's pixel ratio, so the page stays sharp on high-density screens.
+    const qreal razon = devicePixelRatioF();
+    if (!pantalla_ || pantalla_->sizePx() != tam || pantalla_->image().devicePixelRatio() != razon) {
+        auto nueva = std::make_unique<platform::qt::ScreenSurface>(tam, razon);
         if (engine::Motor().PaginaPantalla == pantalla_.get()) engine::Motor().PaginaPantalla = nueva.get();
         pantalla_ = std::move(nueva);
     }

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
@@ -205,13 +208,64 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
     d.MostrarPagina();
 }
 
-void Imprimir(const ParametrosImpresion& p, const std::string& impresora,
+namespace {
+constexpr document::Texto kTituloError{"Error", "Error", "Fehler"};
+std::string TextoNoEscrito(const std::string& archivo) {
+    constexpr document::Texto partes[2] = {{"The file ", "No se pudo escribir el archivo ", "Die Datei "},
+                                           {" could not be written.", ".", " konnte nicht geschrieben werden."}};
+    return partes[0]() + archivo + partes[1]();
+}
+}  // namespace
+
+std::string NombrePdf(const document::Documento& d) {
+    if (!d.NombreArchivo.empty()) {
+        std::string r = d.NombreArchivo;
+        const size_t barra = r.find_last_of("/\\");
+        const size_t punto = r.rfind('.');
+        if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) r.erase(punto);
+        return r + ".pdf";
+    }
+    std::string nombre = Recorta(d.Coleccion.Titulo);
+    for (char& c : nombre)
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32)
+            c = '_';
+    return (nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
+}
+
+void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
+              platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista) {
+    document::Documento& d = document::Actual();
     QPrinter printer(QPrinter::HighResolution);
-    if (!impresora.empty()) printer.setPrinterName(Q(impresora));
-    printer.setDocName(Q(document::Actual().Coleccion.Titulo.empty() ? "Worksheet" : document::Actual().Coleccion.Titulo));
+    std::string archivo;
+    if (impresora == kImpresoraPdf()) {
+        platform::FileDialogRequest r;
+        r.title = kImpresoraPdf();
+        r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
+        r.confirmOverwrite = true;
+        r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
+        r.proposedName = NombrePdf(d);
+        // A worksheet from a folder the user cannot write to (the installed examples):
+        // the same name, in a folder that takes it.
+        const QFileInfo propuesto(Q(r.proposedName));
+        if (propuesto.isAbsolute() && !QFileInfo(propuesto.absolutePath()).isWritable()) {
+            r.proposedName = C(propuesto.fileName());
+            if (!QFileInfo(Q(r.folder)).isWritable()) r.folder = C(QDir::homePath());
+        }
+        const auto elegido = dialogos.save(r);
+        if (!elegido) return;
+        archivo = *elegido;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Q(archivo));
+    } else if (!impresora.empty()) {
+        printer.setPrinterName(Q(impresora));
+    }
+    printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
     platform::qt::PrinterSurface hoja(printer);
-    ImprimirPaginas(p, document::Actual(), hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+    ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+    // A spooler reports its own troubles; a file that is not there would go unnoticed.
+    if (!archivo.empty() && hoja.failed())
+        mensajes.show(TextoNoEscrito(archivo), kTituloError(), platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 // --- The dialog -----------------------------------------------------------------------
@@ -225,8 +279,7 @@ constexpr int kAltoVentana = 386;
 // Sheets of a print job: collated, two sets of 1 2 3 (1 on top); not collated, three
 // stacks of two copies of one page each.
 QImage ImagenIntercalar(bool intercalar) {
-    QImage img(112, 44, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = wizard::LienzoNitido(112, 44);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QFont f("Arial");
@@ -243,10 +296,10 @@ QImage ImagenIntercalar(bool intercalar) {
     };
     if (intercalar) {
         for (int pila = 0; pila < 2; ++pila)
-            for (int n = 3; n >= 1; --n) hoja(6 + pila * 54 + (n - 1) * 7, 4 + (n - 1) * 5, n);
+            for (int n = 3; n >= 1; --n) hoja(6 + pila * 54 + (n - 1) * 8, 2 + (n - 1) * 7, n);
     } else {
         for (int n = 1; n <= 3; ++n)
-            for (int k = 1; k >= 0; --k) hoja(2 + (n - 1) * 36 + k * 6, 8 + k * 5, n);
+            for (int k = 1; k >= 0; --k) hoja(2 + (n - 1) * 36 + k * 9, 4 + k * 8, n);
     }
     return img;
 }
@@ -274,6 +327,12 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     auto* Image7 = new QLabel(this);
     Image7->setPixmap(QPixmap::fromImage(wizard::ImagenBarraTitulo(W, kAltoTitulo)));
     Image7->setGeometry(0, 0, W, kAltoTitulo);
+    for (int i = 1; i <= 2; ++i) {
+        auto* Image8 = new QLabel(this);
+        Image8->setObjectName(QStringLiteral("Image8_%1").arg(i));
+        Image8->setPixmap(QPixmap::fromImage(wizard::ImagenExtremoBarra(kAltoTitulo, i == 2)));
+        Image8->setGeometry(i == 1 ? 0 : W - 4, 0, 6, kAltoTitulo);
+    }
     auto* Label4 = new QLabel("Print", this);
     QFont titulo("Arial");
     titulo.setPixelSize(14);
@@ -281,6 +340,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     Label4->setFont(titulo);
     Label4->setStyleSheet("color: rgb(64, 64, 128); background: transparent;");
     Label4->setGeometry(12, 0, W - 60, kAltoTitulo);
+    Label4->raise();
     auto* drag = new wizard::ArrastreTitulo(this);
     drag->vigila(Image7);
     drag->vigila(Label4);
@@ -289,18 +349,20 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     connect(Label6, &wizard::MarcaCerrar::clicked, this, &frmImprimir::CmdCancelar_Click);
 
     // Group outlines (their places only: the caption boxes are drawn around them).
-    const QRect Shape1[2] = {QRect(33, 70, W - 66, 76), QRect(33, 200, W - 66, 86)};
+    const QRect Shape1[2] = {QRect(33, 70, W - 66, 76), QRect(33, 200, W - 66, 96)};
 
     // Background, drawn once.
-    fondo_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    fondo_ = wizard::LienzoNitido(width(), height());
     fondo_.fill(Qt::white);
     {
         QPainter p(&fondo_);
         wizard::PintaFondoRayado(p, W, 384, 382);
         const char* titulos[2] = {"Printer", "Pages"};
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 2; ++k) {
             wizard::DibujaMarcoTitulo(p, Shape1[k].left() - 20, Shape1[k].top() - 30, Shape1[k].width() + 42,
                                       Shape1[k].height() + 52, titulos[k], true);
+            wizard::DibujaContornoGrupo(p, Shape1[k]);
+        }
         // Window outline (Shape2).
         p.setPen(QColor(130, 138, 170));
         p.drawRect(0, 0, W + 1, kAltoVentana - 1);

@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "platform/qt/qt_fonts.h"
+#include "wizard/dialog_frame.h"
 
 namespace wizard {
 
@@ -111,7 +112,7 @@ void Etiqueta(QPainter& p, const QRect& r, const QString& texto) {
 }
 
 QPixmap VistaSoluciones(int indice, bool ingles) {
-    QImage img(112, 132, QImage::Format_RGB32);
+    QImage img = LienzoNitido(112, 132, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     const int x = 6, ancho = 84;
@@ -152,7 +153,7 @@ QPixmap VistaSoluciones(int indice, bool ingles) {
 }
 
 QPixmap VistaPagina(int indice) {
-    QImage img(60, 80, QImage::Format_RGB32);
+    QImage img = LienzoNitido(60, 80, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     DibujaHoja(p, QRect(2, 2, 54, 74));
@@ -182,7 +183,7 @@ QPixmap ImagenVistaPrevia(int indice, bool ingles) {
 // --- Colour strip -------------------------------------------------------------------
 
 TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
-    : QWidget(padre), dibujo_(kAnchoTira, kAltoTira, QImage::Format_RGB32) {
+    : QWidget(padre), dibujo_(LienzoNitido(kAnchoTira, kAltoTira, QImage::Format_RGB32)) {
     setObjectName(QStringLiteral("Picture2"));
     setFixedSize(kAnchoTira, kAltoTira);
     dibujo_.fill(Qt::white);
@@ -203,8 +204,10 @@ TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
 }
 
 std::int32_t TiraColores::Punto(int x, int y) const {
-    if (!dibujo_.rect().contains(x, y)) return -1;
-    const QRgb c = dibujo_.pixel(x, y);
+    if (!QRect(0, 0, kAnchoTira, kAltoTira).contains(x, y)) return -1;
+    // The strip is drawn at the screen's pixel ratio; read the pixel under the point.
+    const qreal r = dibujo_.devicePixelRatio();
+    const QRgb c = dibujo_.pixel(static_cast<int>(x * r), static_cast<int>(y * r));
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 

@@ -204,15 +204,11 @@ while :; do
   [ $SECONDS -lt $deadline ] || fail "the page did not turn"
   sleep 0.1
 done
-if [ -z "$(lpstat -e 2>/dev/null || true)" ] && ! grep -q "PDF file" "$prog"; then
-  # Print is off in a program that knows no printer on a machine that has none.
-  echo "smoke: no printer here: the print dialog cannot open"
-else
-  press "$w" ctrl+p
-  p=$(window "^Print\$") || fail "no print dialog"
-  press "$p" Escape
-  gone "$p" || fail "the print dialog did not close on Escape"
-fi
+# The printer list always holds the PDF file printer, so Print is never off.
+press "$w" ctrl+p
+p=$(window "^Print\$") || fail "no print dialog"
+press "$p" Escape
+gone "$p" || fail "the print dialog did not close on Escape"
 close "$w"
 ended 1
 

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace platform::qt {
@@ -96,6 +97,7 @@ void QtClipboard::clear() {
 std::vector<std::string> QtPrinters::deviceNames() const {
     std::vector<std::string> r;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) r.push_back(FromQString(n));
+    r.push_back(pdf_);
     return r;
 }
 
@@ -222,5 +224,12 @@ Answer QtMessageBoxes::show(const std::string& text, const std::string& title, I
 }
 
 void QtEvents::runPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// ---------------------------------------------------------------------------------
+
+QString DataFolder() {
+    const QString exe = QCoreApplication::applicationDirPath();
+    return QString::fromStdString(platform::DataFolder(exe.toStdString()));
+}
 
 }  // namespace platform::qt
