@@ -366,9 +366,10 @@ void FrmWizard::ActualizaTree() {
     if (lienzo_->isVisible()) lienzo_->setFocus();
 }
 
+// Called from the tree's mouse and key handlers: the new selection is painted when they
+// have returned, no events run inside them.
 void FrmWizard::ActualizaSeleccion() {
     lienzo_->update();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     CompruebaScroll();
     if (lienzo_->isVisible()) lienzo_->setFocus();
 }
