@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/motor.h"
 
@@ -23,7 +26,24 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste);
 std::string SustituyeEscapes(const std::string& texto);
 Color ColorDeNombre(const std::string& valor);
 std::string ExtraeBloque(const std::string& texto, const std::string& abre, const std::string& cierra);
-void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b);
+// Splits "word,a,b"; false when a field is missing or holds no number (then read as 0).
+bool SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b);
+// Whether a text starts (after blanks and a sign) with a number.
+bool TieneNumero(const std::string& texto);
+
+// Where every construct of a text ends, found in one pass: each opener "#" + name + "("
+// (names of two or three characters) is paired with its matching closer "#" + name + ")",
+// nesting counted per name, as ExtraeBloque pairs them. A construct's end depends only on
+// the text after its opener, so the pairs of a text hold for every tail of it too.
+class Cierres {
+public:
+    explicit Cierres(std::string_view texto);
+    // One past the closer of the construct opened at apertura; npos when none is there.
+    size_t Fin(size_t apertura) const;
+
+private:
+    std::vector<std::pair<size_t, size_t>> pares_;
+};
 // The number at the start of a text, read as the platform's Val does.
 double Val(const std::string& texto);
 

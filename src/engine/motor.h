@@ -16,6 +16,8 @@ namespace engine {
 using platform::Color;
 using platform::Surface;
 
+class Cierres;
+
 // The box of one part of a line (twips, relative to the part's origin).
 struct TipoCaja {
     double DesplX = 0;
@@ -29,7 +31,6 @@ struct TipoCaja {
 };
 
 constexpr int MaxCajas = 200;        // boxes of one line: 1..200
-constexpr int MaxPartes = 50;        // constructs in one text
 constexpr int MaxMarcas = 500;       // problem marks on one page
 constexpr int MaxLineas = 10000;     // lines of one page text
 constexpr int MaxProfundidad = 24;   // nesting of constructs inside one line
@@ -44,6 +45,13 @@ struct EstadoMotor {
     long NivelFraccion = 0;
     int Profundidad = 0;             // nesting depth of EscribeLinea calls
     bool CajasAgotadas = false;      // a line asked for more boxes than the table holds
+    // The line piece's closers, shared by both passes of every piece of one line (the
+    // piece's text starts at BaseCierres of the line); null outside the page driver.
+    const Cierres* CierresLinea = nullptr;
+    size_t BaseCierres = 0;
+    // Position in the piece of a construct too big for the box table on its own, which
+    // both passes draw as the error markup; npos when none.
+    size_t ConstructoSinSitio = std::string::npos;
 
     // Start-up tables.
     double PI = 0;

@@ -72,6 +72,22 @@ void FijaGeometria(EstadoMotor& m, const Surface& s) {
     m.MargenIzq = m.MargenDer = m.MargenSup = m.MargenInf = kMargenTwips * m.Zoom;
 }
 
+// Hands the line's pairs of constructs to the line renderer for as long as the line is
+// laid out.
+struct GuardaCierres {
+    GuardaCierres(EstadoMotor& m, const Cierres& c) : m_(m) {
+        m_.CierresLinea = &c;
+        m_.BaseCierres = 0;
+    }
+    ~GuardaCierres() {
+        m_.CierresLinea = nullptr;
+        m_.BaseCierres = 0;
+    }
+    GuardaCierres(const GuardaCierres&) = delete;
+    GuardaCierres& operator=(const GuardaCierres&) = delete;
+    EstadoMotor& m_;
+};
+
 }  // namespace
 
 void ComponePagina(const std::string& texto, double& size, Surface& s) {
@@ -127,6 +143,9 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             m.SangriaIzq = anchoReferencia > 0 ? 0.73 * (mm / 25.4 * 1440) * W / anchoReferencia : 0;
         }
 
+        // The constructs of the line are paired once; every piece reads those pairs.
+        const Cierres cierres(linea);
+        const GuardaCierres guarda(m, cierres);
         std::string ajuste;
         do {
             m.NumCaja = 1;
@@ -155,7 +174,9 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             std::string borrador;
             if (!ajuste.empty()) {
                 EscribeLinea(ajuste, s, borrador);
-                linea = linea.substr(std::min(ajuste.size(), linea.size()));
+                const size_t cortados = std::min(ajuste.size(), linea.size());
+                linea = linea.substr(cortados);
+                m.BaseCierres += cortados;
             } else {
                 EscribeLinea(linea, s, borrador);
             }
