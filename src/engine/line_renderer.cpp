@@ -174,7 +174,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
     double a = 0.574 * h;
     const double ascensoEntrada = s.fontAscent();
     double ascensoActual = ascensoEntrada;
-    const int clase = h < 120 ? 1 : (h < 300 ? 2 : 3);
+    // Size classes by the height at zoom 1, so that signs shift alike at every zoom.
+    const double hClase = m.Zoom > 0 ? h / m.Zoom : h;
+    const int clase = hClase < 120 ? 1 : (hClase < 300 ? 2 : 3);
     const double g = 0.04 * h;
 
     std::vector<Parte> partes{Parte{0, 0, 0, a, h}};
@@ -494,7 +496,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
         // boxes must come out the same in the draw pass.
         if (!dibujo && nivelExterior) {
             const double W = anchoTotal();
-            if (W + m.SangriaIzq + m.MargenIzq + m.MargenDer > m.AnchoPagina) {
+            if (W + m.SangriaIzq + m.MargenIzq + m.MargenDer > m.AnchoPagina + 1e-6 * m.Zoom) {
                 ajuste = posCorte != 0 ? texto.substr(0, posCorte) : texto.substr(0, std::min(n, i + largo));
                 detener = true;
             } else if (romper) {

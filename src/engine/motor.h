@@ -34,6 +34,9 @@ constexpr int MaxCajas = 200;        // boxes of one line: 1..200
 constexpr int MaxMarcas = 500;       // problem marks on one page
 constexpr int MaxLineas = 10000;     // lines of one page text
 constexpr int MaxProfundidad = 24;   // nesting of constructs inside one line
+// Top and bottom of a mark whose line did not fit on the page: above the page, where
+// no click reaches.
+constexpr double MarcaSinExtension = -1;
 
 struct EstadoMotor {
     // Pass and boxes.

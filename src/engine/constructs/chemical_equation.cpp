@@ -77,7 +77,7 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     const std::string fuenteEntrada = s.fontName();
 
     const double h = s.textHeight("Hp");
-    const double pluma = std::max(1.0, 0.05 * h);
+    const double pluma = std::max(TwipsZoom(1), 0.05 * h);
     const double Z = m.Zoom;
 
     const char digito = bloque.size() > 5 ? bloque[5] : '0';

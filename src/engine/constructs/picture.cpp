@@ -52,7 +52,7 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
-    const double p = std::max(1.0, 0.04 * h);
+    const double p = std::max(TwipsZoom(1), 0.04 * h);
 
     // Name between the apostrophes, options around it. Without a pair of
     // apostrophes there is no name: the placeholder is drawn.
@@ -90,8 +90,8 @@ void DibujaImagen(std::string& bloque, Surface& s) {
 
     if (W == 0 || H == 0 || !std::isfinite(W) || !std::isfinite(H)) {
         cargada = false;
-        W = 1440;
-        H = 1080;
+        W = TwipsZoom(1440);
+        H = TwipsZoom(1080);
     }
     if (cargada && !dist) {
         const double Wp = m.ImgBOLN->widthTwips(), Hp = m.ImgBOLN->heightTwips();
@@ -101,8 +101,8 @@ void DibujaImagen(std::string& bloque, Surface& s) {
             H = std::copysign(std::abs(W) * Hp / Wp, H);
         if (!std::isfinite(W) || !std::isfinite(H)) {  // a size beyond any page
             cargada = false;
-            W = 1440;
-            H = 1080;
+            W = TwipsZoom(1440);
+            H = TwipsZoom(1080);
         }
     }
     const double b = H < 0 ? 0 : h;

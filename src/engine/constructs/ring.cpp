@@ -71,9 +71,9 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     const int n = std::clamp(atomos, 3, kMaxLados);
     const double pi = m.PI > 0 ? m.PI : 4.0 * std::atan(1.0);
     const double h = s.textHeight("Hp");
-    const double R = std::max(1.5 * h, 15.0);
-    const double mg = std::max(0.05 * h, 15.0);
-    const double grosor = std::max(0.0323 * h, 15.0);
+    const double R = std::max(1.5 * h, TwipsZoom(15));
+    const double mg = std::max(0.05 * h, TwipsZoom(15));
+    const double grosor = std::max(0.0323 * h, TwipsZoom(15));
     const double eje = 0.574 * h;
     double inset = 0.18 * h;
     if (n == 3) inset *= 1.6;

@@ -19,7 +19,7 @@ void DibujaFilas(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
-    const double g = std::max(1.0, 0.0354 * h);
+    const double g = std::max(TwipsZoom(1), 0.0354 * h);
 
     const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(
         bloque.size() > 5 ? bloque[5] : ' ')));
