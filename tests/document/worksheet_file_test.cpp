@@ -116,7 +116,8 @@ TEST_F(ArchivoCOL, WorkedExampleIsByteExact) {
 
 TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
     Escribe(raiz / "prog" / "img" / "flask.png", std::string("\x89PNG\r\n\x1a\nFLASK", 13));
-    // Names are looked up without regard to case, img first, as the engine shows them.
+    // Each name is saved from the file the engine shows for it: the exact name, in img
+    // or else in temp, before a name that differs only in case.
     Escribe(raiz / "temp" / "Flask.png", "CASE");
     Hoja h;
     Ejemplo(h.d);
@@ -138,8 +139,8 @@ TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
         return nombre + a + b;
     };
     const size_t primero = texto.size() + 2 * 48 + 1;
-    const std::string esperado = texto + entrada("flask.png", primero, 13) + entrada("Flask.png", primero + 13, 13) +
-                                 std::string("\x89PNG\r\n\x1a\nFLASK", 13) + std::string("\x89PNG\r\n\x1a\nFLASK", 13);
+    const std::string esperado = texto + entrada("flask.png", primero, 13) + entrada("Flask.png", primero + 13, 4) +
+                                 std::string("\x89PNG\r\n\x1a\nFLASK", 13) + "CASE";
     EXPECT_EQ(Lee(h.d.NombreArchivo), esperado);
 }
 

@@ -487,3 +487,29 @@ TEST_F(EngineTest, LimitsNeverOverrun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every opener without its closer shows the red "*ERROR*" and then black text; none
+// reads the start of the error text as its own letters or parts.
+TEST_F(EngineTest, EveryUnmatchedOpenerShowsTheRedError) {
+    const char* abridores[] = {"#RAD(", "#SQR(", "#CUR(", "#TDX(", "#TDU(", "#TDD(", "#REC(", "#VEC(", "#VED(",
+                               "#SEG(", "#UDL(", "#SED(", "#AND(", "#ARC(", "#DOL(", "#INT(", "#IMG(", "#UDB(",
+                               "#BCV(", "#BCH(", "#A3V(", "#A6L(", "#A9D(", "#NES(", "#POT(", "#EXP(", "#COC(",
+                               "#DDL(", "#SPB(", "#ATX(", "#TST(", "#RWS(", "#CEQ("};
+    for (const char* abre : abridores) {
+        // The walk goes on after as many characters as the error markup has.
+        const std::string texto = std::string("a") + abre + std::string(31, 'z') + "bc";
+        s.limpia();
+        Dibuja(texto);
+        EXPECT_EQ(s.textoImpreso(), "a*ERROR*bc") << abre;
+        for (const auto& l : s.llamadas) {
+            if (l.tipo != Llamada::Texto) continue;
+            const bool error = std::string("*ERROR").find(l.texto) != std::string::npos;
+            EXPECT_EQ(l.color, error ? platform::Rgb(255, 0, 0) : 0u) << abre << " '" << l.texto << "'";
+        }
+        EXPECT_EQ(s.foreColor(), 0u) << abre;
+    }
+}
+
+}  // namespace

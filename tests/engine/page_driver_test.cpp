@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -230,6 +232,33 @@ TEST_F(PageDriver, AfterAnOverflowOnlyDrawnMarksHaveExtents) {
     EXPECT_NEAR(m.MarcaIniY[1], kMargen + kPaso, 1e-6);
     EXPECT_NEAR(m.MarcaFinY[1], kMargen + 45 * kPaso, 1e-6);
     EXPECT_LE(m.MarcaFinY[1], m.AltoPagina - m.MargenInf);
+}
+
+TEST_F(PageDriver, ConstructsBeyondTheTablesGoOnOnTheNextLine) {
+    // More constructs than the box table holds in one line: nothing is lost, the line
+    // breaks before the construct that finds no room, and nothing overflows.
+    struct Caso {
+        const char* que;
+        std::string construccion;
+        int veces;
+        char letra;  // printed once by each construct
+    } casos[] = {
+        {"51 fractions", "#COC(1#N)(f#COC)", 51, 'f'},
+        {"70 stacked texts of five boxes", "#TST(s#TS)(#ST1(b#ST1)#ST2(c#ST2)#ST3(d#ST3)#TST)", 70, 's'},
+        {"a fraction of fractions beside others", "#COC(#COC(1#N)(f#COC)#N)(#COC(1#N)(f#COC)#COC)", 45, 'f'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::string texto;
+        for (int i = 0; i < c.veces; ++i) texto += c.construccion;
+        Compone("&FS=4:" + texto + "word");
+        EXPECT_FALSE(Motor().PaginaDesbordada);
+        const std::string impreso = s.textoImpreso();
+        const long esperados = c.veces * static_cast<long>(std::count(c.construccion.begin(), c.construccion.end(), c.letra));
+        EXPECT_EQ(std::count(impreso.begin(), impreso.end(), c.letra), esperados);
+        EXPECT_EQ(impreso.substr(impreso.size() - 4), "word");
+        EXPECT_EQ(impreso.find("ERROR"), std::string::npos);
+    }
 }
 
 TEST_F(PageDriver, GeometryByZoomAndSurface) {

@@ -54,15 +54,17 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     const double h = s.textHeight("Hp");
     const double p = std::max(TwipsZoom(1), 0.04 * h);
 
-    // Name between the apostrophes, options around it. Without a pair of
-    // apostrophes there is no name: the placeholder is drawn.
-    const std::string interior = texto::SinBlancos(texto::MayusculasAscii(texto::SinExtremos(bloque, 5, 5)));
-    std::string nombre, opciones = interior;
+    // Name between the apostrophes, options around it. Options are read without
+    // regard to case; the name keeps its own, so that the file shown is the one saved
+    // with the worksheet. Without a pair of apostrophes there is no name: the
+    // placeholder is drawn.
+    const std::string interior = texto::SinBlancos(texto::SinExtremos(bloque, 5, 5));
+    std::string nombre, opciones = texto::MayusculasAscii(interior);
     const std::size_t a1 = interior.find('\'');
     const std::size_t a2 = a1 == std::string::npos ? std::string::npos : interior.find('\'', a1 + 1);
     if (a2 != std::string::npos) {
         nombre = interior.substr(a1 + 1, a2 - a1 - 1);
-        opciones = interior.substr(0, a1) + interior.substr(a2 + 1);
+        opciones = texto::MayusculasAscii(interior.substr(0, a1) + interior.substr(a2 + 1));
     }
     const bool dist = opciones.find("DIST") != std::string::npos;
     const bool marcoPedido = opciones.find("MARCO") != std::string::npos;
@@ -70,22 +72,14 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     double W = LeeMilimetros(opciones, "DXMM") * aTwips;
     double H = LeeMilimetros(opciones, "DYMM") * aTwips;
 
-    // img first, then the worksheet's pictures; an unreadable file in img lets the
-    // one in temp be tried.
+    // The exact name before one differing in case, img before the worksheet's
+    // pictures; a file that cannot be read lets the next one be tried.
     bool cargada = false;
     std::string ruta;
-    if (NombreImagenSeguro(nombre)) {
-        namespace fs = std::filesystem;
-        if (!m.CarpetaPrograma.empty()) {
-            ruta = BuscaEnCarpeta((fs::path(m.CarpetaPrograma) / "img").string(), nombre);
-            cargada = Carga(m.ImgBOLN, ruta);
-        }
-        if (!cargada) {
-            std::string temp = m.CarpetaTemp;
-            if (temp.empty() && !m.CarpetaPrograma.empty()) temp = (fs::path(m.CarpetaPrograma) / "temp").string();
-            ruta = BuscaEnCarpeta(temp, nombre);
-            cargada = Carga(m.ImgBOLN, ruta);
-        }
+    for (const std::string& candidato : CandidatosImagen(nombre, m.CarpetaPrograma, m.CarpetaTemp)) {
+        ruta = candidato;
+        cargada = Carga(m.ImgBOLN, ruta);
+        if (cargada) break;
     }
 
     if (W == 0 || H == 0 || !std::isfinite(W) || !std::isfinite(H)) {
