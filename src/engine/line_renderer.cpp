@@ -167,6 +167,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
         Ytext = s.currentY();
         m.Caja(k0).XInicio = Xtext;
         m.Caja(k0).YInicio = Ytext;
+        // An inner text finds its box measured from the same text (a line piece may
+        // draw only the part of its line that fitted).
+        if (!nivelExterior && m.Caja(k0).TextoCaja != texto) ++m.CajasDesacordes;
     }
     std::string fuenteEnVigor = s.fontName();
     double tamanoRestaurar = s.fontSize();
@@ -262,6 +265,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                     s.setCurrentX(s.currentX() + m.Caja(k).DesplX);
                     if (AlineaEje(tipo) && !enError) s.setCurrentY(Ytext + a - m.Caja(k).Eje);
                     std::string propio;
+                    if (m.Caja(k).TextoCaja != (enError ? MarcadoError(abre, cierra) : bloque)) ++m.CajasDesacordes;
                     if (enError) DibujaError(MarcadoError(abre, cierra), s);
                     else LlamaRenderizador(tipo, bloque, s, propio);
                     s.setCurrentX(X0 + m.Caja(k).DesplX + m.Caja(k).Ancho);

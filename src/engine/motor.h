@@ -55,6 +55,9 @@ struct EstadoMotor {
     // Position in the piece of a construct too big for the box table on its own, which
     // both passes draw as the error markup; npos when none.
     size_t ConstructoSinSitio = std::string::npos;
+    // Boxes the draw pass found measured from another text than the one it draws: the
+    // two passes went out of step. Counted per page; always 0 when the engine is sound.
+    long CajasDesacordes = 0;
 
     // Start-up tables.
     double PI = 0;

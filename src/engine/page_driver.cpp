@@ -108,6 +108,7 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
     m.MarcaPendiente = false;
     m.SangriaIzq = 0;
     m.PaginaDesbordada = false;
+    m.CajasDesacordes = 0;
 
     std::vector<std::string> lineas = PartePorLineas(texto);
 

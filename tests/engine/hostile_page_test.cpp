@@ -30,6 +30,7 @@ TEST(HostilePage, LaysOutWithinAGenerousBound) {
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         EXPECT_LT(segundos, 3.0);
         EXPECT_FALSE(s.llamadas.empty());
+        EXPECT_EQ(m.CajasDesacordes, 0) << "both passes hand out the same boxes";
         m.PaginaPantalla = nullptr;
     }
 }

@@ -30,6 +30,7 @@ Maqueta Compone(const std::string& texto, double zoom) {
     m.ImgBOLN = nullptr;
     double size = 12 * zoom;
     engine::ComponePagina(texto, size, s);
+    EXPECT_EQ(m.CajasDesacordes, 0);
     Maqueta r;
     r.bloque = m.BloqueActual;
     r.marcas = m.NumMarcas;
