@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,9 +42,15 @@ public:
     explicit Cierres(std::string_view texto);
     // One past the closer of the construct opened at apertura; npos when none is there.
     size_t Fin(size_t apertura) const;
+    // The construct opened by the first `abre` at or after desde, as ExtraeBloque cuts it
+    // out of the text's tail from desde (the error markup when there is none or it is
+    // not closed). abre is a tag these pairs know.
+    std::string Bloque(const std::string& texto, const std::string& abre, const std::string& cierra,
+                       size_t desde) const;
 
 private:
     std::vector<std::pair<size_t, size_t>> pares_;
+    std::unordered_map<std::uint32_t, std::vector<size_t>> aperturas_;  // by tag, in order
 };
 // The number at the start of a text, read as the platform's Val does.
 double Val(const std::string& texto);

@@ -248,12 +248,30 @@ Cierres::Cierres(std::string_view t) {
         const size_t largo = (clave >> 24) + 2;
         if (abre) {
             abiertos[clave].push_back(p);
+            aperturas_[clave].push_back(p);
         } else if (auto it = abiertos.find(clave); it != abiertos.end() && !it->second.empty()) {
             pares_.emplace_back(it->second.back(), p + largo);
             it->second.pop_back();
         }
     }
     std::sort(pares_.begin(), pares_.end());
+}
+
+std::string Cierres::Bloque(const std::string& texto, const std::string& abre, const std::string& cierra,
+                            size_t desde) const {
+    bool abridor = false;
+    const std::uint32_t clave = Etiqueta(abre, 0, abridor);
+    if (clave != 0 && abridor && abre.size() == (clave >> 24) + 2) {
+        if (auto it = aperturas_.find(clave); it != aperturas_.end()) {
+            const auto p = std::lower_bound(it->second.begin(), it->second.end(), desde);
+            if (p != it->second.end()) {
+                const size_t fin = Fin(*p);
+                if (fin != std::string::npos) return texto.substr(*p, fin - *p);
+            }
+        }
+        return abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+    }
+    return ExtraeBloque(texto.substr(std::min(desde, texto.size())), abre, cierra);
 }
 
 size_t Cierres::Fin(size_t apertura) const {

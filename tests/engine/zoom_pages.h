@@ -2,7 +2,6 @@
 // plain text), more than a page holds, for comparing layouts at different zooms.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,7 @@ inline std::vector<PaginaDeZoom> PaginasDeZoom() {
     for (const auto& [nombre, entrada] : tipos) {
         std::string t = "&+B&FN=Arial:Worksheet&FN=Times New Roman:&-B&LF&LF";
         for (int k = 1; k <= 30; ++k) {
-            char marca[16];
-            std::snprintf(marca, sizeof marca, "#MARK=%03d", k);
-            t += marca;
+            t += "#MARK=" + std::to_string(1000 + k).substr(1);
             t += "&BC=200;220;255:&FF=REC,20,5.5:&+B" + std::to_string(k) + ".&-B &BC=Blanco:&FF=REC,20,5.5:";
             t += entrada + "&LF&LF";
         }

@@ -30,6 +30,17 @@ inline std::vector<PaginaHostil> PaginasHostiles(size_t bytes = 100000) {
         }
         r.push_back({"deep_fractions", abre + "x" + cierra});
     }
+    // Chemical equations of nine rows inside their last cells: every level looks for
+    // all its cells in the whole rest of the text.
+    {
+        const std::string cabeza = "#CEQ(9'a + b + c + d = e + f + g + h'";
+        std::string abre, cierra;
+        while (abre.size() + cierra.size() + cabeza.size() + 20 <= bytes) {
+            abre += cabeza + "#A99(";
+            cierra += "#A99)#CEQ)";
+        }
+        r.push_back({"deep_equations", abre + "x" + cierra});
+    }
     // Openers of every kind inside each other, none of them closed.
     r.push_back({"deep_unclosed_mix", repite("#SQR(#NES(()#TST(a#TS)(#ST1(#RWS(L#RW1(#A6V(#R1(")});
     r.push_back({"unmatched_openers", repite("#COC(", "#COC)")});
