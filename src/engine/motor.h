@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ struct EstadoMotor {
 
     // Pictures: the holder that loads them, and where they are looked up.
     platform::PictureHolder* ImgBOLN = nullptr;
+    // While a page is laid out, each picture name is looked up and loaded once: a page
+    // that repeats a picture a thousand times reads its file once.
+    struct ImagenVista {
+        std::string ruta;  // empty: none could be loaded
+        double ancho = 0, alto = 0;  // twips, as the holder gave them
+    };
+    bool ComponiendoPagina = false;
+    std::map<std::string, ImagenVista> ImagenesPagina;
     std::string CarpetaPrograma;     // the program folder (holds img/)
     std::string CarpetaTemp;         // the worksheet pictures folder
 

@@ -82,6 +82,22 @@ void FijaGeometria(EstadoMotor& m, const Surface& s) {
     m.MargenIzq = m.MargenDer = m.MargenSup = m.MargenInf = kMargenTwips * m.Zoom;
 }
 
+// Marks the page being laid out for as long as ComponePagina runs (pictures are then
+// looked up once per page).
+struct GuardaPagina {
+    explicit GuardaPagina(EstadoMotor& m) : m_(m) {
+        m_.ComponiendoPagina = true;
+        m_.ImagenesPagina.clear();
+    }
+    ~GuardaPagina() {
+        m_.ComponiendoPagina = false;
+        m_.ImagenesPagina.clear();
+    }
+    GuardaPagina(const GuardaPagina&) = delete;
+    GuardaPagina& operator=(const GuardaPagina&) = delete;
+    EstadoMotor& m_;
+};
+
 // Hands the line's pairs of constructs to the line renderer for as long as the line is
 // laid out.
 struct GuardaCierres {
@@ -102,6 +118,7 @@ struct GuardaCierres {
 
 void ComponePagina(const std::string& texto, double& size, Surface& s) {
     EstadoMotor& m = Motor();
+    const GuardaPagina pagina(m);
     if (size <= 0) size = 5 * m.Zoom;
     m.ColorTrazo = 0;
     m.NumMarcas = 0;

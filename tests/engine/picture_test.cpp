@@ -201,6 +201,21 @@ TEST_F(Picture, LookedUpByExactNameFirstThenWithoutRegardToCase) {
     }
 }
 
+TEST_F(Picture, APageReadsEachPictureOnce) {
+    // A picture repeated on every line, and one that is missing: each name is looked
+    // up and loaded once for the whole page, and every copy is drawn.
+    Archivo(Img(), "dot.png", 100, 100);
+    std::string texto;
+    for (int i = 0; i < 40; ++i) texto += "#IMG(DXMM=2:DYMM=2:'dot.png'#IMG) #IMG(DXMM=2:DYMM=2:'none.png'#IMG)&LF";
+    auto& m = Motor();
+    m.PaginaPantalla = &s;
+    double size = 12;
+    engine::ComponePagina(texto, size, s);
+    EXPECT_EQ(holder.pedidos, std::vector<std::string>{(Img() / "dot.png").string()});
+    EXPECT_EQ(DeTipo(s.llamadas, Llamada::Imagen).size(), 40u);
+    m.PaginaPantalla = nullptr;
+}
+
 TEST_F(Picture, PicturesThatCannotBeShownDrawThePlaceholder) {
     Archivo(Img(), "ANCHO.PNG", 2000, 1000);
     Archivo(Img(), "ROTA.PNG", 2000, 1000);

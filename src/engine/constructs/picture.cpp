@@ -74,13 +74,20 @@ void DibujaImagen(std::string& bloque, Surface& s) {
 
     // The exact name before one differing in case, img before the worksheet's
     // pictures; a file that cannot be read lets the next one be tried.
-    bool cargada = false;
-    std::string ruta;
-    for (const std::string& candidato : CandidatosImagen(nombre, m.CarpetaPrograma, m.CarpetaTemp)) {
-        ruta = candidato;
-        cargada = Carga(m.ImgBOLN, ruta);
-        if (cargada) break;
+    EstadoMotor::ImagenVista vista;
+    auto enPagina = m.ComponiendoPagina ? m.ImagenesPagina.find(nombre) : m.ImagenesPagina.end();
+    if (enPagina != m.ImagenesPagina.end()) {
+        vista = enPagina->second;
+    } else {
+        for (const std::string& candidato : CandidatosImagen(nombre, m.CarpetaPrograma, m.CarpetaTemp)) {
+            if (!Carga(m.ImgBOLN, candidato)) continue;
+            vista = {candidato, m.ImgBOLN->widthTwips(), m.ImgBOLN->heightTwips()};
+            break;
+        }
+        if (m.ComponiendoPagina) m.ImagenesPagina[nombre] = vista;
     }
+    bool cargada = !vista.ruta.empty();
+    const std::string& ruta = vista.ruta;
 
     if (W == 0 || H == 0 || !std::isfinite(W) || !std::isfinite(H)) {
         cargada = false;
@@ -88,7 +95,7 @@ void DibujaImagen(std::string& bloque, Surface& s) {
         H = TwipsZoom(1080);
     }
     if (cargada && !dist) {
-        const double Wp = m.ImgBOLN->widthTwips(), Hp = m.ImgBOLN->heightTwips();
+        const double Wp = vista.ancho, Hp = vista.alto;
         if (std::abs(H) < std::abs(W) * Hp / Wp)
             W = std::copysign(std::abs(H) * Wp / Hp, W);
         else
