@@ -54,6 +54,12 @@ private:
 };
 // The number at the start of a text, read as the platform's Val does.
 double Val(const std::string& texto);
+// A length or a share read from markup, kept within what a page can use (+-1e6), so
+// that no zoom turns it into an infinity while another keeps it finite.
+inline double ValAcotado(const std::string& texto) {
+    const double v = Val(texto);
+    return v > 1e6 ? 1e6 : (v < -1e6 ? -1e6 : v);
+}
 
 // Substring that never throws: characters [pos, pos + len) of the text that exist.
 inline std::string Medio(const std::string& texto, size_t pos, size_t len = std::string::npos) {

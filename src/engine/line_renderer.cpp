@@ -363,7 +363,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                         }
                         break;
                     case 6: {  // &SP tab stop
-                        const double pos = Val(v) / 100.0 * anchoUtil;
+                        const double pos = ValAcotado(v) / 100.0 * anchoUtil;
                         if (dibujo) s.setCurrentX(Xtext + pos);
                         else anchoTexto = pos;
                         primeraContada = cuenta + 1;

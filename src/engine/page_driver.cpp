@@ -165,7 +165,7 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
         const size_t p = linea.find("&LSAN=");
         if (p != std::string::npos) {
             const size_t q = linea.find(':', p);
-            const double mm = Val(Medio(linea, p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
+            const double mm = ValAcotado(Medio(linea, p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
             linea = linea.substr(0, p) + (q == std::string::npos ? std::string() : linea.substr(q + 1));
             const double W = s.textWidth(kFrase);
             // Millimetres grow with the zoom like every other length of the page.

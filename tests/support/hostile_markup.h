@@ -47,6 +47,8 @@ inline std::vector<PaginaHostil> PaginasHostiles(size_t bytes = 100000) {
     r.push_back({"closers_without_openers", repite("#COC)")});
     // One long line of unmatched openers in the smallest font: many pieces on one page.
     r.push_back({"unmatched_openers_small_font", "&FS=1:" + repite("#COC(x ", "#COC)")});
+    // Plain words in the smallest font: the most line pieces a page holds.
+    r.push_back({"small_font_words", "&FS=1:" + repite("ab ")});
     // Short lines, each with a construct that never closes.
     r.push_back({"many_lines_unclosed", repite("#CEQ(2'A = B'#A21(x&LF")});
     return r;

@@ -26,7 +26,9 @@ double LeeMilimetros(const std::string& opciones, const std::string& clave) {
     if (pi == std::string::npos) return 0;
     const std::size_t pf = opciones.find(':', pi + 1);
     const std::size_t n = pf == std::string::npos ? std::string::npos : pf - pi - 1;
-    return Val(opciones.substr(pi + 1, n));
+    // A size no page can hold counts as not given.
+    const double mm = Val(opciones.substr(pi + 1, n));
+    return std::abs(mm) <= 1e6 ? mm : 0;
 }
 
 // Loads path into the holder; any failure only means "not loaded". A picture without
