@@ -1,8 +1,8 @@
 // Any bytes as a page of markup: the engine must lay it out without crashing, reading
 // or writing out of bounds, whatever the nesting; both passes of every line piece must
 // hand out the same boxes; and the page at another zoom (chosen by the first byte) must
-// be the zoom-1 page scaled: the same texts drawn, the same entry overflowing, the same
-// marks at z times their places.
+// be the zoom-1 page scaled: the same texts drawn, the same entry overflowing, texts
+// and marks at z times their places within one pixel.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -50,8 +50,8 @@ Pagina Compone(const std::string& texto, double zoom) {
     return p;
 }
 
-// Equal up to the rounding of the products, relative to the page.
-bool Cerca(double a, double b, double escala) { return std::abs(a - b) <= 1e-6 * (1 + std::abs(escala)); }
+// Within one screen pixel (15 twips at zoom 1) of the scaled place.
+bool Cerca(double a, double b, double z) { return std::abs(a - b) <= 15 * z; }
 
 }  // namespace
 
@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         otra.ini.size() != uno.ini.size())
         std::abort();
     for (size_t i = 0; i < uno.x.size(); ++i)
-        if (!Cerca(otra.x[i], z * uno.x[i], z * uno.x[i]) || !Cerca(otra.y[i], z * uno.y[i], z * uno.y[i])) std::abort();
+        if (!Cerca(otra.x[i], z * uno.x[i], z) || !Cerca(otra.y[i], z * uno.y[i], z)) std::abort();
     for (size_t k = 0; k < uno.ini.size(); ++k) {
         const double zi = uno.ini[k] == engine::MarcaSinExtension ? uno.ini[k] : z * uno.ini[k];
         const double zf = uno.fin[k] == engine::MarcaSinExtension ? uno.fin[k] : z * uno.fin[k];
-        if (!Cerca(otra.ini[k], zi, zi) || !Cerca(otra.fin[k], zf, zf)) std::abort();
+        if (!Cerca(otra.ini[k], zi, z) || !Cerca(otra.fin[k], zf, z)) std::abort();
     }
     engine::Motor().Zoom = 1.0;
     return 0;

@@ -59,9 +59,10 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
         CajaParaHijo(propia, 5);
         EscribeLinea(atomo, s, ajuste);
         const TipoCaja a = CajaHija(propia, 5);
-        // Reaches are whole twips at zoom 1, so they scale with the zoom like the rest.
+        // Reaches are whole twips at zoom 1, so they scale with the zoom like the rest;
+        // a half is recognised as one through the rounding noise of the zoom.
         const double Z = m.Zoom > 0 ? m.Zoom : 1;
-        auto entero = [Z](double v) { return std::nearbyint(v / Z) * Z; };
+        auto entero = [Z](double v) { return std::nearbyint(std::nearbyint(v / Z * 1e6) / 1e6) * Z; };
         double arriba = 0, abajo = 0;
         for (int k = 1; k <= 4; ++k) {
             if (textos[k].empty()) continue;
