@@ -297,10 +297,13 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     {
         QPainter p(&fondo_);
         wizard::PintaFondoRayado(p, W, 384, 382);
-        const char* titulos[2] = {"Printer", "Pages"};
-        for (int k = 0; k < 2; ++k)
+        const document::Texto titulos[2] = {wizard::textos_marco::CajaImpresora, wizard::textos_marco::CajaPaginas};
+        for (int k = 0; k < 2; ++k) {
+            const QString titulo = Q(titulos[k]());
             wizard::DibujaMarcoTitulo(p, Shape1[k].left() - 20, Shape1[k].top() - 30, Shape1[k].width() + 42,
-                                      Shape1[k].height() + 52, titulos[k], true);
+                                      Shape1[k].height() + 52, titulo, true);
+            wizard::AnotaCaja(this, titulo);
+        }
         // Window outline (Shape2).
         p.setPen(QColor(130, 138, 170));
         p.drawRect(0, 0, W + 1, kAltoVentana - 1);

@@ -16,8 +16,11 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
+
+#include "document/language.h"
 
 class QLabel;
 class QPainter;
@@ -51,6 +54,17 @@ const QImage& Picanvasg();
 // Draws a caption box of the given outer size with its title on the canvas.
 void DibujaMarcoTitulo(QPainter& canvas, double x, double y, double w, double h, const QString& texto,
                        bool activo);
+
+// Titles of the print dialog's caption boxes, by build language (Windows-1252).
+namespace textos_marco {
+inline constexpr document::Texto CajaImpresora{"Printer", "Impresora", "Drucker"};
+inline constexpr document::Texto CajaPaginas{"Pages", "P\xE1" "ginas", "Seitenbereich"};
+}  // namespace textos_marco
+
+// The caption boxes are pixels only: a window notes each title on the widget that shows
+// the drawing, and TitulosCajas reads them back in drawing order.
+void AnotaCaja(QWidget* lienzo, const QString& titulo);
+QStringList TitulosCajas(const QWidget* lienzo);
 
 // The fore colour of the close mark and of the active caption-box titles.
 inline QColor ColorMarco() { return QColor(64, 64, 128); }
