@@ -8,6 +8,7 @@
 #include "document/col_file.h"
 #include "engine/constructs/picture_lookup.h"
 #include "engine/motor.h"
+#include "platform/files.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -179,7 +180,7 @@ bool RestauraImagen(const std::string& nombre, const std::string& datos) {
 
 std::string HallaNombreLargo(const std::string& ruta) {
     std::error_code ec;
-    return !ruta.empty() && fs::exists(ruta, ec) ? ruta : std::string();
+    return !ruta.empty() && fs::exists(platform::NativePath(ruta), ec) ? ruta : std::string();
 }
 
 }  // namespace document

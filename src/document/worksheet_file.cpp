@@ -4,6 +4,7 @@
 #include "document/col_file.h"
 #include "document/files.h"
 #include "document/worksheet.h"
+#include "platform/files.h"
 
 namespace document {
 
@@ -54,7 +55,8 @@ bool Documento::SaveFile() {
     int error = 0;
     if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
-    } else if (EscribeArchivoSeguro(NombreArchivo, NombreArchivo + "x", bytes, error)) {
+    } else if (const std::string nativo = platform::NativePath(NombreArchivo);
+               EscribeArchivoSeguro(nativo, nativo + "x", bytes, error)) {
         Modificado = false;
         return true;
     }
@@ -83,7 +85,8 @@ bool Documento::OpenFile(const std::string& ruta) {
     {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
-        if (LeeArchivo(ruta, bytes)) fallo = LeeCOL(bytes, contenido);
+        // Worksheet names are the program's Windows-1252 texts; the file system's are not.
+        if (LeeArchivo(platform::NativePath(ruta), bytes)) fallo = LeeCOL(bytes, contenido);
         if (fallo != FalloCOL::Ninguno) {
             // The open worksheet stays as it was; only the window comes back.
             vista_->FinTrabajo();
