@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/main_logic.h"
+#include "document/language.h"
 #include "platform/cp1252.h"
 #include "wizard/dialog_frame.h"
 
@@ -22,7 +23,14 @@ bool InicioHecho = false;
 
 namespace {
 
-const char* const kEjemplos[3] = {"Example Mathematics.col", "Example Mathematics2.col", "Example Chemistry.col"};
+// The example worksheets of the build's language (Windows-1252 names); the German build
+// has none of its own and opens the English ones.
+const document::Texto kCarpetaEjemplos{"/Examples/", "/Ejemplos/", "/Examples/"};
+const document::Texto kEjemplos[3] = {
+    {"Example Mathematics.col", "Ejemplo matem\xE1" "ticas.col", "Example Mathematics.col"},
+    {"Example Mathematics2.col", "Ejemplo f\xED" "sica.col", "Example Mathematics2.col"},
+    {"Example Chemistry.col", "Ejemplo qu\xED" "mica.col", "Example Chemistry.col"},
+};
 
 // A worksheet: a sheet with ruled lines and a coloured corner.
 QImage ImagenHoja(bool asistente) {
@@ -84,7 +92,7 @@ QFont Arial(int px, bool negrita = false) {
 
 std::string RutaEjemplo(int opcion, const std::string& carpetaPrograma) {
     if (opcion < 0 || opcion > 2) return {};
-    return carpetaPrograma + "/Examples/" + kEjemplos[opcion];
+    return carpetaPrograma + kCarpetaEjemplos() + kEjemplos[opcion]();
 }
 
 std::string ComandoDeOpcion(int opcion, const std::string& carpetaPrograma) {
