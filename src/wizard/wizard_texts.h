@@ -16,9 +16,6 @@ namespace wizard {
 
 using document::Texto;
 
-// The build language of the wizard's texts.
-inline constexpr const char* IdiomaAsistente = document::IDIOMA;
-
 // --- Commands, caption boxes and the over-500 message -------------------------------
 
 namespace textos {

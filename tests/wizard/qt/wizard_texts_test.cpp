@@ -248,6 +248,8 @@ TEST_F(TextosAsistente, CommandsListsTitleAndMessage) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(combo1->itemText(i), lugares[i]());
     ASSERT_EQ(combo2->count(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(combo2->itemText(i), alineaciones[i]());
+    // The longest entry can be read whole in the closed list.
+    for (QComboBox* c : {combo1, combo2}) EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
 
     while (w->PasoActual() < 7) w->CmdNext_Click();
     EXPECT_EQ(w->TextoNext(), (Tres{"Finish", "Finalizar", "Fertig stellen"}()));
