@@ -319,13 +319,13 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
     etiqueta(Frame2, "Label1_12", QRect(0, 36, 76, 22));
     Combo2 = new QComboBox(Frame2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(80, 36, 200, 22);
+    Combo2->setGeometry(80, 36, 220, 22);
     etiqueta(Frame2, "Label1_13", QRect(0, 68, 76, 22));
     TxINIPAG = caja(Frame2, "TxINIPAG", QRect(80, 68, 56, 22));
     for (int i = 0; i < 2; ++i) {
         Image4[i] = new QLabel(Frame2);
         Image4[i]->setObjectName(QStringLiteral("Image4_%1").arg(i));
-        Image4[i]->setGeometry(300 + 68 * i, 8, 60, 80);
+        Image4[i]->setGeometry(320 + 68 * i, 8, 60, 80);
     }
     Image4[0]->setPixmap(Image5[9]);
     Image4[1]->setPixmap(Image5[8]);
