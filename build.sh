@@ -13,7 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
-  xvfb xauth
+  xvfb xauth openbox xdotool imagemagick
+  cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info
 )
 
 install_missing() {
@@ -53,6 +54,9 @@ case "$cmd" in
     echo "== build and test"
     configure_build build/debug -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+    echo "== install into a temporary prefix and start the installed program"
+    tests/desktop/install_test.sh build/debug
 
     echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
     # -O1 keeps the exhaustive property tests quick enough under the sanitizers.

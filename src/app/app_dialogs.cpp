@@ -20,7 +20,7 @@ QPointer<FormSplash>& Splash() {
 }  // namespace
 
 void MuestraAsistente(FormMain* f) {
-    wizard::FrmWizard::Ejecutar(f, *f->srv.ajustes, *f->srv.mensajes);
+    wizard::FrmWizard::Ejecutar(f, *f->srv.ajustes, *f->srv.mensajes, kNombreAplicacion);
 }
 
 void MuestraPropiedades(FormMain* f) { wizard::FrmPropCol::Mostrar(f, f->doc); }
@@ -48,7 +48,8 @@ void ImprimeColeccion(FormMain* f) {
     ParametrosImpresion par;
     if (!frmImprimir::Ejecuta(f, par, *f->srv.impresoras, *f->srv.mensajes, *f->srv.eventos, f->doc.PaginaActual))
         return;
-    Imprimir(par, f->srv.impresoras->current(), [f] { f->AjustaVista(); });
+    Imprimir(par, f->srv.impresoras->current(), *f->srv.dialogos, *f->srv.mensajes, f->UltimaCarpeta,
+             [f] { f->AjustaVista(); });
     f->AjustaVista();
 }
 

@@ -306,7 +306,9 @@ void FormMain::construyeVentana() {
     // One more layout once the window has settled on the screen.
     QTimer::singleShot(2000, this, [this] { Form_Resize(); });
 
-    setMinimumSize(480, 360);
+    // At the smallest width every toolbar button still stands on the strip: twelve of
+    // 60 pixels from left 20, with as much room again at the right end.
+    setMinimumSize(20 + 12 * 60 + 20, 360);
 }
 
 QWidget* FormMain::lienzo() const { return lienzo_; }

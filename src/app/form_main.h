@@ -180,6 +180,9 @@ private:
     void AsignaCutCopy(bool activo);
     void ActualizaMenuReciente();
     void AbreArchivoOtroProceso(const std::string& ruta);
+    // False, with the message the generators give for it, when the problem's module is
+    // not one this program carries.
+    bool Recreable(const document::TipoProblema& p);
 
     std::map<std::string, QAction*> acciones_;
     QMenu* mnuFile_ = nullptr;
@@ -208,6 +211,7 @@ private:
     QTimer* timer6_ = nullptr;
     bool moviendoBarras_ = false;
     bool activada_ = false;
+    int guardadosComo_ = 0;  // Save As commands that wrote their file
 
     std::unique_ptr<platform::qt::ScreenSurface> pantalla_;
     std::unique_ptr<platform::qt::ScreenSurface> maqueta_;

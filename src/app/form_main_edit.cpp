@@ -34,6 +34,7 @@
 #include "app/start_window.h"
 #include "document/files.h"
 #include "engine/motor.h"
+#include "generators/dispatch.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -112,6 +113,7 @@ void FormMain::mnu_Edicion_INS_Click() {
     if (doc.Ocupado || doc.NumBloques == 0 || n <= 0 || n >= document::MaxProblemas || Seleccionadas(&s) != 1)
         return;
     if (s < 1 || s > n) return;
+    if (!Recreable(doc.Problemas[static_cast<size_t>(s)])) return;
     doc.SetUNDO("insert another similar problem");
     for (int j = n; j >= s; --j) doc.Problemas[static_cast<size_t>(j + 1)] = doc.Problemas[static_cast<size_t>(j)];
     doc.Coleccion.NumProblemas = n + 1;
@@ -167,6 +169,7 @@ void FormMain::mnu_Edicion_REGEN1_Click() {
     int s = 0;
     if (doc.Ocupado || doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0 || Seleccionadas(&s) != 1) return;
     if (s < 1 || s > doc.Coleccion.NumProblemas) return;
+    if (!Recreable(doc.Problemas[static_cast<size_t>(s)])) return;
     doc.SetUNDO("re-create problem");
     doc.Semillas.SemillaDelReloj();
     doc.NuevasSemillas(doc.Problemas[static_cast<size_t>(s)]);
@@ -179,6 +182,17 @@ void FormMain::mnu_Edicion_REGEN1_Click() {
         PonPagina(lienzo_->x(), VScroll1.value);
     }
     AsignaCutCopy(false);
+}
+
+bool FormMain::Recreable(const document::TipoProblema& p) {
+    if (generators::ModuloDisponible(p.Modulo)) return true;
+    // The dispatcher's own words for such a problem, as a message instead of in its place.
+    std::string enunciado, solucion;
+    generators::RecrearProblema(p.Modulo, document::CodigoProblema(p), enunciado, solucion);
+    if (enunciado.size() >= 3 && enunciado.compare(enunciado.size() - 3, 3, "&LF") == 0)
+        enunciado.erase(enunciado.size() - 3);
+    if (srv.mensajes) srv.mensajes->show(enunciado, "", platform::Icon::Exclamation, platform::Buttons::Ok);
+    return false;
 }
 
 void FormMain::mnu_Edicion_Undo_Click() {

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "app/app_dialogs.h"
 #include "app/form_main_widgets.h"
@@ -34,6 +35,7 @@
 #include "app/start_window.h"
 #include "document/files.h"
 #include "engine/motor.h"
+#include "generators/dispatch.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -125,13 +127,20 @@ void FormMain::mnu_File_SaveAs_Click() {
     if (!doc.NombreArchivo.empty()) r.proposedName = Reciente.Archivo[1];
     auto elegido = srv.dialogos->save(r);
     if (!elegido) return;
+    const std::string anterior = doc.NombreArchivo;
+    const int guardadosAntes = guardadosComo_;
     doc.NombreArchivo = *elegido;
     UltimaCarpeta = CarpetaDe(*elegido);
     Puntero(true);
-    const bool ok = doc.SaveFile();
-    Caption(doc.TituloApp + "  -  " + NombreSinCarpeta(doc.NombreArchivo));
-    // A file that was not written is not offered among the recent ones.
-    if (ok) ArchivoReciente(doc.NombreArchivo);
+    if (doc.SaveFile()) {
+        ++guardadosComo_;
+        Caption(doc.TituloApp + "  -  " + NombreSinCarpeta(doc.NombreArchivo));
+        ArchivoReciente(doc.NombreArchivo);
+    } else if (guardadosComo_ == guardadosAntes) {
+        // Nothing was written under any name (a write-protected file leads into a
+        // further Save As, which may have saved elsewhere): the worksheet keeps its file.
+        doc.NombreArchivo = anterior;
+    }
     Puntero(false);
 }
 
@@ -139,13 +148,28 @@ void FormMain::mnu_File_Exit_Click() { close(); }
 
 void FormMain::mnu_File_Repetir_Click() {
     if (doc.Coleccion.NumProblemas == 0 || doc.Ocupado) return;
+    const int n = std::min(doc.Coleccion.NumProblemas, document::MaxProblemas);
+    // Problems of a module this program does not carry are left as they are, and said so
+    // once; with nothing else in the worksheet nothing changes at all.
+    std::optional<document::TipoProblema> ajeno;
+    int ajenos = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto& p = doc.Problemas[static_cast<size_t>(i)];
+        if (generators::ModuloDisponible(p.Modulo)) continue;
+        ++ajenos;
+        if (!ajeno) ajeno = p;
+    }
+    if (ajenos == n) {
+        Recreable(*ajeno);
+        return;
+    }
     doc.SetUNDO("re-create Worksheet");
     doc.Semillas.SemillaDelReloj();
     const int dA = static_cast<int>(std::floor(static_cast<double>(doc.Semillas.Siguiente()) * 9000));
     const int dB = static_cast<int>(std::floor(static_cast<double>(doc.Semillas.Siguiente()) * 900));
-    const int n = std::min(doc.Coleccion.NumProblemas, document::MaxProblemas);
     for (int i = 1; i <= n; ++i) {
         auto& p = doc.Problemas[static_cast<size_t>(i)];
+        if (!generators::ModuloDisponible(p.Modulo)) continue;
         int a = p.SemillaA + dA;
         if (a >= 9000) a -= 9000;
         int b = p.SemillaB + dB;
@@ -155,6 +179,7 @@ void FormMain::mnu_File_Repetir_Click() {
     }
     doc.CrearColeccion(0);
     AsignaCutCopy(false);
+    if (ajeno) Recreable(*ajeno);
 }
 
 void FormMain::mnu_File_Print_Click() {

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
@@ -205,13 +208,64 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
     d.MostrarPagina();
 }
 
-void Imprimir(const ParametrosImpresion& p, const std::string& impresora,
+namespace {
+constexpr document::Texto kTituloError{"Error", "Error", "Fehler"};
+std::string TextoNoEscrito(const std::string& archivo) {
+    constexpr document::Texto partes[2] = {{"The file ", "No se pudo escribir el archivo ", "Die Datei "},
+                                           {" could not be written.", ".", " konnte nicht geschrieben werden."}};
+    return partes[0]() + archivo + partes[1]();
+}
+}  // namespace
+
+std::string NombrePdf(const document::Documento& d) {
+    if (!d.NombreArchivo.empty()) {
+        std::string r = d.NombreArchivo;
+        const size_t barra = r.find_last_of("/\\");
+        const size_t punto = r.rfind('.');
+        if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) r.erase(punto);
+        return r + ".pdf";
+    }
+    std::string nombre = Recorta(d.Coleccion.Titulo);
+    for (char& c : nombre)
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32)
+            c = '_';
+    return (nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
+}
+
+void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
+              platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista) {
+    document::Documento& d = document::Actual();
     QPrinter printer(QPrinter::HighResolution);
-    if (!impresora.empty()) printer.setPrinterName(Q(impresora));
-    printer.setDocName(Q(document::Actual().Coleccion.Titulo.empty() ? "Worksheet" : document::Actual().Coleccion.Titulo));
+    std::string archivo;
+    if (impresora == kImpresoraPdf()) {
+        platform::FileDialogRequest r;
+        r.title = kImpresoraPdf();
+        r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
+        r.confirmOverwrite = true;
+        r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
+        r.proposedName = NombrePdf(d);
+        // A worksheet from a folder the user cannot write to (the installed examples):
+        // the same name, in a folder that takes it.
+        const QFileInfo propuesto(Q(r.proposedName));
+        if (propuesto.isAbsolute() && !QFileInfo(propuesto.absolutePath()).isWritable()) {
+            r.proposedName = C(propuesto.fileName());
+            if (!QFileInfo(Q(r.folder)).isWritable()) r.folder = C(QDir::homePath());
+        }
+        const auto elegido = dialogos.save(r);
+        if (!elegido) return;
+        archivo = *elegido;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Q(archivo));
+    } else if (!impresora.empty()) {
+        printer.setPrinterName(Q(impresora));
+    }
+    printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
     platform::qt::PrinterSurface hoja(printer);
-    ImprimirPaginas(p, document::Actual(), hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+    ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+    // A spooler reports its own troubles; a file that is not there would go unnoticed.
+    if (!archivo.empty() && hoja.failed())
+        mensajes.show(TextoNoEscrito(archivo), kTituloError(), platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 // --- The dialog -----------------------------------------------------------------------

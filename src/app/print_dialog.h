@@ -5,7 +5,8 @@
 //   app::ParametrosImpresion par;
 //   app::frmImprimir::Ejecuta(this, par, servicios);      // modal; fills par
 //   toolbar print button tool tip := app::AyudaBotonImprimir(impresoras.current());
-//   if (par.ImpAceptado) app::Imprimir(par, impresoras.current(), [this] { Form_Resize(); });
+//   if (par.ImpAceptado) app::Imprimir(par, impresoras.current(), dialogos, mensajes, carpeta,
+//                                      [this] { Form_Resize(); });
 // The dialog never prints; Imprimir walks copies and pages as the dialog chose them and
 // leaves the page view as it found it.
 #pragma once
@@ -17,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "document/language.h"
 #include "platform/desktop.h"
 #include "platform/surface.h"
 
@@ -91,8 +93,18 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
                      const std::function<void()>& nuevaPagina, const std::function<void()>& finDocumento,
                      const std::function<void()>& reajustaVista);
 
-// The print loop on the current printer (the job goes to the system's spooler).
-void Imprimir(const ParametrosImpresion& p, const std::string& impresora,
+// The printer that writes a PDF file, last in the printer list.
+inline constexpr document::Texto kImpresoraPdf{"PDF file", "Archivo PDF", "PDF-Datei"};
+
+// The file the "PDF file" printer proposes: the worksheet's file with ".pdf" for its
+// extension, else its title (letters no file name may hold become "_") with ".pdf".
+std::string NombrePdf(const document::Documento& d);
+
+// The print loop on the current printer (the job goes to the system's spooler). The
+// "PDF file" printer first asks for the file (cancelled: nothing is printed), starting in
+// carpeta when the worksheet has no file yet, and says so when it cannot be written.
+void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
+              platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista);
 
 // The print dialog: printer, copies, collation and pages.

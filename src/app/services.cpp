@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/main_logic.h"
+#include "app/print_dialog.h"
 #include "engine/motor.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
@@ -16,7 +17,7 @@ Servicios& Escritorio() {
         auto* r = new Servicios;
         r->ajustes = new platform::qt::QtSettingsStore;
         r->portapapeles = new platform::qt::QtClipboard;
-        r->impresoras = new platform::qt::QtPrinters;
+        r->impresoras = new platform::qt::QtPrinters(kImpresoraPdf());
         r->shell = new platform::qt::QtShell;
         r->dialogos = new platform::qt::QtFileDialogs;
         r->mensajes = new platform::qt::QtMessageBoxes(kNombreAplicacion);
@@ -33,7 +34,7 @@ Servicios& Escritorio() {
 std::string CarpetaPrograma() {
     const std::string& c = engine::Motor().CarpetaPrograma;
     if (!c.empty()) return c;
-    return platform::qt::FromQString(QCoreApplication::applicationDirPath());
+    return platform::qt::FromQString(platform::qt::DataFolder());
 }
 
 }  // namespace app

@@ -25,7 +25,7 @@ struct Servicios {
 // must exist by then).
 Servicios& Escritorio();
 
-// The program's folder (holds img/ and Examples/).
+// The program's data folder (holds img/, Examples/ and the manual).
 std::string CarpetaPrograma();
 
 }  // namespace app

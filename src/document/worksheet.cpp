@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/engine.h"
@@ -198,10 +200,20 @@ void Documento::CrearColeccion(int problemaVisible) {
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
     Coleccion.NumProblemas = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
+    // Problems of a module this program does not carry keep the texts they came with;
+    // the shuffle moves their parameters, so the texts are found again by module and code.
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> guardados;
+    for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
+        const TipoProblema& p = Problemas[i];
+        if (!generators::ModuloDisponible(p.Modulo))
+            guardados[{p.Modulo, CodigoProblema(p)}] = {p.Enunciado, p.Solucion};
+    }
     if (!Coleccion.Ordena) Barajar();
     for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
         TipoProblema& p = Problemas[i];
-        generators::RecrearProblema(p.Modulo, CodigoProblema(p), p.Enunciado, p.Solucion);
+        auto g = guardados.find({p.Modulo, CodigoProblema(p)});
+        if (g != guardados.end()) std::tie(p.Enunciado, p.Solucion) = g->second;
+        else generators::RecrearProblema(p.Modulo, CodigoProblema(p), p.Enunciado, p.Solucion);
     }
     ComponerInterno(problemaVisible);
     NombreArchivo.clear();
@@ -211,7 +223,8 @@ void Documento::CrearColeccion(int problemaVisible) {
 }
 
 void Documento::RegenerarProblema(TipoProblema& problema, int problemaVisible) {
-    if (Ocupado) return;
+    // A module this program does not carry would only put an error in place of the texts.
+    if (Ocupado || !generators::ModuloDisponible(problema.Modulo)) return;
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
     generators::RecrearProblema(problema.Modulo, CodigoProblema(problema), problema.Enunciado,

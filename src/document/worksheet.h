@@ -80,6 +80,8 @@ public:
     // --- Building problems --------------------------------------------------------
     void Arbol_to_Var();
     void Barajar();
+    // Problems of a module this program does not carry keep their texts (and
+    // RegenerarProblema leaves such a problem and the worksheet alone).
     void CrearColeccion(int problemaVisible);
     void RegenerarProblema(TipoProblema& problema, int problemaVisible);
     // New seeds for a problem re-created or inserted by the Edit menu.

@@ -93,8 +93,10 @@ bool Documento::OpenFile(const std::string& ruta) {
         }
     }
     if (fallo != FalloCOL::Ninguno) {
-        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.", "", Icono::Ninguno);
-        else AvisoError("Bad file.", "Error", Icono::Exclamacion);
+        // The box names the file: with several files opened at once (command line,
+        // drop) it is the only way to tell which one was refused.
+        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + ruta, "", Icono::Ninguno);
+        else AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
         // or Worksheet menu, nothing to save or print).
         if (Coleccion.NumProblemas <= 0) vista_->NoColeccion();

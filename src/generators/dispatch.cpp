@@ -136,6 +136,11 @@ std::string RunRoutineFIN(const std::string& codigo, std::string& enunciado, std
     return RunModule("SUDE_CHEM_FIN:", kInorganic, codigo, enunciado, solucion, describir);
 }
 
+bool ModuloDisponible(const std::string& modulo) {
+    const std::string m = Upper(modulo);
+    return m == "SUDE_CHEM_FIN" || m == "SUDE_CHEM_FOR";
+}
+
 void RecrearProblema(const std::string& modulo, const std::string& codigo, std::string& enunciado,
                      std::string& solucion) {
     long number = 0;

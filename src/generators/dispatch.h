@@ -18,6 +18,10 @@ using Routine = void (*)();
 void RecrearProblema(const std::string& modulo, const std::string& codigo,
                      std::string& enunciado, std::string& solucion);
 
+// Whether this program carries the generator module of that name (any letter case);
+// problems of other modules, kept in files made elsewhere, cannot be made again here.
+bool ModuloDisponible(const std::string& modulo);
+
 // The module dispatchers: generate one problem, or (describir) return the module's
 // tag and catalogue records.
 std::string RunRoutineFOR(const std::string& codigo, std::string& enunciado,

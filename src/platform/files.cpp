@@ -69,4 +69,21 @@ std::string NativePath(const std::string& cp1252Path) {
     return hecho.string();
 }
 
+std::string DataFolder(const std::string& exeFolder) {
+    std::error_code ec;
+    auto tieneDatos = [&ec](const fs::path& d) {
+        return fs::is_directory(d / "Examples", ec) || fs::is_directory(d / "img", ec);
+    };
+    const fs::path exe = fs::path(exeFolder).lexically_normal();
+    if (tieneDatos(exe)) return exe.string();
+    const fs::path instalada = (exe / ".." / "share" / "chemsheets").lexically_normal();
+    if (fs::is_directory(instalada, ec)) return instalada.string();
+    fs::path d = exe;
+    for (int i = 0; i < 4 && d.has_parent_path() && d.parent_path() != d; ++i) {
+        d = d.parent_path();
+        if (tieneDatos(d)) return d.string();
+    }
+    return exe.string();
+}
+
 }  // namespace platform

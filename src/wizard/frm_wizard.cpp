@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
+#include "platform/qt/qt_desktop.h"
 #include "wizard/dialog_frame.h"
 #include "wizard/frm_wizard_parts.h"
 #include "wizard/settings_editors.h"
@@ -108,8 +108,12 @@ std::optional<long long> NumeroInicial(const std::string& t, long long limite) {
 
 // --- The window -----------------------------------------------------------------
 
-FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint), ajustes_(ajustes), mensajes_(mensajes) {
+FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, std::string aplicacion,
+                     QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint),
+      ajustes_(ajustes),
+      mensajes_(mensajes),
+      aplicacion_(std::move(aplicacion)) {
     setObjectName("FrmWizard");
     setFixedSize(AnchoVentana, AltoVentana);
     setModal(true);
@@ -207,8 +211,9 @@ FrmWizard::~FrmWizard() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-bool FrmWizard::Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes) {
-    FrmWizard w(ajustes, mensajes, padre);
+bool FrmWizard::Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes,
+                         const std::string& aplicacion) {
+    FrmWizard w(ajustes, mensajes, aplicacion, padre);
     w.exec();
     return Doc().ColeccionAceptada;
 }
@@ -507,7 +512,7 @@ void FrmWizard::Form_Load() {
     coleccionInicial_ = d.Coleccion;
     if (document::kEdicion == document::Edicion::TEQA) findChild<QLabel*>("Label4")->setText(Q(textos::TituloTEQA));
 
-    const AjustesAsistente a = LeerAjustes(ajustes_, d.TituloApp);
+    const AjustesAsistente a = LeerAjustes(ajustes_, aplicacion_);
     AplicaAjustes(a, d.Coleccion);
 
     // Caption boxes of the pages.
@@ -548,7 +553,7 @@ void FrmWizard::Form_Load() {
     // The subjects and their pictures, three to a row.
     asignaturas_ = ListaAsignaturas();
     imageAsig_.assign(asignaturas_.size() + 1, nullptr);
-    const QString carpeta = QCoreApplication::applicationDirPath();
+    const QString carpeta = platform::qt::DataFolder();
     for (std::size_t i = 1; i <= asignaturas_.size(); ++i) {
         const std::string& s = asignaturas_[i - 1];
         auto* l = new QLabel(frame1_[2]);

@@ -5,14 +5,15 @@
 //
 // How the main window uses it (File > New): set ColeccionAceptada to false, take the
 // undo snapshot, then
-//     bool aceptado = wizard::FrmWizard::Ejecutar(this, ajustes, mensajes);
+//     bool aceptado = wizard::FrmWizard::Ejecutar(this, ajustes, mensajes, aplicacion);
 // which shows the wizard modally and returns ColeccionAceptada. On true (Finish) the
 // worksheet's Coleccion holds the settings (NumProblemas = the total of the amounts,
 // at most 500) and Arbol/NumItemsArbol the checked types with their amounts: run
 // Arbol_to_Var and CrearColeccion(1). On false Coleccion is as it was when the wizard
 // opened (Cancel) or as edited (the window was closed otherwise); the tree is never
-// restored. The remembered settings (section "Wizard" under the application title,
-// document::Actual().TituloApp) are read at load and written only on Finish.
+// restored. The remembered settings (section "Wizard" under the application's name,
+// the one the main window keeps its own settings under; it also titles the wizard's
+// messages) are read at load and written only on Finish.
 #pragma once
 
 #include <QDialog>
@@ -80,11 +81,13 @@ private:
 class FrmWizard : public QDialog {
     Q_OBJECT
 public:
-    FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, QWidget* padre = nullptr);
+    FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes, std::string aplicacion,
+              QWidget* padre = nullptr);
     ~FrmWizard() override;
 
     // Shows the wizard modally over `padre`; true when it was finished with Finish.
-    static bool Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes);
+    static bool Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platform::MessageBoxes& mensajes,
+                         const std::string& aplicacion);
 
     // --- Steps and commands ------------------------------------------------------
     int PasoActual() const { return pasoActual_; }
@@ -186,6 +189,7 @@ private:
 
     platform::SettingsStore& ajustes_;
     platform::MessageBoxes& mensajes_;
+    const std::string aplicacion_;  // settings store name and title of the messages
     document::TipoColeccion coleccionInicial_;
     std::array<bool, 8> pasoActivo_{};
     int pasoActual_ = 1;

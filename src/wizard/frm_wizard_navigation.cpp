@@ -53,8 +53,11 @@ void FrmWizard::CmdNext_Click() {
     PintaLabel34(true);
     if (pasoActual_ == 4) {
         if (d.Coleccion.NumProblemas >= 501) {
-            mensajes_.show(textos::DemasiadosProblemas(), d.TituloApp, platform::Icon::Exclamation,
+            mensajes_.show(textos::DemasiadosProblemas(), aplicacion_, platform::Icon::Exclamation,
                            platform::Buttons::Ok);
+            // The box took the wheel away; the tree keeps it, whether or not this window
+            // hears of its activation again.
+            enganchado_ = true;
             return;
         }
         if (txTitulo_->text().isEmpty()) txTitulo_->setText(Q(GetDefaultTitle(d)));
@@ -65,7 +68,7 @@ void FrmWizard::CmdNext_Click() {
         estado.Asignatura = AsignaturaElegida();
         estado.MostrarInicio = check3_->isChecked();
         estado.MostrarAvanzadas = check2_->isChecked();
-        GuardarAjustes(ajustes_, d.TituloApp, d.Coleccion, estado);
+        GuardarAjustes(ajustes_, aplicacion_, d.Coleccion, estado);
         Cierra(true);
         return;
     }
@@ -150,6 +153,8 @@ void FrmWizard::changeEvent(QEvent* ev) {
     if (ev->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+            // Back from a message box over the tree: the wheel scrolls it again.
+            if (pasoActual_ == 4 && !descargado_) enganchado_ = true;
         } else {
             enganchado_ = false;
         }

@@ -208,7 +208,8 @@ void LienzoArbol::mouseDoubleClickEvent(QMouseEvent* e) {
         case Pieza::Icono:
         case Pieza::Etiqueta: w_->LblItem_DblClick(pieza.first); break;
         case Pieza::Carpeta: w_->HeadIMG_DblClick(pieza.first); break;
-        case Pieza::Expansor: w_->PMImg_MouseDown(pieza.first, e->button()); break;
+        // The press that began the double click has already opened or closed the folder.
+        case Pieza::Expansor: setFocus(); break;
         default: break;
     }
 }

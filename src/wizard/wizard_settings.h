@@ -32,7 +32,7 @@ struct AjustesAsistente {
 // not fit in 32 bits, reads as 0.
 std::int32_t NumeroAjuste(const std::string& texto);
 
-// Reads section "Wizard" under the application's name (the application title).
+// Reads section "Wizard" under the application's name.
 // Flags are true only for "S"; numbers go through NumeroAjuste.
 AjustesAsistente LeerAjustes(const platform::SettingsStore& store, const std::string& app);
 

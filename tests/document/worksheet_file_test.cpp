@@ -279,9 +279,11 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         const fs::path ruta = raiz / "ws" / (std::string(c.nombre) + ".col");
         Escribe(ruta, malo);
         const auto antes = FueraDeTemp();
+        // The box names the file it refused.
+        const std::string mensaje = std::string(c.mensaje) + "\r\n" + ruta.string();
         EXPECT_FALSE(h.d.OpenFile(ruta.string()));
         ASSERT_FALSE(h.vista.mensajes.empty());
-        EXPECT_EQ(h.vista.mensajes.back().texto, c.mensaje);
+        EXPECT_EQ(h.vista.mensajes.back().texto, mensaje);
         EXPECT_EQ(h.d.Coleccion, coleccion);
         EXPECT_EQ(h.d.Problemas[1], problema);
         EXPECT_EQ(h.d.NumBloques, bloques);
@@ -297,7 +299,7 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         Hoja vacia;
         vacia.d.SetUNDO("new Worksheet");
         EXPECT_FALSE(vacia.d.OpenFile(ruta.string()));
-        EXPECT_EQ(vacia.vista.mensajes.back().texto, c.mensaje);
+        EXPECT_EQ(vacia.vista.mensajes.back().texto, mensaje);
         EXPECT_EQ(vacia.vista.trabajos, vacia.vista.finTrabajos);
         EXPECT_EQ(vacia.vista.noColeccion, 1);
         EXPECT_EQ(vacia.d.Coleccion.NumProblemas, 0);

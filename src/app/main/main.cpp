@@ -18,22 +18,6 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
 
-namespace {
-
-// The folder with the program's pictures and examples: the executable's own, or, when
-// it runs from a build folder, the first folder above it that has them.
-QString BuscaCarpetaPrograma() {
-    const QString exe = QCoreApplication::applicationDirPath();
-    QDir d(exe);
-    for (int i = 0; i < 4; ++i) {
-        if (d.exists("img") || d.exists("Examples")) return d.absolutePath();
-        if (!d.cdUp()) break;
-    }
-    return exe;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(app::kNombreAplicacion);
@@ -49,7 +33,7 @@ int main(int argc, char** argv) {
     auto& motor = engine::Motor();
     static platform::qt::QtPictureHolder imagenes;
     motor.ImgBOLN = &imagenes;
-    motor.CarpetaPrograma = platform::qt::FromQString(BuscaCarpetaPrograma());
+    motor.CarpetaPrograma = platform::qt::FromQString(platform::qt::DataFolder());
     QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
     QDir().mkpath(temp);
     motor.CarpetaTemp = platform::qt::FromQString(temp);

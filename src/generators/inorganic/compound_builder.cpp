@@ -92,9 +92,11 @@ void Apply(const SpecialCase& sc, std::string& formula, Names& names) {
 // the "am" and "h3" place holders) and the names.
 bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names, bool& known) {
     using C = CompoundClass;
-    const std::string M = p.M->symbol;
-    const std::string& sym = M;
-    const int c = p.c;
+    // Mercury(I) enters the formulas as the place holder "hg" of Hg_2 with charge 2, as
+    // ammonium does as "am"; the rejection tests still see the table's row.
+    const std::string M = p.mercuryI ? "hg" : p.M->symbol;
+    const std::string sym = p.M->symbol;
+    const int c = p.mercuryI ? 2 : p.c;
     known = true;
     if (cls == C::E) {
         f = p.E->formula;
@@ -123,13 +125,21 @@ bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names,
         }
     } else if (cls == C::PEROX) {
         if (IsHydrogenLike(*p.M) || p.M->TwoCharges()) return false;
-        f = c % 2 == 1 ? M + "_2O_" + Digit(2 * c) : M + "O_" + Digit(c);
+        // The peroxide ion O_2^2- stays one group: Na_2O_2, MgO_2, Al_2(O_2)_3.
+        if (c % 2 == 0) {
+            f = M + "O_" + Digit(c);
+        } else if (c == 1) {
+            f = M + "_2O_2";
+        } else {
+            f = M + "_2(O_2)_" + Digit(c);
+        }
     } else if (cls == C::MH) {
         if (IsHydrogenLike(*p.M) || p.M->TwoCharges()) return false;
         f = M + "H" + (c != 1 ? "_" + Digit(c) : "");
     } else if (cls == C::MOH) {
         if (sym == "H" || sym == "h3") return false;
         f = c == 1 ? M + "OH" : M + "(OH)_" + Digit(c);
+        p.anions = c;
     } else if (cls == C::AH) {
         f = std::string(p.Z->symbol) + "H" + (p.Z->valence != 1 ? "_" + Digit(p.Z->valence) : "");
     } else if (cls == C::HA || cls == C::HAac) {
@@ -139,14 +149,19 @@ bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names,
         const std::string Y = p.Y->symbol;
         if (p.Y->charge == 1) {
             f = M + Y + (c != 1 ? "_" + Digit(c) : "");
+            p.anions = c;
         } else if (c % 2 == 1) {
             f = M + "_2" + Y + (c != 1 ? "_" + Digit(c) : "");
+            p.cations = 2;
+            p.anions = c;
         } else {
             f = M + Y + (c != 2 ? "_" + Digit(c / 2) : "");
+            p.anions = c / 2;
         }
     } else if (cls == C::MHA) {
         if (IsHydrogenLike(*p.M) || p.Y->charge != 2) return false;
         f = c == 1 ? M + "H" + p.Y->symbol : M + "(H" + p.Y->symbol + ")_" + Digit(c);
+        p.anions = c;
     } else if (cls == C::HydrogenAnion) {
         if (p.Y->charge != 2) return false;
         f = std::string("H") + p.Y->symbol + kMinus;
@@ -184,6 +199,8 @@ bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names,
         int q = p.G->charge;
         int g = static_cast<int>(MCD(q, c));
         int groups = c / g, metals = q / g;
+        p.cations = metals;
+        p.anions = groups;
         f = M + (metals != 1 ? "_" + Digit(metals) : "");
         f += groups != 1 ? "(" + std::string(p.G->group) + ")_" + Digit(groups) : std::string(p.G->group);
     } else if (cls == C::MHAO) {
@@ -192,6 +209,8 @@ bool ClassStep(CompoundClass cls, CompoundPass& p, std::string& f, Names& names,
         p.h = DrawIndex(q - 1);
         int g = static_cast<int>(MCD(q - p.h, c));
         int groups = c / g, metals = (q - p.h) / g;
+        p.cations = metals;
+        p.anions = groups;
         std::string acid = std::string("H") + (p.h != 1 ? "_" + Digit(p.h) : "") + p.G->group;
         f = M + (metals != 1 ? "_" + Digit(metals) : "");
         f += groups != 1 ? "(" + acid + ")_" + Digit(groups) : acid;
@@ -241,6 +260,7 @@ void BuildCompound(const std::string& classCode, std::string& formula, std::stri
         p.M = &WeightedPick(CationTable);
         float r = draws.Rnd();
         p.c = (p.M->TwoCharges() && r > 0.5f) ? p.M->charge2 : p.M->charge1;
+        p.mercuryI = std::string(p.M->symbol) == "Hg" && p.c == 1;
 
         p.X = &WeightedPick(OxoNonmetalTable);
         int k = DrawIndex(p.X->Count());
@@ -257,10 +277,12 @@ void BuildCompound(const std::string& classCode, std::string& formula, std::stri
         bool known = false;
         bool accepted = ClassStep(cls, p, f, names, known);
 
-        // The place holders of ammonium and oxonium become their formulas.
+        // The place holders of ammonium, oxonium and mercury(I) become their formulas.
         ReplaceAll(f, "am_", "(NH_4)_");
         ReplaceAll(f, "am", "NH_4");
         ReplaceAll(f, "h3", "H_3O");
+        ReplaceAll(f, "hg_", "(Hg_2)_");
+        ReplaceAll(f, "hg", "Hg_2");
         formula = f;
         if (!accepted) continue;
         if (known) {

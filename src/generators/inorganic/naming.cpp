@@ -30,6 +30,36 @@ void AllSame(Names& out, const std::string& name) {
     out.systematic = out.stock = out.traditional = name;
 }
 
+// "bis(nitrate)", "tris(peroxide)": a count of groups named by more than one word or
+// by a word that "di" would misread.
+std::string GroupCount(int k, const std::string& group) {
+    static const char* const kGroupPrefixes[] = {"", "", "bis", "tris", "tetrakis"};
+    if (k <= 1 || k > 4) return group;
+    return std::string(kGroupPrefixes[k]) + "(" + group + ")";
+}
+
+// The composition name of a salt of mercury(I), counting the mercury atoms of its
+// Hg_2 units and its anions (dimercury dichloride, dimercury bis(nitrate),
+// hexamercury bis(phosphate)); empty for the classes whose names count nothing.
+std::string MercuryISaltName(CompoundClass cls, const CompoundPass& p) {
+    using C = CompoundClass;
+    std::string anion;
+    if (cls == C::MA) {
+        anion = std::string(CountPrefixes[p.anions]) + p.Y->name;
+    } else if (cls == C::MOH) {
+        anion = std::string(CountPrefixes[p.anions]) + "hydroxide";
+    } else if (cls == C::MHA) {
+        anion = GroupCount(p.anions, std::string("hydrogen ") + p.Y->name);
+    } else if (cls == C::MAO) {
+        anion = GroupCount(p.anions, p.G->name);
+    } else if (cls == C::MHAO) {
+        anion = GroupCount(p.anions, std::string(CountPrefixes[p.h]) + "hydrogen " + p.G->name);
+    } else {
+        return "";
+    }
+    return std::string(CountPrefixes[2 * p.cations]) + "mercury " + anion;
+}
+
 }  // namespace
 
 CompoundClass ClassOf(const std::string& code) {
@@ -68,7 +98,9 @@ bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out) {
         out.traditional = std::string(p.xAdjective) + " anhydride";
     } else if (cls == C::PEROX) {
         bool odd = p.c % 2 == 1;
-        out.systematic = PrefixedOxideName(p.M->name, odd, odd ? 2 * p.c : p.c);
+        // Two or more peroxide groups are counted as groups, not as oxygen atoms.
+        out.systematic = odd && p.c > 1 ? "di" + std::string(p.M->name) + " " + GroupCount(p.c, "peroxide")
+                                        : PrefixedOxideName(p.M->name, odd, odd ? 2 * p.c : p.c);
         out.stock = out.traditional = std::string(p.M->name) + " peroxide";
     } else if (cls == C::MH) {
         AllSame(out, std::string(p.M->name) + " hydride");
@@ -92,7 +124,10 @@ bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out) {
         out.systematic = std::string(CountPrefixes[p.xCount]) + p.X->name + " " +
                          CountPrefixes[p.pCount] + partner;
         out.stock = std::string(p.X->name) + RomanNumerals[p.n] + " " + partner;
-        out.traditional = std::string(p.xAdjective) + " " + partner;
+        // Only names in real use; without one the item shows no traditional name.
+        const char* traditional =
+            NonmetalPairTraditionalName(p.X->symbol, p.n, p.partnerIsZ ? p.Z->symbol : p.Y->symbol);
+        out.traditional = traditional ? traditional : out.stock;
     } else if (cls == C::HAOf || cls == C::HAOs) {
         // The hydrogens are counted as in the acid salts: H_2SO_4 is dihydrogen sulfate.
         out.systematic = std::string(CountPrefixes[p.G->charge]) + "hydrogen " + p.G->name;
@@ -114,6 +149,10 @@ bool NameCompound(CompoundClass cls, const CompoundPass& p, Names& out) {
         out.traditional = *bi ? std::string(bi) + " ion" : out.systematic;
     } else {
         return false;
+    }
+    if (p.mercuryI) {
+        std::string counted = MercuryISaltName(cls, p);
+        if (!counted.empty()) out.systematic = counted;
     }
     return true;
 }

@@ -31,6 +31,10 @@ struct CompoundPass {
     bool anionIsY = true;      // "A-": Y rather than Z
     bool partnerIsZ = false;   // "AX": partner Z rather than Y
     int xCount = 0, pCount = 0;  // "AX": atoms of X and of the partner
+    // Mercury(I) is the two-atom cation Hg_2^2+: its formulas are built with that cation,
+    // and its salts are counted in Hg atoms and anion groups (dimercury dichloride).
+    bool mercuryI = false;
+    int cations = 1, anions = 1;  // salts of mercury(I): cation units and anion groups
 };
 
 struct Names {

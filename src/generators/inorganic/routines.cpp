@@ -92,6 +92,16 @@ void AppendItems(std::string& out, const std::vector<std::string>& texts,
     }
 }
 
+// A formula of fifteen characters or more, not counting the script marks (the acid
+// salts of mercury(I): (Hg_2)_3(HAs_2O_5)_2), would run up to the next column's label:
+// it is written a point smaller.
+std::string InColumn(const std::string& formula) {
+    std::size_t shown = 0;
+    for (char ch : formula)
+        if (ch != '_' && ch != '^') ++shown;
+    return shown >= 15 ? "&FS=11:" + formula + "&FS=12:" : formula;
+}
+
 void Run(const TypeRules& rules, const Layout& layout) {
     WorkingState& w = State();
     DrawSource& draws = Draws();
@@ -113,7 +123,11 @@ void Run(const TypeRules& rules, const Layout& layout) {
         if (rules.advance == Advance::PerItem) advance();
         bool accepted = false;
         std::string formula, text;
-        for (int attempt = 0; attempt < kMaxAttemptsPerItem && !accepted; ++attempt) {
+        // Moving on only ever happens where the problem used to end, so the items of
+        // every problem that came out whole are drawn exactly as before.
+        const int bound = kMaxAttemptsPerItem * (S > 0 ? S : 1);
+        for (int attempt = 0; attempt < bound && !accepted; ++attempt) {
+            if (S > 0 && attempt > 0 && attempt % kMaxAttemptsPerItem == 0) slot = slot % S + 1;
             if (rules.advance == Advance::PerAttempt) advance();
             std::string cls = S > 0 ? rules.slots[slot - 1] : "E";
             std::string sys, trad, stock;
@@ -153,8 +167,10 @@ void Run(const TypeRules& rules, const Layout& layout) {
 
     // Both texts are laid out once the items exist: a problem that ended early still
     // closes its last line.
-    const std::vector<std::string>& shown = layout.askFormulas ? namesTexts : formulas;
-    const std::vector<std::string>& answers = layout.askFormulas ? formulas : namesTexts;
+    std::vector<std::string> columnFormulas;
+    for (const std::string& f : formulas) columnFormulas.push_back(InColumn(f));
+    const std::vector<std::string>& shown = layout.askFormulas ? namesTexts : columnFormulas;
+    const std::vector<std::string>& answers = layout.askFormulas ? columnFormulas : namesTexts;
     AppendItems(w.SolText, answers, layout.answerColumns, ")&-B ", "&-I&+B");
     w.StmtText = layout.askFormulas ? kAskFormulas : kAskNames;
     AppendItems(w.StmtText, shown, layout.statementColumns, ")&-B  ", "&+B");

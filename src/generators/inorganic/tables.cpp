@@ -219,7 +219,35 @@ const std::array<const char*, 8> CountPrefixes = {
     "", "", "di", "tri", "tetra", "penta", "hexa", "hepta"};
 const std::array<const char*, 8> RomanNumerals = {
     "", "(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)", "(VII)"};
+
+// Only the phosphorus, arsenic and antimony halides and sulfides kept their -ous/-ic
+// names in English; the others (carbonic chloride, boric nitride, telluric iodide ...)
+// would be calques, and "arsenic" as the -ic word of arsenic(V) names no compound.
+const std::vector<NonmetalPairName> EnglishNonmetalPairNames = {
+    // symbol, oxidation number, partner, name, usage
+    {"P",  3, "Cl", "phosphorous chloride", "PCl_3: older English textbooks, beside phosphorus trichloride"},
+    {"P",  5, "Cl", "phosphoric chloride",  "PCl_5: older English textbooks, beside phosphorus pentachloride"},
+    {"P",  3, "Br", "phosphorous bromide",  "PBr_3: older English textbooks"},
+    {"P",  5, "Br", "phosphoric bromide",   "PBr_5: older English textbooks"},
+    {"P",  5, "S",  "phosphoric sulfide",   "P_2S_5: handbooks, as a synonym of phosphorus pentasulfide"},
+    {"As", 3, "Cl", "arsenious chloride",   "AsCl_3: textbooks; also spelled arsenous chloride"},
+    {"As", 3, "Br", "arsenious bromide",    "AsBr_3: older textbooks; also arsenous bromide"},
+    {"As", 3, "I",  "arsenious iodide",     "AsI_3: pharmacopoeias; also arsenous iodide"},
+    {"As", 3, "S",  "arsenious sulfide",    "As_2S_3: textbooks and mineralogy (orpiment)"},
+    {"Sb", 3, "Cl", "antimonious chloride", "SbCl_3: textbooks (butter of antimony); also antimonous chloride"},
+    {"Sb", 5, "Cl", "antimonic chloride",   "SbCl_5: older textbooks and handbooks"},
+    {"Sb", 3, "S",  "antimonious sulfide",  "Sb_2S_3: textbooks and mineralogy (stibnite)"},
+    {"Sb", 5, "S",  "antimonic sulfide",    "Sb_2S_5: handbooks (golden sulfide of antimony)"},
+};
 // clang-format on
+
+const std::vector<NonmetalPairName>& NonmetalPairNames() { return EnglishNonmetalPairNames; }
+
+const char* NonmetalPairTraditionalName(const std::string& symbol, int n, const std::string& partner) {
+    for (const NonmetalPairName& e : NonmetalPairNames())
+        if (symbol == e.symbol && n == e.oxidation && partner == e.partner) return e.name;
+    return nullptr;
+}
 
 const char* const ElectronegativityOrder = "B Si C Sb As P N Te Se S I Br Cl F ";
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace generators::inorganic {
 
@@ -79,6 +80,26 @@ extern const std::array<HydrideNonmetalRow, kHydrideNonmetalRows> HydrideNonmeta
 extern const std::array<const char*, 8> OxidePrefixes;
 extern const std::array<const char*, 8> CountPrefixes;
 extern const std::array<const char*, 8> RomanNumerals;
+
+// A traditional (-ous/-ic) name of a compound of two nonmetals that the build
+// language's textbooks really use, found by the less electronegative element, its
+// oxidation number and the partner. Every other such compound has no traditional name.
+struct NonmetalPairName {
+    const char* symbol;
+    int oxidation;
+    const char* partner;
+    const char* name;
+    const char* usage;  // where the name is met, for whoever keeps the table
+};
+
+// English textbooks' names; a build in another language would bring its own table.
+extern const std::vector<NonmetalPairName> EnglishNonmetalPairNames;
+
+// The table of the build language (this build is English).
+const std::vector<NonmetalPairName>& NonmetalPairNames();
+
+// The traditional name of X with oxidation number n and the given partner, or nullptr.
+const char* NonmetalPairTraditionalName(const std::string& symbol, int n, const std::string& partner);
 
 // Nonmetals by rising electronegativity, each symbol followed by one blank.
 extern const char* const ElectronegativityOrder;

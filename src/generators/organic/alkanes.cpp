@@ -8,7 +8,8 @@
 // above and below the chain, or the left one is written leftwards so that only its
 // bonding "C" stands over the chain. Chains of seven groups or more write their
 // unbranched ends without bonds ("CH_3CH_2-"), so that the formula stays within its half
-// of the line.
+// of the line; the longest octanes join those ends to their branch carbons without a
+// bond too ("CH_3CH_2CH_2CH(..)"), so that they end 2 mm before the next item's label.
 #include "generators/organic/families.h"
 #include "generators/working_state.h"
 
@@ -61,11 +62,11 @@ const CompoundTable& Table() {
         {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(#LP(H_3#LP)C#R2)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "2,3,4-trimethylhexane"},  // 41
         {"CH_3CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-ethyl-3-methylheptane"},  // 42
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2CH_2CH_3", "4-ethyl-2,4-dimethylheptane"},  // 43
-        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_3", "5-ethyl-2-methyl-4-propylheptane"},  // 44
+        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH_2CH_3", "&FS=11:5-ethyl-2-methyl-4-propylheptane&FS=12:"},  // 44
         {"CH_3CH_2-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2CH_3", "3,3,5-trimethylheptane"},  // 45
-        {"CH_3CH_2CH_2-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-ethyl-5-methyloctane"},  // 46
-        {"CH_3CH_2CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_3", "4-methyl-5-propyloctane"},  // 47
-        {"CH_3CH_2-#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_2CH_3", "3-ethyl-3,5,6-trimethyloctane"},  // 48
+        {"CH_3CH_2CH_2#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)HCH_2CH_2CH_3", "4-ethyl-5-methyloctane"},  // 46
+        {"CH_3CH_2CH_2#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_2-CH_2-CH_3#R2)#UDB)HCH_2CH_2CH_3", "4-methyl-5-propyloctane"},  // 47
+        {"CH_3CH_2#UDB(CSS#R1(#LP(CH_3-#LP)CH_2#R1)#R2(CH_3#R2)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)HCH_2CH_3", "3-ethyl-3,5,6-trimethyloctane"},  // 48
         {"CH_3-CH_2-#UDB(CSX#R1(#LP(H_3C-#LP)CH-CH_3#R1)#UDB)H-CH_2-CH_2-CH_3", "3-ethyl-2-methylhexane"},  // 49
         {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "2,3-dimethylpentane"},  // 50
         {"CH_3CH_2-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},  // 51

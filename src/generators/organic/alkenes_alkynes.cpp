@@ -44,18 +44,18 @@ CompoundTable Table() {
         {"CH_2&=CH-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3", "3,4,4-trimethyl-1-pentene"},  // 23
         {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_3", "2,3-dimethyl-2-butene"},  // 24
         {"CH_3-CH&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_2-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", "3,5-dimethyl-2-hexene"},  // 25
-        {"CH_2&=#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)&=C&=CH-CH_3", "2-ethyl-3-methyl-1,3,4-hexatriene"},  // 26
+        {"CH_2&=#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)&=C&=CH-CH_3", "&FS=11:2-ethyl-3-methyl-1,3,4-hexatriene&FS=12:"},  // 26
         {"CH_2&=CH-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)-CH&=CH-CH_3", "3,3-diethyl-1,4-hexadiene"},  // 27
         {"CH_2&=CH-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH&=CH_2", "3-methyl-1,4-pentadiene"},  // 28
         {"CH_2&=C&=CH-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(CH_3#R2)#UDB)H-CH_3", "4-ethyl-5-methyl-1,2-hexadiene"},  // 29
         {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)&=CH-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)&=CH-CH_3", "4-ethyl-2-methyl-2,4-hexadiene"},  // 30
-        {"CH_2&=CH-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-C&#CH", "3-ethyl-3-methyl-1-penten-4-yne"},  // 31
+        {"CH_2&=CH-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#UDB)-C&#CH", "&FS=11:3-ethyl-3-methyl-1-penten-4-yne&FS=12:"},  // 31
         {"CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-#UDB(CXS#R2(#LP(CH_3-#LP)CH-C&#CH#R2)#UDB)H-CH_2-CH_3",
-         "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:"},  // 32
+         "&FS=10:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:"},  // 32
         {"CH_2&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H-CH&=CH_2", "3-ethyl-2-methyl-1,4-pentadiene"},  // 33
-        {"HC&#C-C&#C-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH&=CH_2", "5,5-dimethyl-6-heptene-1,3-diyne"},  // 34
+        {"HC&#C-C&#C-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH&=CH_2", "&FS=11:5,5-dimethyl-6-heptene-1,3-diyne&FS=12:"},  // 34
         {"CH_2&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)&=#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)-C&#CH",
-         "&FS=11:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:"},  // 35
+         "&FS=9:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:"},  // 35
         {"CH_3-CH&=#UDB(CSX#R1(CH_3#R1)#UDB)-#UDB(CXS#R2(CH_3#R2)#UDB)H-#UDB(CSX#R1(CH_3#R1)#UDB)&=CH-CH_3", "3,4,5-trimethyl-2,5-heptadiene"},  // 36
         {"CH_2&=C&=CH_2", "Propadiene"},  // 37
         {"H_2C&=C&=C&=CH_2", "Butatriene"},  // 38

@@ -124,8 +124,8 @@ CompoundTable NitrogenGroupsRows() {
     AddSection(t, {
         {"CH_3-NO_2", "Nitromethane"},
         {"CH_3-CH_2-NO_2", "Nitroethane"},
-        {"CH_3-CH_2-CH_2-NO_2", "1-Nitropropane"},
-        {"CH_3-CH_2-CH_2-CH_2-NO_2", "1-Nitrobutane"},
+        {"CH_3-CH_2-CH_2-NO_2", "1-nitropropane"},
+        {"CH_3-CH_2-CH_2-CH_2-NO_2", "1-nitrobutane"},
         {"CH_3-" CH_NO2 "-CH_2-CH_3", "2-nitrobutane"},
         {"CH_3-" CH_NO2 "-CH_2-" CH_NO2 "-CH_3", "2,4-dinitropentane"},
         {PH "-NO_2", "Nitrobenzene"},

@@ -88,6 +88,10 @@ CompoundTable OxygenGroupsRows() {
         {"[LCAD]-" CO_UP "-O-#A5I(XXXXX#A5I)", "Cyclopentyl [LCAD]anoate"},
         {"[LCAD]-" CO_UP "-O-#A6I(XXXXXX#A6I)", "Cyclohexyl [LCAD]anoate"},
     });
+    // The longest ester the template makes would reach the next item's label in an
+    // answer: its propoxy group is written without the inner bond sign.
+    for (CompoundRow& row : t)
+        if (row.Name == "propyl pentanoate") row.Structure = "CH_3CH_2CH_2CH_2-" CO_UP "-OCH_2CH_2CH_3";
 
     // Phenols: the OH on the top corner (1), the other groups at their locants
     // clockwise; a group on a left-hand corner is written from right to left.

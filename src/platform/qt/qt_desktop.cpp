@@ -8,15 +8,19 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace platform::qt {
@@ -93,6 +97,7 @@ void QtClipboard::clear() {
 std::vector<std::string> QtPrinters::deviceNames() const {
     std::vector<std::string> r;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) r.push_back(FromQString(n));
+    r.push_back(pdf_);
     return r;
 }
 
@@ -167,6 +172,18 @@ std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
 
 // ---------------------------------------------------------------------------------
 
+void QtMessageBoxes::MinimoParaTitulo(QMessageBox& m) {
+    // Qt leaves 50 pixels beside the title for the frame; a window manager's title bar
+    // with its icon and three buttons takes more, and a short text then cuts the title
+    // down to "...". A spacer as wide as the whole title bar keeps the title readable.
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    const int ancho = QFontMetrics(f).horizontalAdvance(m.windowTitle()) + kMarcoTitulo;
+    if (auto* g = qobject_cast<QGridLayout*>(m.layout()))
+        g->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), g->rowCount(), 0, 1,
+                   g->columnCount());
+}
+
 Answer QtMessageBoxes::show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
                             bool defaultNo) {
     QMessageBox m(owner_);
@@ -193,6 +210,8 @@ Answer QtMessageBoxes::show(const std::string& text, const std::string& title, I
             m.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
             break;
     }
+    // Last: setting the icon lays the box out anew.
+    MinimoParaTitulo(m);
     const int r = m.exec();
     switch (r) {
         case QMessageBox::Yes: return Answer::Yes;
@@ -205,5 +224,12 @@ Answer QtMessageBoxes::show(const std::string& text, const std::string& title, I
 }
 
 void QtEvents::runPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// ---------------------------------------------------------------------------------
+
+QString DataFolder() {
+    const QString exe = QCoreApplication::applicationDirPath();
+    return QString::fromStdString(platform::DataFolder(exe.toStdString()));
+}
 
 }  // namespace platform::qt

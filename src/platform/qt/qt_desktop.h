@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace platform::qt {
@@ -41,13 +42,17 @@ public:
     void clear() override;
 };
 
+// The system's printers, then the printer that writes a PDF file, which is always there
+// (named in the build's language by the program).
 class QtPrinters final : public Printers {
 public:
+    explicit QtPrinters(std::string impresoraPdf = "PDF file") : pdf_(std::move(impresoraPdf)) {}
     std::vector<std::string> deviceNames() const override;
     std::string current() const override;
     bool setCurrent(const std::string& deviceName) override;
 
 private:
+    std::string pdf_;
     std::string elegida_;
 };
 
@@ -78,6 +83,11 @@ public:
     Answer show(const std::string& text, const std::string& title, Icon icon, Buttons buttons,
                 bool defaultNo = false) override;
 
+    // Room a window manager's title bar needs beside the title text (icon, buttons).
+    static constexpr int kMarcoTitulo = 140;
+    // Makes the box at least as wide as its title bar needs.
+    static void MinimoParaTitulo(QMessageBox& m);
+
 private:
     std::string titulo_;
     QWidget* owner_;
@@ -87,5 +97,8 @@ class QtEvents final : public Events {
 public:
     void runPending() override;
 };
+
+// The running program's data folder (platform::DataFolder of the executable's folder).
+QString DataFolder();
 
 }  // namespace platform::qt

@@ -273,6 +273,11 @@ std::vector<Species> AnionPhrase(const std::string& phrase) {
 std::vector<Species> CationWord(const std::string& word) {
     std::vector<Species> out;
     if (auto c = Lookup(FixedCations(), word)) out.push_back(*c);
+    // Mercury(I) exists only as the pair of atoms Hg_2^2+ held by a metal-metal bond.
+    if (word == "mercury(I)") {
+        out.push_back(Atoms({{"Hg", 2}}, 2));
+        return out;
+    }
     std::size_t open = word.find('(');
     if (open != std::string::npos && word.back() == ')') {
         std::string element = word.substr(0, open);
@@ -338,13 +343,54 @@ std::vector<Species> Read(const std::string& name) {
     std::string rest = Join(w, 1);
     std::vector<Species> anions = AnionPhrase(rest);
     std::vector<Species> cations = CationWord(w[0]);
-    if (auto c = CentralCation(w[0])) cations.push_back(*c);  // "phosphoric chloride"
+    // "phosphoric chloride": English keeps the -ous/-ic names of compounds of two
+    // nonmetals only for the halides and sulfides of phosphorus, arsenic and antimony,
+    // and an -ic word that is the element's own name ("arsenic sulfide") tells no
+    // oxidation state.
+    if (auto c = CentralCation(w[0])) {
+        static const std::set<std::string> centres = {"P", "As", "Sb"};
+        static const std::set<std::string> partners = {"fluoride", "chloride", "bromide", "iodide", "sulfide"};
+        const std::string& centre = c->atoms.begin()->first;
+        if (centres.count(centre) && partners.count(rest) && !ElementSymbols().count(w[0])) cations.push_back(*c);
+    }
     for (auto& c : cations) {
         for (auto& a : anions) {
             // An oxoacid counts its hydrogens: "hydrogen sulfate" is not H2SO4.
             bool oxoacid = w[0] == "hydrogen" && Oxoanions().count(rest);
             if (oxoacid) continue;
             if (auto s = Balance(c, a)) out.push_back(*s);
+        }
+    }
+
+    // Composition names of salts that count the atoms of the cation and the anions or
+    // anion groups: "dimercury dichloride", "dimercury bis(nitrate)", "dialuminium
+    // tris(peroxide)". They tell the composition only, so the species is neutral.
+    if (w.size() >= 2) {
+        std::vector<std::pair<int, std::vector<Species>>> anionReadings;
+        static const std::vector<std::pair<std::string, int>> groupPrefixes = {
+            {"bis(", 2}, {"tris(", 3}, {"tetrakis(", 4}};
+        for (auto& [gp, k] : groupPrefixes) {
+            if (rest.size() > gp.size() + 1 && rest.starts_with(gp) && rest.back() == ')')
+                anionReadings.push_back({k, AnionPhrase(rest.substr(gp.size(), rest.size() - gp.size() - 1))});
+        }
+        if (w.size() > 2) anionReadings.push_back({1, AnionPhrase(rest)});  // one group
+        if (w.size() == 2) {
+            for (auto& [k2, word] : Unprefix(w[1])) {
+                if (k2 == 1) continue;  // "mon" only in oxides, read below
+                if (auto a = AnyAnion(word)) anionReadings.push_back({k2 == 0 ? 1 : k2, {*a}});
+            }
+        }
+        for (auto& [k1, first] : Unprefix(w[0])) {
+            auto e1 = symbols.find(first);
+            if (e1 == symbols.end() || k1 < 2) continue;
+            for (auto& [k2, anionsRead] : anionReadings) {
+                for (auto& a : anionsRead) {
+                    Species s = Scaled(a, k2);
+                    s.atoms[e1->second] += k1;
+                    s.charge = 0;
+                    out.push_back(s);
+                }
+            }
         }
     }
 

@@ -10,6 +10,7 @@
 #include "generators/inorganic/chem_check.h"
 #include "generators/inorganic/compound_builder.h"
 #include "generators/inorganic/scripted_draws.h"
+#include "generators/inorganic/tables.h"
 #include "generators/random.h"
 
 namespace {
@@ -66,6 +67,8 @@ const std::vector<Golden> kGolden = {
     {"M+", {.m = 19}, {}, "Au^+", "gold(I) ion", "gold(I) ion", "gold(I) ion"},
     {"M+", {.m = 29}, {}, "NH_4^+", "ammonium ion", "ammonium ion", "ammonium ion"},
     {"M+", {.m = 31}, {}, "H_3O^+", "oxonium ion", "oxonium ion", "oxonium ion"},
+    {"M+", {.m = 18}, {}, "Hg_2^2^+", "mercury(I) ion", "mercury(I) ion", "mercury(I) ion"},
+    {"M+", {.m = 18, .high = true}, {}, "Hg^2^+", "mercury(II) ion", "mercury(II) ion", "mercury(II) ion"},
     {"A-", {.y = 5}, {0.9, 0.5, 0.5}, "S^2^\x96", "sulfide ion", "sulfide ion", "sulfide ion"},
     {"A-", {.z = 2}, {0.1, 0.5, 0.5}, "C^4^\x96", "carbide ion", "carbide ion", "carbide ion"},
     {"A-", {}, {0.9, 0.01, 0.5}, "H^\x96", "hydride ion", "hydride ion", "hydride ion"},
@@ -87,10 +90,13 @@ const std::vector<Golden> kGolden = {
     {"AO", {}, {0.01}, "CO", "carbon monoxide", "carbon(II) oxide", "carbon monoxide"},
     {"PEROX", {.m = 2}, {}, "Na_2O_2", "disodium dioxide", "sodium peroxide", "sodium peroxide"},
     {"PEROX", {.m = 9}, {}, "MgO_2", "magnesium dioxide", "magnesium peroxide", "magnesium peroxide"},
+    {"PEROX", {.m = 16}, {}, "Al_2(O_2)_3", "dialuminium tris(peroxide)", "aluminium peroxide", "aluminium peroxide"},
+    {"PEROX", {.m = 28}, {}, "Ga_2(O_2)_3", "digallium tris(peroxide)", "gallium peroxide", "gallium peroxide"},
     {"MH", {.m = 10}, {}, "CaH_2", "calcium hydride", "calcium hydride", "calcium hydride"},
     {"MH", {.m = 16}, {}, "AlH_3", "aluminium hydride", "aluminium hydride", "aluminium hydride"},
     {"MOH", {.m = 22, .high = true}, {}, "Fe(OH)_3", "iron(III) hydroxide", "iron(III) hydroxide", "iron(III) hydroxide"},
     {"MOH", {.m = 29}, {}, "NH_4OH", "ammonium hydroxide", "ammonium hydroxide", "ammonium hydroxide"},
+    {"MOH", {.m = 18}, {}, "Hg_2(OH)_2", "dimercury dihydroxide", "mercury(I) hydroxide", "mercury(I) hydroxide"},
     {"AH", {.z = 3}, {}, "NH_3", "ammonia", "ammonia", "ammonia"},
     {"AH", {.z = 2}, {}, "CH_4", "methane", "methane", "methane"},
     {"HA", {.y = 2}, {}, "HCl", "hydrogen chloride", "hydrogen chloride", "hydrogen chloride"},
@@ -100,17 +106,27 @@ const std::vector<Golden> kGolden = {
     {"MA", {.m = 16, .y = 5}, {}, "Al_2S_3", "aluminium sulfide", "aluminium sulfide", "aluminium sulfide"},
     {"MA", {.m = 29, .y = 5}, {}, "(NH_4)_2S", "ammonium sulfide", "ammonium sulfide", "ammonium sulfide"},
     {"MA", {.m = 26, .high = true, .y = 5}, {}, "PbS_2", "lead(IV) sulfide", "lead(IV) sulfide", "lead(IV) sulfide"},
+    // Mercury(I) is Hg_2^2+; its salts count the mercury atoms and the anions.
+    {"MA", {.m = 18, .y = 2}, {}, "Hg_2Cl_2", "dimercury dichloride", "mercury(I) chloride", "mercury(I) chloride"},
+    {"MA", {.m = 18, .y = 5}, {}, "Hg_2S", "dimercury sulfide", "mercury(I) sulfide", "mercury(I) sulfide"},
+    {"MA", {.m = 18, .high = true, .y = 2}, {}, "HgCl_2", "mercury(II) chloride", "mercury(II) chloride", "mercury(II) chloride"},
     {"MHA", {.m = 2, .y = 5}, {}, "NaHS", "sodium hydrogen sulfide", "sodium hydrogen sulfide", "sodium hydrogen sulfide"},
     {"MHA", {.m = 10, .y = 5}, {}, "Ca(HS)_2", "calcium hydrogen sulfide", "calcium hydrogen sulfide", "calcium hydrogen sulfide"},
+    {"MHA", {.m = 18, .y = 5}, {}, "Hg_2(HS)_2", "dimercury bis(hydrogen sulfide)", "mercury(I) hydrogen sulfide", "mercury(I) hydrogen sulfide"},
     {"HA-", {.y = 5}, {}, "HS^\x96", "hydrogen sulfide ion", "hydrogen sulfide ion", "hydrogen sulfide ion"},
     {"AX", {.x = 5, .k = 2, .y = 2, .z = 1}, {}, "PCl_5", "phosphorus pentachloride", "phosphorus(V) chloride", "phosphoric chloride"},
-    {"AX", {.x = 8, .k = 1, .y = 2, .z = 1}, {}, "SCl_4", "sulfur tetrachloride", "sulfur(IV) chloride", "sulfurous chloride"},
-    {"AX", {.x = 1, .k = 2, .y = 1, .z = 1}, {}, "ClF_3", "chlorine trifluoride", "chlorine(III) fluoride", "chlorous fluoride"},
-    {"AX", {.x = 12, .y = 5, .z = 4}, {}, "CS_2", "carbon disulfide", "carbon(IV) sulfide", "carbonic sulfide"},
+    {"AX", {.x = 8, .k = 1, .y = 2, .z = 1}, {}, "SCl_4", "sulfur tetrachloride", "sulfur(IV) chloride", "sulfur(IV) chloride"},
+    {"AX", {.x = 1, .k = 2, .y = 1, .z = 1}, {}, "ClF_3", "chlorine trifluoride", "chlorine(III) fluoride", "chlorine(III) fluoride"},
+    {"AX", {.x = 12, .y = 5, .z = 4}, {}, "CS_2", "carbon disulfide", "carbon(IV) sulfide", "carbon(IV) sulfide"},
+    // English keeps the -ous/-ic names of the phosphorus, arsenic and antimony halides and
+    // sulfides only; "arsenic sulfide" would name no compound.
+    {"AX", {.x = 6, .k = 1, .y = 5, .z = 1}, {}, "As_2S_3", "diarsenic trisulfide", "arsenic(III) sulfide", "arsenious sulfide"},
+    {"AX", {.x = 6, .k = 2, .y = 5, .z = 1}, {}, "As_2S_5", "diarsenic pentasulfide", "arsenic(V) sulfide", "arsenic(V) sulfide"},
+    {"AX", {.x = 5, .k = 1, .y = 2, .z = 1}, {}, "PCl_3", "phosphorus trichloride", "phosphorus(III) chloride", "phosphorous chloride"},
     // Both partners are more electronegative than boron and carbon: one more draw picks.
-    {"AX", {.x = 11, .y = 2, .z = 3}, {0.9}, "BN", "boron nitride", "boron(III) nitride", "boric nitride"},
-    {"AX", {.x = 12, .y = 2, .z = 3}, {0.9}, "C_3N_4", "tricarbon tetranitride", "carbon(IV) nitride", "carbonic nitride"},
-    {"AX", {.x = 11, .y = 2, .z = 3}, {0.1}, "BCl_3", "boron trichloride", "boron(III) chloride", "boric chloride"},
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.9}, "BN", "boron nitride", "boron(III) nitride", "boron(III) nitride"},
+    {"AX", {.x = 12, .y = 2, .z = 3}, {0.9}, "C_3N_4", "tricarbon tetranitride", "carbon(IV) nitride", "carbon(IV) nitride"},
+    {"AX", {.x = 11, .y = 2, .z = 3}, {0.1}, "BCl_3", "boron trichloride", "boron(III) chloride", "boron(III) chloride"},
     // Oxoacids count their hydrogens.
     {"HAO/f", {.g = 13}, {}, "H_2SO_4", "dihydrogen sulfate", "sulfuric acid", "sulfuric acid"},
     {"HAO/f", {.g = 29}, {}, "H_3PO_4", "trihydrogen phosphate", "phosphoric acid", "phosphoric acid"},
@@ -126,12 +142,18 @@ const std::vector<Golden> kGolden = {
     {"MAO", {.m = 10, .g = 29}, {}, "Ca_3(PO_4)_2", "calcium phosphate", "calcium phosphate", "calcium phosphate"},
     {"MAO", {.m = 3, .g = 54}, {}, "KMnO_4", "potassium permanganate", "potassium permanganate", "potassium permanganate"},
     {"MAO", {.m = 2, .g = 42}, {}, "NaSbO_3", "sodium metaantimonate", "sodium metaantimonate", "sodium metaantimonate"},
+    {"MAO", {.m = 18, .g = 19}, {}, "Hg_2(NO_3)_2", "dimercury bis(nitrate)", "mercury(I) nitrate", "mercury(I) nitrate"},
+    {"MAO", {.m = 18, .g = 13}, {}, "Hg_2SO_4", "dimercury sulfate", "mercury(I) sulfate", "mercury(I) sulfate"},
+    {"MAO", {.m = 18, .g = 49}, {}, "(Hg_2)_3(SbO_4)_2", "hexamercury bis(antimonate)", "mercury(I) antimonate", "mercury(I) antimonate"},
+    {"MAO", {.m = 18, .g = 26}, {}, "(Hg_2)_2P_2O_7", "tetramercury diphosphate", "mercury(I) diphosphate", "mercury(I) diphosphate"},
     {"MHAO", {.m = 2, .g = 13}, {}, "NaHSO_4", "sodium hydrogen sulfate", "sodium hydrogen sulfate", "sodium bisulfate"},
     {"MHAO", {.m = 10, .g = 20}, {}, "Ca(HCO_3)_2", "calcium hydrogen carbonate", "calcium hydrogen carbonate", "calcium bicarbonate"},
     {"MHAO", {.m = 2, .g = 29}, {2}, "NaH_2PO_4", "sodium dihydrogen phosphate", "sodium dihydrogen phosphate", "sodium dihydrogen phosphate"},
     {"MHAO", {.m = 2, .g = 29}, {1}, "Na_2HPO_4", "sodium hydrogen phosphate", "sodium hydrogen phosphate", "sodium hydrogen phosphate"},
     {"MHAO", {.m = 16, .g = 29}, {1}, "Al_2(HPO_4)_3", "aluminium hydrogen phosphate", "aluminium hydrogen phosphate", "aluminium hydrogen phosphate"},
     {"MHAO", {.m = 10, .g = 29}, {2}, "Ca(H_2PO_4)_2", "calcium dihydrogen phosphate", "calcium dihydrogen phosphate", "calcium dihydrogen phosphate"},
+    {"MHAO", {.m = 18, .g = 20}, {}, "Hg_2(HCO_3)_2", "dimercury bis(hydrogen carbonate)", "mercury(I) hydrogen carbonate", "mercury(I) bicarbonate"},
+    {"MHAO", {.m = 18, .g = 29}, {1}, "Hg_2HPO_4", "dimercury hydrogen phosphate", "mercury(I) hydrogen phosphate", "mercury(I) hydrogen phosphate"},
     {"AO-", {.g = 13}, {0.5}, "SO_4^2^\x96", "sulfate ion", "sulfate ion", "sulfate ion"},
     {"AO-", {.g = 1}, {0.5}, "ClO^\x96", "hypochlorite ion", "hypochlorite ion", "hypochlorite ion"},
     {"AO-", {.g = 50}, {0.5}, "SbO_4^3^\x96", "orthoantimonate ion", "orthoantimonate ion", "orthoantimonate ion"},
@@ -268,17 +290,17 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
     const std::string minus = "^\x96";
     const std::vector<ClassCase> classes = {
         {"E", Kind::Neutral, {"H", "H_2", "O_3", "He", "Cl_2"}},
-        {"M+", Kind::Cation, {"H^+", "H_3O^+", "NH_4^+", "Hg^+", "Fe^3^+", "Na^+"}},
+        {"M+", Kind::Cation, {"H^+", "H_3O^+", "NH_4^+", "Hg_2^2^+", "Hg^2^+", "Fe^3^+", "Na^+"}},
         {"A-", Kind::Anion, {"H" + minus, "O^2" + minus, "C^4" + minus, "F" + minus, "N^3" + minus}},
         {"MO", Kind::Neutral, {"MnO_2", "H_2O", "Na_2O", "CaO"}},
         {"AO", Kind::Neutral, {"CO", "CO_2", "SO_3", "N_2O_5"}},
-        {"PEROX", Kind::Neutral, {"Na_2O_2", "MgO_2", "Al_2O_6"}},
+        {"PEROX", Kind::Neutral, {"Na_2O_2", "MgO_2", "Al_2(O_2)_3"}},
         {"MH", Kind::Neutral, {"NaH", "CaH_2", "AlH_3"}},
         {"MOH", Kind::Neutral, {"NaOH", "NH_4OH"}},
         {"AH", Kind::Neutral, {"NH_3", "CH_4", "BH_3", "SbH_3"}},
         {"HA", Kind::Neutral, {"HF", "HCl", "H_2S", "H_2Te"}},
         {"HA/ac", Kind::Neutral, {"HF", "HI", "H_2Se"}},
-        {"MA", Kind::Neutral, {"NaCl", "NH_4Cl", "(NH_4)_2S"}},
+        {"MA", Kind::Neutral, {"NaCl", "NH_4Cl", "(NH_4)_2S", "Hg_2Cl_2", "HgCl_2"}},
         {"MHA", Kind::Neutral, {"NaHS"}},
         {"AX", Kind::Neutral, {"PCl_5", "SF_6", "ClF_3", "BN", "C_3N_4"}},
         {"HAO/f", Kind::Neutral, {"H_2SO_4", "HNO_3", "H_3PO_4", "HClO"}},
@@ -300,6 +322,7 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
     };
 
     constexpr int kSeeds = 3000;
+    std::set<std::string> keptShown;  // traditional names of nonmetal pairs that came up
     for (const ClassCase& cc : classes) {
         SCOPED_TRACE(cc.cls);
         const std::string cls = cc.cls;
@@ -348,6 +371,11 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
             }
             if (cls == "AX") {
                 EXPECT_EQ(species->atoms.size(), 2u);  // never an element with itself
+                if (b.trad != b.stock) {
+                    keptShown.insert(b.trad);
+                    // An -ic word equal to the element's name ("arsenic sulfide") counts nothing.
+                    EXPECT_FALSE(b.stock.starts_with(b.trad.substr(0, b.trad.find(' ')) + "("));
+                }
                 if (m == "Cl") {
                     EXPECT_EQ(species->atoms.count("F"), 1u);
                 }
@@ -363,6 +391,11 @@ TEST(CompoundBuilder, EveryClassOverManySeeds) {
             EXPECT_TRUE(ammonium) << "no ammonium salt";
         }
     }
+    // Each traditional name kept for a pair of nonmetals belongs to a compound the builder
+    // makes (a mistyped key would never match), and no other such name is shown.
+    std::set<std::string> kept;
+    for (const auto& e : generators::inorganic::NonmetalPairNames()) kept.insert(e.name);
+    EXPECT_EQ(keptShown, kept);
 }
 
 TEST(CompoundBuilder, UnknownClassLeavesTheNamesAlone) {
@@ -394,6 +427,19 @@ TEST(ChemistryCheck, RejectsWrongNamesAndFormulas) {
     EXPECT_TRUE(reads("perchloric anhydride", "Cl_2O_7"));
     EXPECT_FALSE(reads("chloric anhydride", "Cl_2O_7"));
     EXPECT_FALSE(reads("sulfide ion", "S^\x96"));
+    EXPECT_FALSE(reads("mercury(I) chloride", "HgCl"));     // mercury(I) is Hg_2^2+
+    EXPECT_FALSE(reads("mercury(I) ion", "Hg^+"));
+    EXPECT_TRUE(reads("mercury(I) chloride", "Hg_2Cl_2"));
+    EXPECT_TRUE(reads("dimercury dichloride", "Hg_2Cl_2"));
+    EXPECT_TRUE(reads("phosphoric chloride", "PCl_5"));
+    EXPECT_TRUE(reads("arsenious sulfide", "As_2S_3"));
+    EXPECT_FALSE(reads("arsenic sulfide", "As_2S_5"));        // the -ic word is the element's name
+    EXPECT_FALSE(reads("carbonic chloride", "CCl_4"));        // no English usage
+    EXPECT_FALSE(reads("boric nitride", "BN"));
+    EXPECT_FALSE(reads("dimercury dichloride", "HgCl"));
+    EXPECT_TRUE(reads("dimercury bis(nitrate)", "Hg_2(NO_3)_2"));
+    EXPECT_TRUE(reads("dialuminium tris(peroxide)", "Al_2(O_2)_3"));
+    EXPECT_FALSE(reads("dialuminium tris(peroxide)", "Al_2O_3"));
 
     auto balances = [](const std::string& formula) {
         auto s = chemcheck::ParseFormula(formula);

@@ -1,5 +1,7 @@
 #include "generators/inorganic/problem_markup.h"
 
+#include <algorithm>
+
 namespace chemcheck {
 
 bool SplitItems(const std::string& markup, bool answer, std::vector<MarkupItem>& items, std::string& error) {
@@ -31,7 +33,8 @@ bool SplitItems(const std::string& markup, bool answer, std::vector<MarkupItem>&
             return false;
         }
         pos += close.size();
-        std::size_t next = markup.find('&', pos);
+        // The text runs to the next column or line end; it may hold size codes.
+        std::size_t next = std::min(markup.find("&SP=", pos), markup.find("&LF", pos));
         if (next == std::string::npos) next = markup.size();
         item.text = markup.substr(pos, next - pos);
         pos = next;

@@ -60,6 +60,20 @@ std::string CheckColumns(const std::vector<MarkupItem>& items, const Columns& co
     return "";
 }
 
+// A metal (one or two atoms) followed by the peroxide ion, alone or as counted groups.
+bool PeroxideGroupWhole(const std::string& formula) {
+    std::size_t at = formula.find('O');
+    if (at == std::string::npos || at == 0) return false;
+    std::string metal = formula.substr(0, at), oxygen = formula.substr(at);
+    if (metal.ends_with("_2(")) {
+        metal.resize(metal.size() - 1);
+        oxygen = "(" + oxygen;
+    }
+    bool groups = oxygen == "O_2" || (oxygen.size() == 7 && oxygen.starts_with("(O_2)_") &&
+                                       oxygen[6] >= '2' && oxygen[6] <= '9');
+    return groups && !metal.empty() && metal.find('(') == std::string::npos;
+}
+
 // Checks one formula and its names against each other; returns the fault or "".
 std::string CheckItemUncached(int routine, const std::string& formula, const std::string& namesText) {
     bool aqueous = false;
@@ -71,7 +85,9 @@ std::string CheckItemUncached(int routine, const std::string& formula, const std
     if (ion != (species->charge != 0)) return "charge does not fit the type: " + formula;
     int atoms = 0;
     for (auto& [sym, n] : species->atoms) atoms += n;
-    if ((routine == 9 || routine == 10) && atoms != 1) return "polyatomic ion in a monoatomic problem: " + formula;
+    // Mercury(I) is taught among the simple cations, although its ion is a pair of atoms.
+    if ((routine == 9 || routine == 10) && atoms != 1 && formula != "Hg_2^2^+")
+        return "polyatomic ion in a monoatomic problem: " + formula;
     if ((routine == 11 || routine == 12) && atoms < 2) return "monoatomic ion in a polyatomic problem: " + formula;
     if ((routine == 11 || routine == 12) && species->charge > 0 && formula != "NH_4^+" && formula != "H_3O^+")
         return "unexpected cation in a polyatomic problem: " + formula;
@@ -86,6 +102,9 @@ std::string CheckItemUncached(int routine, const std::string& formula, const std
         for (auto& r : readings) agrees = agrees || r == *species;
         if (!agrees) return "name \"" + name + "\" does not fit " + formula + " (" + chemcheck::ToString(*species) + ")";
     }
+    // A peroxide's formula keeps the O_2 group whole: Na_2O_2, MgO_2, Al_2(O_2)_3.
+    if (namesText.find("peroxide") != std::string::npos && !PeroxideGroupWhole(formula))
+        return "peroxide ion not written as O_2 groups: " + formula;
     // The acid in water is named as an acid; the formula without the mark is the compound.
     if (aqueous && !acidName) return "aqueous formula without an acid name: " + formula;
     std::set<std::string> distinct(names.begin(), names.end());
@@ -155,12 +174,11 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     if (std::string why = CheckColumns(solItems, *kLayouts[routine - 1].second); !why.empty())
         return fail("answer: " + why);
     if (stmtItems.size() != solItems.size()) return fail("statement and answer differ in items");
+    // Exactly the items asked, up to 26: a slot that runs out of new species (of
+    // nonmetal hydrides there are seven) hands the item on to the next slot.
     std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
-    // Only the oxides problems can run out of new species (of nonmetal hydrides there
-    // are seven) and end early.
-    bool mayEndEarly = routine == 3 || routine == 4;
-    if (stmtItems.empty() || stmtItems.size() > wanted || (!mayEndEarly && stmtItems.size() != wanted))
-        return fail("item count");
+    if (stmtItems.size() != wanted)
+        return fail("item count " + std::to_string(stmtItems.size()) + " for " + std::to_string(wanted));
     out.items = stmtItems.size();
     if (!stmtItems.back().endsLine || !solItems.back().endsLine) return fail("last line not ended");
 
@@ -168,7 +186,14 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
     for (std::size_t i = 0; i < stmtItems.size(); ++i) {
         char label = static_cast<char>('a' + i);
         if (stmtItems[i].label != label || solItems[i].label != label) return fail("labels out of order");
-        const std::string& formula = AsksFormulas(routine) ? solItems[i].text : stmtItems[i].text;
+        std::string formula = AsksFormulas(routine) ? solItems[i].text : stmtItems[i].text;
+        // The longest formulas stand a point smaller, so that they end before the next column.
+        const std::string smaller = "&FS=11:", normal = "&FS=12:";
+        if (formula.starts_with(smaller)) {
+            if (!formula.ends_with(normal)) return fail("size not set back after " + formula);
+            formula = formula.substr(smaller.size(), formula.size() - smaller.size() - normal.size());
+            if (formula.size() < 15) return fail("a short formula written smaller: " + formula);
+        }
         const std::string& names = AsksFormulas(routine) ? stmtItems[i].text : solItems[i].text;
         if (!formulas.insert(formula).second) return fail("formula repeated: " + formula);
         std::string fault = CheckItem(routine, formula, names);
@@ -178,26 +203,22 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
 }
 
 TEST(InorganicProblems, EverySeedMakesASoundProblem) {
-    // Each routine draws at most 1000 attempts per item; a problem stays far below.
+    // An item tries each slot at most 1000 times; a problem stays far below the bound.
     constexpr std::uint64_t kDrawBound = 2'000'000;
     std::uint64_t maxDraws = 0;
-    std::size_t shortProblems = 0;
     for (int routine = 1; routine <= 12; ++routine) {
-        for (int count : {0, 1, 8, 26, 30}) {
-            for (int seed = 0; seed < 10000; ++seed) {
+        for (int seed = 0; seed < 10000; ++seed) {
+            // Besides the fixed counts, every count from 0 to 30 over the seeds in turn.
+            for (int count : {0, 1, 8, 26, 30, seed % 31}) {
                 Checked c = CheckProblem(routine, seed, count, true);
                 ASSERT_EQ(c.fault, "");
                 ASSERT_LE(c.draws, kDrawBound) << Code(routine, seed, count);
                 maxDraws = std::max(maxDraws, c.draws);
-                std::size_t wanted = count < 1 ? 1 : count > 26 ? 26 : count;
-                if (c.items < wanted) ++shortProblems;
             }
         }
     }
     RecordProperty("max_draws", std::to_string(maxDraws));
-    RecordProperty("short_problems", std::to_string(shortProblems));
-    std::printf("most draws for one problem: %llu; problems ended early: %zu\n",
-                static_cast<unsigned long long>(maxDraws), shortProblems);
+    std::printf("most draws for one problem: %llu\n", static_cast<unsigned long long>(maxDraws));
 }
 
 }  // namespace

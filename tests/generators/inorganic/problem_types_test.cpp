@@ -124,8 +124,27 @@ TEST_F(ProblemTypes, CationsOfTheIonTypes) {
     EXPECT_EQ(sol, "&SP=10:&-I&+Ba)&-B NH_4^+&LF");
 }
 
+TEST_F(ProblemTypes, MovesOnToTheNextSlotWhenASlotRunsOut) {
+    // Item a takes the nonmetal hydride slot; item b starts in the metal oxide slot, which
+    // gives only repeats, and after the bound of attempts goes on in the next slot.
+    constexpr int bound = generators::inorganic::kMaxAttemptsPerItem;
+    FakeBuilder::species.assign(1 + bound, {"NH_3", "ammonia", "ammonia", "ammonia"});
+    FakeBuilder::species.push_back({"CO_2", "carbon dioxide", "carbon(IV) oxide", "carbonic anhydride"});
+    ScriptedDraws draws({5, 0.1, 0.1});
+    auto [stmt, sol] = Run(generators::F_OxidesHydrides, 2, draws);
+    ASSERT_EQ(FakeBuilder::classes.size(), 2u + bound);
+    EXPECT_EQ(FakeBuilder::classes.front(), "AH");
+    EXPECT_EQ(FakeBuilder::classes[1], "MO");
+    EXPECT_EQ(FakeBuilder::classes[bound], "MO");
+    EXPECT_EQ(FakeBuilder::classes.back(), "AO");
+    EXPECT_EQ(sol, "&SP=10:&-I&+Ba)&-B NH_3&SP=30:&-I&+Bb)&-B CO_2&LF");
+    // Moving on draws nothing: the slot's draws are those of the items alone.
+    EXPECT_EQ(draws.Log(), "A6 r r ");
+}
+
 TEST_F(ProblemTypes, GivesUpAnItemThatCannotBeNew) {
-    // Every attempt repeats the first formula: the problem ends with the one item made.
+    // No slot to move on to, and every attempt repeats the first formula: the problem
+    // ends with the one item made.
     FakeBuilder::species.assign(1 + generators::inorganic::kMaxAttemptsPerItem + 5, {"He", "helium", "helium", "helium"});
     ScriptedDraws none({});
     auto [stmt, sol] = Run(generators::F_Elements, 3, none);
@@ -170,6 +189,20 @@ TEST_F(ProblemTypes, Layouts) {
               "&SP=48:&+Be)&-B  X5&SP=59:&+Bf)&-B  X6&SP=69:&+Bg)&-B  X7&SP=80:&+Bh)&-B  X8&LF"
               "&SP=5:&+Bi)&-B  X9&LF&LF");
     EXPECT_EQ(sol.substr(0, 56), "&SP=10:&-I&+Ba)&-B name 1&SP=50:&-I&+Bb)&-B name 2&LF&SP");
+
+    // A formula of fifteen characters besides its script marks stands a point smaller
+    // in its column, in the statement and in the answer alike; fourteen do not.
+    using Routine = void (*)();
+    for (auto [routine, inAnswer] : {std::pair<Routine, bool>{generators::F_Oxoacids, true},
+                                     std::pair<Routine, bool>{generators::N_Oxoacids, false}}) {
+        FakeBuilder::classes.clear();
+        FakeBuilder::species = {{"(Hg_2)_3(HAs_2O_5)_2", "n", "n", "n"}, {"(Hg_2)_3(HP_2O_5)_2", "m", "m", "m"}};
+        ScriptedDraws two({1, 0.1, 0.1});
+        std::tie(stmt, sol) = Run(routine, 2, two);
+        const std::string& shown = inAnswer ? sol : stmt;
+        EXPECT_NE(shown.find("&FS=11:(Hg_2)_3(HAs_2O_5)_2&FS=12:"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" (Hg_2)_3(HP_2O_5)_2&LF"), std::string::npos) << shown;
+    }
 }
 
 TEST_F(ProblemTypes, ItemCountIsClamped) {

@@ -138,7 +138,9 @@ TEST(InorganicTables, EveryIonRowIsSoundChemistry) {
         for (int c : {r.charge1, r.charge2}) {
             if (c == 0) continue;
             std::string name = std::string(r.name) + (r.TwoCharges() ? RomanNumerals[c] : "") + " ion";
-            EXPECT_TRUE(NameFits(name, symbol + Charge(c, false))) << name;
+            // The builder makes mercury(I) the pair Hg_2^2+ (the row keeps the numeral's charge).
+            std::string formula = symbol == "Hg" && c == 1 ? "Hg_2" + Charge(2, false) : symbol + Charge(c, false);
+            EXPECT_TRUE(NameFits(name, formula)) << name;
         }
     }
     for (const OxoanionRow& r : OxoanionTable) {

@@ -49,7 +49,7 @@ TEST(Alkanes, Table) {
         "2,3,4-trimethylhexane", "2,3,4-trimethylheptane", "3-ethyl-2,4,5-trimethylhexane",
         "3,4-diethyl-3-methylhexane", "2,2,5,5-tetramethylheptane", "2,4,5-trimethylheptane",
         "2,3,4-trimethylhexane", "4-ethyl-3-methylheptane", "4-ethyl-2,4-dimethylheptane",
-        "5-ethyl-2-methyl-4-propylheptane", "3,3,5-trimethylheptane", "4-ethyl-5-methyloctane",
+        "&FS=11:5-ethyl-2-methyl-4-propylheptane&FS=12:", "3,3,5-trimethylheptane", "4-ethyl-5-methyloctane",
         "4-methyl-5-propyloctane", "3-ethyl-3,5,6-trimethyloctane", "3-ethyl-2-methylhexane",
         "2,3-dimethylpentane", "4-ethyl-3,3-dimethylheptane", "4-ethyl-3,3-dimethylhexane",
         "4-ethyl-3,3,4-trimethylheptane", "3-ethyl-3,4,4-trimethylhexane", "4-ethyl-2,3,5-trimethylheptane"

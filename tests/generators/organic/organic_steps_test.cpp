@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -187,6 +189,38 @@ TEST(OrganicSteps, PickRowsGroupedFollowsTheGroups) {
 
 // In describe mode an entry sets the eight catalogue fields of its type and nothing else:
 // no draw, the texts under construction stay as they were.
+// A locant and its hyphen are followed by the rest of the name in lower case
+// ("1-nitropropane", "N-ethyl", "o-xylene"); only the answer's first letter is raised,
+// by the routine that writes it.
+TEST(OrganicNames, NoCapitalAfterALocant) {
+    for (Family f : AllFamilies()) {
+        for (const CompoundRow& row : FamilyRows(f)) {
+            std::string plain;  // the name without its style and size codes
+            for (std::size_t i = 0; i < row.Name.size(); ++i) {
+                if (row.Name.compare(i, 3, "&+I") == 0 || row.Name.compare(i, 3, "&-I") == 0) {
+                    i += 2;
+                } else if (row.Name.compare(i, 4, "&FS=") == 0) {
+                    i = row.Name.find(':', i);
+                    ASSERT_NE(i, std::string::npos) << row.Name;
+                } else {
+                    plain += row.Name[i];
+                }
+            }
+            for (std::size_t h = plain.find('-'); h != std::string::npos; h = plain.find('-', h + 1)) {
+                if (h == 0 || h + 1 >= plain.size()) continue;
+                // Locants: digits and commas, or the italic letters N, o, m and p.
+                std::size_t start = h;
+                while (start > 0 && (std::isdigit(static_cast<unsigned char>(plain[start - 1])) ||
+                                     std::strchr(",Nomp", plain[start - 1])))
+                    --start;
+                const bool locant = start < h && (start == 0 || !std::isalpha(static_cast<unsigned char>(plain[start - 1])));
+                EXPECT_FALSE(locant && std::isupper(static_cast<unsigned char>(plain[h + 1])))
+                    << FamilyName(f) << ": " << row.Name;
+            }
+        }
+    }
+}
+
 TEST(OrganicTypes, DescribeModeWritesOnlyTheCatalogueFields) {
     struct Case {
         void (*entry)();

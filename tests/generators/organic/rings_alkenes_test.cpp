@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -124,7 +125,7 @@ TEST(RingsAlkenes, AlkenesAlkynesRowsInTableOrder) {
         {14, "1-buten-3-yne", "HC&#C-CH&=CH_2"},
         {16, "3-methyl-3,4-heptadiene", "CH_3CH_2-CH&=C&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_2CH_3"},
         {24, "2,3-dimethyl-2-butene", "CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_3"},
-        {32, "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:",
+        {32, "&FS=10:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:",
          "CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-#UDB(CXS#R2(#LP(CH_3-#LP)CH-C&#CH#R2)#UDB)H-CH_2-CH_3"},
         {38, "Butatriene", "H_2C&=C&=C&=CH_2"},
         {40, "2-methyl-1-buten-3-yne", "HC&#C-#UDB(CSX#R1(CH_3#R1)#UDB)&=CH_2"},
@@ -159,11 +160,11 @@ TEST(RingsAlkenes, EveryNameInRowOrder) {
         "3-methyl-3,4-heptadiene", "3-ethyl-1,5-hexadiene", "4,5-dimethyl-2-hexene", "3,4-dimethyl-2-hexene",
         "4-methyl-1-pentene", "3-ethyl-4-methyl-1-pentene", "4-ethyl-5-methyl-2-hexene",
         "3,4,4-trimethyl-1-pentene", "2,3-dimethyl-2-butene", "3,5-dimethyl-2-hexene",
-        "2-ethyl-3-methyl-1,3,4-hexatriene", "3,3-diethyl-1,4-hexadiene", "3-methyl-1,4-pentadiene",
+        "&FS=11:2-ethyl-3-methyl-1,3,4-hexatriene&FS=12:", "3,3-diethyl-1,4-hexadiene", "3-methyl-1,4-pentadiene",
         "4-ethyl-5-methyl-1,2-hexadiene", "4-ethyl-2-methyl-2,4-hexadiene",
-        "3-ethyl-3-methyl-1-penten-4-yne", "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:",
-        "3-ethyl-2-methyl-1,4-pentadiene", "5,5-dimethyl-6-heptene-1,3-diyne",
-        "&FS=11:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:", "3,4,5-trimethyl-2,5-heptadiene",
+        "&FS=11:3-ethyl-3-methyl-1-penten-4-yne&FS=12:", "&FS=10:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:",
+        "3-ethyl-2-methyl-1,4-pentadiene", "&FS=11:5,5-dimethyl-6-heptene-1,3-diyne&FS=12:",
+        "&FS=9:4-ethyl-2,3-dimethyl-1,3-hexadien-5-yne&FS=12:", "3,4,5-trimethyl-2,5-heptadiene",
         "Propadiene", "Butatriene", "Methylpropene", "2-methyl-1-buten-3-yne", "Dimethylbutyne",
         "3,3-dimethyl-1-pentene", "3,3-dimethyl-1,4-pentadiene",
         "&FS=11:2-ethyl-3,4-dimethyl-1,5-hexadiene&FS=12:", "3,5-dimethyl-1,2,5-hexatriene",
@@ -201,7 +202,10 @@ TEST(RingsAlkenes, EveryNameInRowOrder) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].Name, (*names)[i]) << "row " << i + 1;
             if (rows[i].Name.find("&FS=") == std::string::npos) continue;
-            EXPECT_EQ(rows[i].Name.rfind("&FS=11:", 0), 0u) << rows[i].Name;
+            // A long name is written smaller (no smaller than 9 points), then 12 again.
+            ASSERT_EQ(rows[i].Name.rfind("&FS=", 0), 0u) << rows[i].Name;
+            const int size = std::atoi(rows[i].Name.c_str() + 4);
+            EXPECT_TRUE(size >= 9 && size <= 11) << rows[i].Name;
             EXPECT_EQ(Count(rows[i].Name, "&FS="), 2u) << rows[i].Name;
             EXPECT_TRUE(rows[i].Name.ends_with("&FS=12:")) << rows[i].Name;
         }
@@ -298,7 +302,7 @@ TEST(RingsAlkenes, AnswersKeepLeadingMarkupAndCapitalise) {
     const Caso casos[] = {
         {10, CycloBenzeneRows, 33, "&+Io&-I-dimethylbenzene / &+Io&-I-xylene"},
         {10, CycloBenzeneRows, 15, "Methylcyclopropane"},
-        {4, AlkenesAlkynesRows, 32, "&FS=11:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:"},
+        {4, AlkenesAlkynesRows, 32, "&FS=10:4-ethyl-3,5-dimethyl-5-hepten-1-yne&FS=12:"},
         {4, AlkenesAlkynesRows, 48, "3-bromo-1-butene"},
     };
     for (const Caso& c : casos) {

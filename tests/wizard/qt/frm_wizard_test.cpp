@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
         if (!wizard_test::HayWidgets()) GTEST_SKIP() << "no QApplication in this process";
         wizard_test::DocLimpio();
     }
-    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes); }
+    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes, "Test App"); }
     void Recuerda(const char* clave, const char* valor) { almacen.set("Test App", "Wizard", clave, valor); }
     static document::Documento& D() { return document::Actual(); }
 
@@ -646,6 +647,95 @@ TEST_F(Asistente, EveryStepDraws) {
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QString("wizard_step%1.png").arg(paso)));
         if (paso < 7) w->CmdNext_Click();
     }
+    w->CmdCancel_Click();
+}
+
+// One double click on a folder's expander opens or closes it once: its press already
+// does, and the double click that follows must not undo it.
+TEST_F(Asistente, DoubleClickOnAnExpanderTogglesOnce) {
+    CatalogoDePrueba cat(Catalogo());
+    auto w = Abre();
+    HastaArbol(*w);
+    auto* lienzo = w->Picture1();
+    auto expansor = [&](int nodo) {
+        for (const auto& f : lienzo->filas)
+            if (f.nodo == nodo) return f.expansor.center();
+        ADD_FAILURE() << "row of node " << nodo << " not shown";
+        return QPoint();
+    };
+    auto envia = [&](QEvent::Type tipo, QPoint p) {
+        QMouseEvent e(tipo, QPointF(p), lienzo->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(lienzo, &e);
+    };
+    auto dobleClic = [&](int nodo) {
+        const QPoint p = expansor(nodo);
+        for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                       QEvent::MouseButtonRelease})
+            envia(t, p);
+    };
+    ASSERT_FALSE(D().Arbol[2].Expandido);
+    dobleClic(2);
+    EXPECT_TRUE(D().Arbol[2].Expandido);
+    EXPECT_EQ(lienzo->filas.size(), 6u);  // root, Acids and its three types, Bases
+    EXPECT_EQ(w->ItemSeleccionado(), 2);
+    dobleClic(2);
+    EXPECT_FALSE(D().Arbol[2].Expandido);
+    EXPECT_EQ(lienzo->filas.size(), 3u);
+}
+
+// A message box over the tree takes the wheel away while it is up; once it is closed the
+// wheel scrolls the tree again, without entering the step anew.
+TEST_F(Asistente, WheelScrollsTheTreeAgainAfterTheTooManyMessage) {
+    std::vector<std::string> entradas{Entrada("M", Tipo("001", "000", "Long", "First", "", 5, 0, 0))};
+    for (int i = 1; i <= 30; ++i)
+        entradas.push_back(Entrada("M", Tipo("001", wizard_test::Num3(i).c_str(), "Long", "First",
+                                          ("Type " + std::to_string(i)).c_str(), 3, i, 0)));
+    CatalogoDePrueba cat(entradas);
+
+    // A box that is a real window: it takes the activation from the wizard while it is up.
+    struct CajaReal : platform::MessageBoxes {
+        FrmWizard* w = nullptr;
+        int vistas = 0;
+        bool asistenteInactivo = false;
+        platform::Answer show(const std::string& t, const std::string&, platform::Icon, platform::Buttons,
+                              bool) override {
+            ++vistas;
+            QWidget caja;
+            caja.setWindowTitle(QString::fromStdString(t));
+            caja.show();
+            caja.activateWindow();
+            for (int i = 0; i < 20 && w->isActiveWindow(); ++i) QCoreApplication::processEvents();
+            asistenteInactivo = !w->isActiveWindow();
+            caja.close();
+            return platform::Answer::Ok;
+        }
+    } caja;
+    auto w = std::make_unique<FrmWizard>(almacen, caja, "Test App");
+    caja.w = w.get();
+    w->show();
+    w->activateWindow();
+    for (int i = 0; i < 20 && !w->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isActiveWindow());
+    HastaArbol(*w);
+    w->HeadIMG_DblClick(2);
+    ASSERT_FALSE(w->VScroll1()->isHidden());
+    for (int nodo = 3; nodo <= 8; ++nodo) Marca(*w, nodo, 99);  // 594 problems
+    w->Seleccionar(1);
+    w->ActualizaSeleccion();
+    ASSERT_EQ(w->DesplazamientoV(), 0);
+
+    w->CmdNext_Click();
+    ASSERT_EQ(caja.vistas, 1);
+    ASSERT_TRUE(caja.asistenteInactivo) << "the box never took the activation";
+    EXPECT_EQ(w->PasoActual(), 4);
+    w->activateWindow();
+    for (int i = 0; i < 20 && !w->isActiveWindow(); ++i) QCoreApplication::processEvents();
+
+    QWheelEvent rueda(QPointF(50, 50), w->Picture1()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w->Picture1(), &rueda);
+    EXPECT_EQ(w->DesplazamientoV(), -1);
     w->CmdCancel_Click();
 }
 

@@ -131,7 +131,8 @@ inline document::Documento& DocLimpio() {
     d.CargandoForm = false;
     d.NumItemsArbol = 0;
     for (auto& n : d.Arbol) n = {};
-    d.TituloApp = "Test App";
+    // The window caption, which the wizard must not take for the application's name.
+    d.TituloApp = "Test Company - Test App";
     return d;
 }
 

@@ -64,7 +64,7 @@ protected:
         if (!wizard_test::HayWidgets()) GTEST_SKIP() << "no QApplication in this process";
         wizard_test::DocLimpio();
     }
-    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes); }
+    std::unique_ptr<FrmWizard> Abre() { return std::make_unique<FrmWizard>(almacen, mensajes, "Test App"); }
     static document::Documento& D() { return document::Actual(); }
     static void HastaArbol(FrmWizard& w) {
         for (int guard = 0; guard < 8 && w.PasoActual() != 4; ++guard) {

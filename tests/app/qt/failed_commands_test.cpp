@@ -1,0 +1,268 @@
+// Main-window commands that cannot do their work leave the worksheet as it was: a Save
+// As that wrote nothing, and re-creating problems of a generator module this program
+// does not carry (the mathematics examples of the start window).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/start_window.h"
+#include "dialog_test_app.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "generators/dispatch.h"
+#include "main_window_fakes.h"
+
+using app::FormMain;
+
+namespace {
+
+const char kNoRecreable[] = "<ERROR: Cannot re-create the problem.> Perhaps its a wrong version.";
+
+class OrdenFallida : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        app::Estado().LineaComandos.clear();
+        app::InicioHecho = true;
+        dejarEventos_ = engine::Motor().DejarEventos;
+        engine::Motor().DejarEventos = nullptr;
+        doc = std::make_unique<document::Documento>();
+        doc->TituloApp = app::TituloAplicacion();
+        ASSERT_TRUE(dir.isValid());
+        f = std::make_unique<FormMain>(*doc, e.srv);
+        f->resize(1000, 800);
+        f->show();
+        f->Form_Resize();
+    }
+    void TearDown() override {
+        f.reset();
+        engine::Motor().PaginaPantalla = nullptr;
+        engine::Motor().NumMarcas = 0;
+        engine::Motor().DejarEventos = dejarEventos_;
+    }
+
+    // A worksheet of chemistry problems (modules listed), composed and shown.
+    void Llena(const std::vector<std::string>& modulos) {
+        auto& c = doc->Coleccion;
+        c = {};
+        c.NumProblemas = static_cast<int>(modulos.size());
+        c.ProIni = 1;
+        c.ProSuf = ")";
+        c.Ordena = false;  // re-creating the worksheet shuffles
+        for (int i = 1; i <= c.NumProblemas; ++i) {
+            auto& p = doc->Problemas[i];
+            p = {};
+            p.Modulo = modulos[static_cast<size_t>(i - 1)];
+            p.Rutina = 2;
+            p.SemillaA = static_cast<std::int16_t>(100 + i);
+            p.SemillaB = static_cast<std::int16_t>(i);
+            p.ItemsProblema = 3;
+            p.TotalTipo = 1;
+            p.IndiceTipo = 1;
+            p.Enunciado = "Problem " + std::to_string(i) + " as it was made.&LF";
+            p.Solucion = "Answer " + std::to_string(i) + "&LF";
+        }
+        ASSERT_TRUE(doc->ComponerColeccion(1));
+        f->HayColeccion();
+        ASSERT_GT(engine::Motor().NumMarcas, 0);
+    }
+    void Selecciona(int k) {
+        const auto& m = engine::Motor();
+        const double y = (m.MarcaIniY[k] + m.MarcaFinY[k]) / 2;
+        f->Picture1_MouseMove(1500, y);
+        f->Picture1_MouseDown(Qt::LeftButton, 1500, y);
+        ASSERT_EQ(f->Seleccionadas(), 1);
+    }
+    std::string Ruta(const char* nombre) const { return dir.filePath(nombre).toStdString(); }
+    std::string Caption() const { return f->windowTitle().toStdString(); }
+
+    main_test::Escritorio e;
+    QTemporaryDir dir;
+    std::function<void()> dejarEventos_;
+    std::unique_ptr<document::Documento> doc;
+    std::unique_ptr<FormMain> f;
+};
+
+}  // namespace
+
+// A Save As that writes nothing changes neither the caption, nor the file name, nor the
+// recent files; one that is sent on to another name by a write-protected file ends with
+// that other name.
+TEST_F(OrdenFallida, FailedSaveAsKeepsTheWorksheetsFile) {
+    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+    const std::string a = Ruta("a.col");
+    const std::string sinCarpeta = Ruta("missing/b.col");
+    const std::string protegido = Ruta("locked.col");
+    const std::string otro = Ruta("other.col");
+
+    // Never saved: the failed save leaves it unnamed.
+    e.dialogos.respuestas = {sinCarpeta};
+    f->mnu_File_SaveAs_Click();
+    EXPECT_EQ(e.mensajes.vistos.back().texto.rfind("We are sorry, can't save the file.", 0), 0u);
+    EXPECT_TRUE(doc->NombreArchivo.empty());
+    EXPECT_EQ(Caption(), app::TituloAplicacion());
+    EXPECT_TRUE(f->Reciente.Archivo[1].empty());
+    EXPECT_TRUE(doc->Modificado);
+
+    e.dialogos.respuestas = {a};
+    f->mnu_File_SaveAs_Click();
+    ASSERT_EQ(doc->NombreArchivo, a);
+    const std::string tituloGuardado = app::TituloAplicacion() + "  -  a.col";
+    ASSERT_EQ(Caption(), tituloGuardado);
+    doc->Modificado = true;
+
+    // Saved once: the failed save keeps that file, and the next Save still goes there.
+    e.dialogos.respuestas = {sinCarpeta};
+    f->mnu_File_SaveAs_Click();
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_EQ(Caption(), tituloGuardado);
+    EXPECT_EQ(f->Reciente.Archivo[1], a);
+    EXPECT_TRUE(f->Reciente.Archivo[2].empty());
+    EXPECT_TRUE(doc->Modificado);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(sinCarpeta)));
+
+    // A write-protected file: the further Save As is cancelled, so nothing changes.
+    {
+        QFile bloqueado(QString::fromStdString(protegido));
+        ASSERT_TRUE(bloqueado.open(QIODevice::WriteOnly));
+        bloqueado.write("old");
+    }
+    std::filesystem::permissions(protegido, std::filesystem::perms::owner_read);
+    e.dialogos.respuestas = {protegido};
+    f->mnu_File_SaveAs_Click();
+    EXPECT_EQ(e.mensajes.vistos.back().texto.rfind("We are sorry, can't save the file: Write-protected.", 0), 0u);
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_EQ(Caption(), tituloGuardado);
+    EXPECT_EQ(f->Reciente.Archivo[1], a);
+
+    // ... and when the further Save As writes elsewhere, that file is the worksheet's.
+    e.dialogos.respuestas = {protegido, otro};
+    f->mnu_File_SaveAs_Click();
+    EXPECT_EQ(doc->NombreArchivo, otro);
+    EXPECT_EQ(Caption(), app::TituloAplicacion() + "  -  other.col");
+    EXPECT_EQ(f->Reciente.Archivo[1], otro);
+    EXPECT_EQ(f->Reciente.Archivo[2], a);
+    EXPECT_TRUE(f->Reciente.Archivo[3].empty());
+    EXPECT_FALSE(doc->Modificado);
+}
+
+// Re-creating a problem whose module is not carried gives the dispatcher's message and
+// changes nothing: no undo step, same texts and seeds, still tied to its file.
+TEST_F(OrdenFallida, ProblemsOfAModuleNotCarriedAreKept) {
+    Llena({"SUDE_MATH_ARI", "SUDE_CHEM_FIN", "sude_math_cal"});
+    doc->SetUNDO("");
+    doc->NombreArchivo = Ruta("maths.col");
+    doc->Modificado = false;
+    const auto antes = doc->Problemas;
+    const int bloques = doc->NumBloques;
+
+    struct Caso {
+        const char* nombre;
+        int marca;  // problem selected (mark index), -1 none
+        std::function<void()> orden;
+    };
+    const Caso casos[] = {
+        {"re-create this problem", 0, [&] { f->mnu_Edicion_REGEN1_Click(); }},
+        {"insert another similar problem", 2, [&] { f->mnu_Edicion_INS_Click(); }},
+        {"toolbar re-create with one selected", 0, [&] { f->PicToolB_Click(3); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Selecciona(c.marca);
+        const size_t vistos = e.mensajes.vistos.size();
+        c.orden();
+        ASSERT_EQ(e.mensajes.vistos.size(), vistos + 1);
+        EXPECT_EQ(e.mensajes.vistos.back().texto, kNoRecreable);
+        EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Exclamation);
+        EXPECT_EQ(doc->Coleccion.NumProblemas, 3);
+        EXPECT_EQ(doc->Problemas, antes);
+        EXPECT_EQ(doc->NumBloques, bloques);
+        EXPECT_FALSE(doc->HayUndo);
+        EXPECT_FALSE(doc->Modificado);
+        EXPECT_EQ(doc->NombreArchivo, Ruta("maths.col"));
+    }
+
+    // The whole worksheet: the chemistry problem is made again, the others keep their
+    // texts and seeds wherever the shuffle puts them; one message, and undo brings all back.
+    doc->Semillas.Semilla(99);
+    const size_t vistos = e.mensajes.vistos.size();
+    f->mnu_File_Repetir_Click();
+    ASSERT_EQ(e.mensajes.vistos.size(), vistos + 1);
+    EXPECT_EQ(e.mensajes.vistos.back().texto, kNoRecreable);
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 3);
+    int ajenos = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const auto& p = doc->Problemas[i];
+        if (p.Modulo == "SUDE_CHEM_FIN") {
+            EXPECT_EQ(p.Enunciado.find("as it was made"), std::string::npos);
+            continue;
+        }
+        ++ajenos;
+        const int origen = p.Modulo == "SUDE_MATH_ARI" ? 1 : 3;
+        EXPECT_EQ(p.Enunciado, antes[origen].Enunciado) << i;
+        EXPECT_EQ(p.Solucion, antes[origen].Solucion) << i;
+        EXPECT_EQ(document::CodigoProblema(p), document::CodigoProblema(antes[origen])) << i;
+    }
+    EXPECT_EQ(ajenos, 2);
+    EXPECT_TRUE(doc->HayUndo);
+    f->mnu_Edicion_Undo_Click();
+    EXPECT_EQ(doc->Problemas[2], antes[2]);
+
+    // Nothing but problems of modules not carried: nothing happens beyond the message.
+    Llena({"SUDE_MATH_CAL", "SUDE_MATH_CAL"});
+    doc->SetUNDO("");
+    doc->Modificado = false;
+    const auto soloAjenos = doc->Problemas;
+    f->PicToolB_Click(3);  // nothing selected: the whole worksheet
+    EXPECT_EQ(e.mensajes.vistos.back().texto, kNoRecreable);
+    EXPECT_EQ(doc->Problemas, soloAjenos);
+    EXPECT_FALSE(doc->HayUndo);
+    EXPECT_FALSE(doc->Modificado);
+}
+
+// The start window's two mathematics examples are mathematics worksheets: problems of
+// modules this program does not carry, written with fractions, powers, roots and
+// integrals; they open and show like any worksheet.
+TEST_F(OrdenFallida, MathematicsExamplesOpenAsMathematics) {
+    struct Caso {
+        int opcion;
+        std::vector<const char*> construcciones;
+    };
+    const Caso casos[] = {
+        {0, {"#COC(", "#POT(", "#SQR(", "#CUR(", "#RAD("}},
+        {1, {"#COC(", "#POT(", "#SQR(", "#RAD(", "#INT("}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        const std::string ruta = app::RutaEjemplo(c.opcion, SOURCE_DIR);
+        ASSERT_TRUE(doc->OpenFile(ruta));
+        ASSERT_GT(doc->Coleccion.NumProblemas, 0);
+        EXPECT_NE(doc->Coleccion.Titulo.find("Mathematics"), std::string::npos);
+        std::string todo;
+        for (int i = 1; i <= doc->Coleccion.NumProblemas; ++i) {
+            const auto& p = doc->Problemas[i];
+            EXPECT_FALSE(generators::ModuloDisponible(p.Modulo)) << p.Modulo;
+            EXPECT_EQ(p.Enunciado.find("<ERROR"), std::string::npos);
+            todo += p.Enunciado + p.Solucion;
+        }
+        for (const char* k : c.construcciones) EXPECT_NE(todo.find(k), std::string::npos) << k;
+        EXPECT_EQ(f->windowTitle().toStdString(),
+                  app::TituloAplicacion() + "  -  " + std::filesystem::path(ruta).filename().string());
+        EXPECT_GE(doc->NPaginas, 1);
+    }
+    // The chemistry example stays chemistry.
+    ASSERT_TRUE(doc->OpenFile(app::RutaEjemplo(2, SOURCE_DIR)));
+    for (int i = 1; i <= doc->Coleccion.NumProblemas; ++i)
+        EXPECT_TRUE(generators::ModuloDisponible(doc->Problemas[i].Modulo));
+}
