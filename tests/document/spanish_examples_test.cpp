@@ -1,5 +1,6 @@
 // The Spanish build's example worksheets: the three files the start window names, in
-// the folder Ejemplos/, open through their Windows-1252 names and carry Spanish titles.
+// the folder Ejemplos/, open through their Windows-1252 names and carry Spanish titles
+// (mathematics and physics as the start window's captions say, chemistry).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +16,8 @@ TEST(Ejemplos, OpenByTheirWindows1252Names) {
         const char* archivo;  // Windows-1252, as the program names it
         const char* titulo;   // UTF-8
     } casos[] = {
-        {"Ejemplo matem\xE1ticas.col", "Compuestos inorgánicos: fórmulas y nombres"},
-        {"Ejemplo f\xEDsica.col", "Iones, oxoácidos y sus sales"},
+        {"Ejemplo matem\xE1ticas.col", "Matemáticas: fracciones, potencias y raíces"},
+        {"Ejemplo f\xEDsica.col", "Física: unidades, movimiento, fuerzas y energía"},
         {"Ejemplo qu\xEDmica.col", "Nomenclatura orgánica"},
     };
     for (const auto& c : casos) {
