@@ -250,6 +250,13 @@ TEST_F(TextosAsistente, CommandsListsTitleAndMessage) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(combo2->itemText(i), alineaciones[i]());
     // The longest entry can be read whole in the closed list.
     for (QComboBox* c : {combo1, combo2}) EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
+    // The translated entries still give the page-number codes.
+    combo1->setCurrentIndex(0);
+    combo2->setCurrentIndex(2);
+    EXPECT_EQ(D().Coleccion.PosNumPag, 1);  // top right
+    combo1->setCurrentIndex(1);
+    combo2->setCurrentIndex(4);
+    EXPECT_EQ(D().Coleccion.PosNumPag, 13);  // bottom, odd left - even right
 
     while (w->PasoActual() < 7) w->CmdNext_Click();
     EXPECT_EQ(w->TextoNext(), (Tres{"Finish", "Finalizar", "Fertig stellen"}()));
