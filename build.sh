@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
-  xvfb xauth openbox xdotool imagemagick
+  xvfb xauth openbox xdotool imagemagick x11-utils python3
   cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info
 )
 
@@ -53,7 +53,10 @@ case "$cmd" in
     install_missing
     echo "== build and test"
     configure_build build/debug -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    (cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -LE desktop)
+
+    echo "== desktop smoke test (Xvfb, openbox, xdotool)"
+    tests/desktop/smoke_test.sh build/debug/chemsheets
 
     echo "== install into a temporary prefix and start the installed program"
     tests/desktop/install_test.sh build/debug

@@ -44,6 +44,8 @@ void CierraSplash() {
     if (Splash()) Splash()->close();
 }
 
+QWidget* SplashInicio() { return Splash().data(); }
+
 void ImprimeColeccion(FormMain* f) {
     ParametrosImpresion par;
     if (!frmImprimir::Ejecuta(f, par, *f->srv.impresoras, *f->srv.mensajes, *f->srv.eventos, f->doc.PaginaActual))

@@ -25,6 +25,8 @@ void MuestraAcercaDe(FormMain* f);
 void MuestraSplash(std::function<void()> mostrarPrincipal);
 // Closes the start-up splash window when it is still open.
 void CierraSplash();
+// The start-up splash window while it exists (nothing once it has gone).
+QWidget* SplashInicio();
 // The print dialog and, when accepted, the print loop.
 void ImprimeColeccion(FormMain* f);
 // Developer listing i: 0 subjects, 1 topics without codes, 2 topics, 3 identity.

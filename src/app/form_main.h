@@ -2,6 +2,7 @@
 // menus and every command on the open worksheet.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,8 @@ private:
     QAction* nueva(QMenu* m, const std::string& nombre, const QString& texto, const QKeySequence& tecla = {});
     bool PreguntaGuardar();
     void MuestraPagina();
+    void DibujaPagina();
+    void TerminaEtiqueta();
     void CambiaPantalla();
     void AplicaBarras();
     void PonPagina(double izq, double arriba);
@@ -211,6 +215,11 @@ private:
     QTimer* timer6_ = nullptr;
     bool moviendoBarras_ = false;
     bool activada_ = false;
+    // Composing: the progress label changes at most every kIntervaloEtiquetaMs.
+    static constexpr int kIntervaloEtiquetaMs = 50;
+    bool trabajando_ = false;
+    QElapsedTimer relojEtiqueta_;
+    std::optional<std::string> etiquetaPendiente_;
     int guardadosComo_ = 0;  // Save As commands that wrote their file
 
     std::unique_ptr<platform::qt::ScreenSurface> pantalla_;

@@ -144,12 +144,20 @@ void FormMain::Form_Deactivate() { Enganchado = false; }
 void FormMain::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) {
-        activada_ = true;
-        Form_Activate();
-    } else {
-        Form_Deactivate();
-    }
+    // Qt calls us in the middle of switching the active window and goes on to tell the
+    // other windows afterwards. The activation closes the splash and composes pages,
+    // letting events run, so it waits until Qt has finished the switch.
+    const bool activa = isActiveWindow();
+    const bool primera = activa && !activada_;
+    if (activa) activada_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, activa, primera] {
+            // The window is painted before the first work that may keep it busy.
+            if (primera) repaint();
+            activa ? Form_Activate() : Form_Deactivate();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormMain::showEvent(QShowEvent* e) {
@@ -159,6 +167,7 @@ void FormMain::showEvent(QShowEvent* e) {
     QTimer::singleShot(200, this, [this] {
         if (!activada_ && isVisible()) {
             activada_ = true;
+            repaint();
             Form_Activate();
         }
     });

@@ -97,7 +97,13 @@ void FormMain::mnu_Help_About_Click() { MuestraAcercaDe(this); }
 
 void FormMain::Timer6_Timer() {
     timer6_->stop();
-    if (!Estado().LineaComandos.empty() || InicioHecho || doc.Ocupado) return;
+    if (!Estado().LineaComandos.empty() || InicioHecho) return;
+    // It fired while a worksheet is being composed (events run then): offer the start
+    // window once the work is done.
+    if (doc.Ocupado) {
+        timer6_->start();
+        return;
+    }
     const std::string c = inicio ? inicio() : std::string();
     if (c.rfind("OPEN:", 0) == 0) {
         const std::string ruta = c.substr(5);

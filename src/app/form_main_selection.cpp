@@ -84,7 +84,7 @@ void FormMain::Picture1_MouseMove(double x, double y) {
     if (EnZonaEdicion(x)) {
         if (TagLienzo == "Normal") {
             TagLienzo = "Edición";
-            lienzo_->setCursor(Qt::PointingHandCursor);
+            lienzo_->setCursor(PunteroEdicion(lienzo_->devicePixelRatioF()));
         }
     } else if (TagLienzo != "Normal") {
         TagLienzo = "Normal";

@@ -69,14 +69,21 @@ void FormMain::ControlesDeTrabajo(bool activos) {
     imgRPage_->setEnabled(activos);
 }
 
+// The page picture is drawn and redrawn many times while a worksheet is composed; the
+// page view shows only the finished page.
 void FormMain::EmpiezaTrabajo() {
     Puntero(true);
+    trabajando_ = true;
+    relojEtiqueta_.invalidate();
+    lienzo_->setUpdatesEnabled(false);
     lienzo_->hide();
     ControlesDeTrabajo(false);
 }
 
 void FormMain::FinTrabajo() {
+    TerminaEtiqueta();
     ControlesDeTrabajo(true);
+    lienzo_->setUpdatesEnabled(true);
     lienzo_->show();
     lienzo_->update();
     if (doc.Coleccion.NumProblemas > 0) {
@@ -86,12 +93,32 @@ void FormMain::FinTrabajo() {
     Puntero(false);
 }
 
+// The last page label of the work, held back by the pace of the progress label.
+void FormMain::TerminaEtiqueta() {
+    trabajando_ = false;
+    if (!etiquetaPendiente_) return;
+    lbPage_->setText(ToQString(*etiquetaPendiente_));
+    etiquetaPendiente_.reset();
+}
+
 void FormMain::Puntero(bool relojDeArena) {
     if (relojDeArena) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 
-void FormMain::EtiquetaPagina(const std::string& texto) { lbPage_->setText(ToQString(texto)); }
+void FormMain::EtiquetaPagina(const std::string& texto) {
+    if (trabajando_) {
+        // Page after page while paginating: the label changes no more often than a
+        // person can read it, and the last text is shown when the work ends.
+        if (relojEtiqueta_.isValid() && relojEtiqueta_.elapsed() < kIntervaloEtiquetaMs) {
+            etiquetaPendiente_ = texto;
+            return;
+        }
+        relojEtiqueta_.start();
+        etiquetaPendiente_.reset();
+    }
+    lbPage_->setText(ToQString(texto));
+}
 
 void FormMain::Caption(const std::string& texto) { setWindowTitle(ToQString(texto)); }
 
@@ -119,6 +146,8 @@ void FormMain::Mensaje(const std::string& texto, const std::string& titulo, docu
 
 void FormMain::NoColeccion() {
     Puntero(false);
+    TerminaEtiqueta();
+    lienzo_->setUpdatesEnabled(true);
     ControlesDeTrabajo(true);
     lienzo_->show();
     mnuEdicion_->menuAction()->setVisible(false);
@@ -202,8 +231,10 @@ void FormMain::GuardarComo() { mnu_File_SaveAs_Click(); }
 
 void FormMain::CambiaPantalla() {
     const QSize tam = platform::qt::PageSizeForZoom(doc.Zoom);
-    if (!pantalla_ || pantalla_->image().size() != tam) {
-        auto nueva = std::make_unique<platform::qt::ScreenSurface>(tam);
+    // Drawn at the screen's pixel ratio, so the page stays sharp on high-density screens.
+    const qreal razon = devicePixelRatioF();
+    if (!pantalla_ || pantalla_->sizePx() != tam || pantalla_->image().devicePixelRatio() != razon) {
+        auto nueva = std::make_unique<platform::qt::ScreenSurface>(tam, razon);
         if (engine::Motor().PaginaPantalla == pantalla_.get()) engine::Motor().PaginaPantalla = nueva.get();
         pantalla_ = std::move(nueva);
     }
@@ -272,12 +303,20 @@ void FormMain::MuestraPagina() {
     ps.setColor(QPalette::Window, Qt::white);
     sombra_->setPalette(ps);
     lienzo_->hide();
-    doc.MostrarPagina();
+    DibujaPagina();
     ps.setColor(QPalette::Window, kColorSombra);
     sombra_->setPalette(ps);
     lienzo_->show();
     lienzo_->update();
     AsignaCutCopy(false);
+}
+
+// Drawing a page lets events run; the page view is not painted until the page is whole.
+void FormMain::DibujaPagina() {
+    lienzo_->setUpdatesEnabled(false);
+    doc.MostrarPagina();
+    lienzo_->setUpdatesEnabled(true);
+    lienzo_->update();
 }
 
 void FormMain::ImgLPage_Click() {
@@ -306,8 +345,7 @@ void FormMain::mnu_zoom_Click(double zoom) {
     doc.Zoom = zoom;
     CambiaPantalla();
     Form_Resize();
-    doc.MostrarPagina();
-    lienzo_->update();
+    DibujaPagina();
     AsignaCutCopy(false);
 }
 
@@ -319,8 +357,7 @@ void FormMain::mnu_zoomANCHO_Click() {
     doc.Zoom = ZoomAncho(area_->width(), 20);
     CambiaPantalla();
     Form_Resize();
-    doc.MostrarPagina();
-    lienzo_->update();
+    DibujaPagina();
     AsignaCutCopy(false);
 }
 

@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/button_art.h"
 #include "app/form_main.h"
 #include "engine/motor.h"
 #include "platform/qt/qt_fonts.h"
@@ -45,20 +45,16 @@ inline constexpr std::array<const char*, 12> kTooltips = {"Open a saved workshee
                                                    "Show help"};
 inline constexpr std::array<const char*, 12> kLeyendas = {"Open", "New",   "Save",  "Re-create", "Undo", "Redo",
                                                    "Cut",  "Copy",  "Paste", "Print",     "Zoom", "Help"};
-inline constexpr std::array<QStyle::StandardPixmap, 12> kIconos = {
-    QStyle::SP_DialogOpenButton, QStyle::SP_FileIcon,      QStyle::SP_DialogSaveButton, QStyle::SP_BrowserReload,
-    QStyle::SP_ArrowBack,        QStyle::SP_ArrowForward,  QStyle::SP_DialogDiscardButton, QStyle::SP_FileDialogDetailedView,
-    QStyle::SP_FileDialogContentsView, QStyle::SP_ComputerIcon, QStyle::SP_FileDialogListView, QStyle::SP_MessageBoxQuestion};
 
 
-// Toolbar button: four looks; the cursor leaving it is reported by Qt, so no polling.
+// Toolbar button: four looks (button_art), made again when the screen's pixel ratio
+// changes; the cursor leaving it is reported by Qt, so no polling.
 
 class BotonBarra : public QWidget {
 public:
     BotonBarra(FormMain* f, int k, QWidget* parent) : QWidget(parent), f_(f), k_(k) {
-        setFixedSize(60, 53);
+        setFixedSize(kAnchoBoton, kAltoBoton);
         setToolTip(kTooltips[static_cast<size_t>(k)]);
-        for (int look = 0; look < 4; ++look) looks_[static_cast<size_t>(look)] = Dibuja(look);
     }
     // 0 normal, 1 hover, 2 pressed, 3 disabled.
     int look = 0;
@@ -66,8 +62,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const qreal dpr = devicePixelRatioF();
+        if (dpr != dprLooks_) {
+            for (int l = 0; l < 4; ++l)
+                looks_[static_cast<size_t>(l)] = ImagenBotonBarra(k_, l, kLeyendas[static_cast<size_t>(k_)], dpr);
+            dprLooks_ = dpr;
+        }
         QPainter p(this);
-        int l = isEnabled() ? look : 3;
+        const int l = isEnabled() ? look : Desactivado;
         p.drawPixmap(0, 0, looks_[static_cast<size_t>(l)]);
     }
     void enterEvent(QEnterEvent*) override {
@@ -104,32 +106,10 @@ protected:
     }
 
 private:
-    QPixmap Dibuja(int l) {
-        QPixmap px(60, 53);
-        px.fill(kColorBarra);
-        QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        const int d = l == 2 ? 1 : 0;
-        if (l == 1 || l == 2) {
-            p.setPen(QColor(120, 140, 180));
-            p.setBrush(l == 1 ? QColor(225, 235, 250) : QColor(200, 212, 235));
-            p.drawRoundedRect(QRectF(1.5, 1.5, 57, 50), 4, 4);
-        }
-        QIcon icono = QApplication::style()->standardIcon(kIconos[static_cast<size_t>(k_)]);
-        QPixmap imagen = icono.pixmap(24, 24, l == 3 ? QIcon::Disabled : QIcon::Normal);
-        p.drawPixmap(18 + d, 5 + d, imagen);
-        QFont fuente("DejaVu Sans");
-        fuente.setPixelSize(10);
-        p.setFont(fuente);
-        p.setPen(l == 3 ? QColor(160, 160, 160) : QColor(30, 30, 30));
-        p.drawText(QRect(0 + d, 32 + d, 60, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-                   kLeyendas[static_cast<size_t>(k_)]);
-        return px;
-    }
-
     FormMain* f_;
     int k_;
     std::array<QPixmap, 4> looks_;
+    qreal dprLooks_ = 0;
 };
 
 // Page buttons (previous, next): 19 x 20, a pressed look one pixel right and down.

@@ -279,8 +279,7 @@ constexpr int kAltoVentana = 386;
 // Sheets of a print job: collated, two sets of 1 2 3 (1 on top); not collated, three
 // stacks of two copies of one page each.
 QImage ImagenIntercalar(bool intercalar) {
-    QImage img(112, 44, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = wizard::LienzoNitido(112, 44);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QFont f("Arial");
@@ -297,10 +296,10 @@ QImage ImagenIntercalar(bool intercalar) {
     };
     if (intercalar) {
         for (int pila = 0; pila < 2; ++pila)
-            for (int n = 3; n >= 1; --n) hoja(6 + pila * 54 + (n - 1) * 7, 4 + (n - 1) * 5, n);
+            for (int n = 3; n >= 1; --n) hoja(6 + pila * 54 + (n - 1) * 8, 2 + (n - 1) * 7, n);
     } else {
         for (int n = 1; n <= 3; ++n)
-            for (int k = 1; k >= 0; --k) hoja(2 + (n - 1) * 36 + k * 6, 8 + k * 5, n);
+            for (int k = 1; k >= 0; --k) hoja(2 + (n - 1) * 36 + k * 9, 4 + k * 8, n);
     }
     return img;
 }
@@ -328,6 +327,12 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     auto* Image7 = new QLabel(this);
     Image7->setPixmap(QPixmap::fromImage(wizard::ImagenBarraTitulo(W, kAltoTitulo)));
     Image7->setGeometry(0, 0, W, kAltoTitulo);
+    for (int i = 1; i <= 2; ++i) {
+        auto* Image8 = new QLabel(this);
+        Image8->setObjectName(QStringLiteral("Image8_%1").arg(i));
+        Image8->setPixmap(QPixmap::fromImage(wizard::ImagenExtremoBarra(kAltoTitulo, i == 2)));
+        Image8->setGeometry(i == 1 ? 0 : W - 4, 0, 6, kAltoTitulo);
+    }
     auto* Label4 = new QLabel("Print", this);
     QFont titulo("Arial");
     titulo.setPixelSize(14);
@@ -335,6 +340,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     Label4->setFont(titulo);
     Label4->setStyleSheet("color: rgb(64, 64, 128); background: transparent;");
     Label4->setGeometry(12, 0, W - 60, kAltoTitulo);
+    Label4->raise();
     auto* drag = new wizard::ArrastreTitulo(this);
     drag->vigila(Image7);
     drag->vigila(Label4);
@@ -343,10 +349,10 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     connect(Label6, &wizard::MarcaCerrar::clicked, this, &frmImprimir::CmdCancelar_Click);
 
     // Group outlines (their places only: the caption boxes are drawn around them).
-    const QRect Shape1[2] = {QRect(33, 70, W - 66, 76), QRect(33, 200, W - 66, 86)};
+    const QRect Shape1[2] = {QRect(33, 70, W - 66, 76), QRect(33, 200, W - 66, 96)};
 
     // Background, drawn once.
-    fondo_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    fondo_ = wizard::LienzoNitido(width(), height());
     fondo_.fill(Qt::white);
     {
         QPainter p(&fondo_);
@@ -357,6 +363,7 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
             wizard::DibujaMarcoTitulo(p, Shape1[k].left() - 20, Shape1[k].top() - 30, Shape1[k].width() + 42,
                                       Shape1[k].height() + 52, titulo, true);
             wizard::AnotaCaja(this, titulo);
+            wizard::DibujaContornoGrupo(p, Shape1[k]);
         }
         // Window outline (Shape2).
         p.setPen(QColor(130, 138, 170));

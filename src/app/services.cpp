@@ -1,6 +1,8 @@
 #include "app/services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
 
@@ -29,6 +31,15 @@ Servicios& Escritorio() {
         return r;
     }();
     return *s;
+}
+
+void DejarEventos() {
+    // The engine asks after every line it draws, thousands of times for one worksheet:
+    // running the events each time would cost more than the work itself.
+    static QElapsedTimer reloj;
+    if (reloj.isValid() && reloj.elapsed() < kIntervaloEventosMs) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloj.start();
 }
 
 std::string CarpetaPrograma() {

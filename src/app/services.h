@@ -28,4 +28,9 @@ Servicios& Escritorio();
 // The program's data folder (holds img/, Examples/ and the manual).
 std::string CarpetaPrograma();
 
+// The engine's hook for long work (composing, paginating, drawing a page): lets pending
+// window events run, never a click or a key, at most every kIntervaloEventosMs.
+inline constexpr int kIntervaloEventosMs = 50;
+void DejarEventos();
+
 }  // namespace app

@@ -10,6 +10,7 @@
 
 #include "app/main_logic.h"
 #include "platform/cp1252.h"
+#include "wizard/dialog_frame.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ QFont Arial(int px, bool negrita = false) {
 
 // A flask with a coloured liquid: the program's picture.
 QImage ImagenMatraz() {
-    QImage img(120, 150, QImage::Format_ARGB32_Premultiplied);
+    QImage img = wizard::LienzoNitido(120, 150);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);

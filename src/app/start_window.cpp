@@ -34,8 +34,7 @@ const document::Texto kEjemplos[3] = {
 
 // A worksheet: a sheet with ruled lines and a coloured corner.
 QImage ImagenHoja(bool asistente) {
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = wizard::LienzoNitido(64, 64);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -39,8 +40,7 @@ QFont FuenteTitulo() {
 // The frame: a line 6 pixels in from the left and right, on row 20 at the top and 49
 // at the bottom, with rounded corners; the tab is a filled rounded block on rows 1..20.
 QImage DibujaBitmap(bool activo) {
-    QImage img(66, 55, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = LienzoNitido(66, 55);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor linea(150, 158, 190);
@@ -90,22 +90,31 @@ QImage DibujaBitmap(bool activo) {
     // Side tiles.
     p.drawLine(QPointF(6.5, 26), QPointF(6.5, 32));
     p.drawLine(QPointF(59.5, 26), QPointF(59.5, 32));
-    // Bottom corners and edge.
+    // Bottom corners and edge. The side tiles may run down to the bottom line whatever
+    // the box's height, so these corners are only slightly rounded: a wider curve would
+    // leave the tile's straight line sticking out beside it.
     QPainterPath infIzq;
     infIzq.moveTo(6.5, 43);
-    infIzq.quadTo(6.5, 49.5, 13, 49.5);
+    infIzq.lineTo(6.5, 47.5);
+    infIzq.quadTo(6.5, 49.5, 8.5, 49.5);
+    infIzq.lineTo(13, 49.5);
     p.drawPath(infIzq);
     p.drawLine(QPointF(13, 49.5), QPointF(25, 49.5));
     QPainterPath infDer;
     infDer.moveTo(54, 49.5);
-    infDer.quadTo(59.5, 49.5, 59.5, 43);
+    infDer.lineTo(57.5, 49.5);
+    infDer.quadTo(59.5, 49.5, 59.5, 47.5);
+    infDer.lineTo(59.5, 43);
     p.drawPath(infDer);
     return img;
 }
 
 void Pieza(QPainter& p, const QImage& bitmap, const PiezaMarco& pieza) {
     if (pieza.destino.width() <= 0 || pieza.destino.height() <= 0) return;
-    p.drawImage(pieza.destino, bitmap, QRectF(pieza.fuente));
+    // The source rectangle counts the bitmap's own pixels.
+    const qreal r = bitmap.devicePixelRatio();
+    const QRectF f = pieza.fuente;
+    p.drawImage(pieza.destino, bitmap, QRectF(f.x() * r, f.y() * r, f.width() * r, f.height() * r));
 }
 
 }  // namespace
@@ -168,6 +177,14 @@ QStringList TitulosCajas(const QWidget* lienzo) {
     return lienzo ? lienzo->property("TitulosCajas").toStringList() : QStringList();
 }
 
+QImage LienzoNitido(int ancho, int alto, QImage::Format formato) {
+    const qreal r = qApp ? qApp->devicePixelRatio() : 1.0;
+    QImage img(QSize(std::max(1, ancho), std::max(1, alto)) * r, formato);
+    img.setDevicePixelRatio(r);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 void PintaFondoRayado(QPainter& p, int ancho, int alto, int altoRayas) {
     p.fillRect(QRect(QPoint(1, 1), QPoint(ancho, alto)), Qt::white);
     p.setPen(QColor(229, 229, 229));
@@ -175,7 +192,7 @@ void PintaFondoRayado(QPainter& p, int ancho, int alto, int altoRayas) {
 }
 
 QImage ImagenBarraTitulo(int ancho, int alto) {
-    QImage img(std::max(1, ancho), std::max(1, alto), QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(ancho, alto);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, alto);
     g.setColorAt(0, QColor(236, 238, 248));
@@ -186,9 +203,37 @@ QImage ImagenBarraTitulo(int ancho, int alto) {
     return img;
 }
 
+QImage ImagenExtremoBarra(int alto, bool derecho) {
+    constexpr int ancho = 6;
+    QImage img = LienzoNitido(ancho, alto);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient g(0, 0, 0, alto);
+    g.setColorAt(0, QColor(150, 158, 196));
+    g.setColorAt(1, QColor(96, 104, 150));
+    p.fillRect(QRectF(0, 0, ancho, alto), g);
+    // A light line on the side facing the title, as if the cap were raised.
+    p.setPen(QPen(QColor(226, 230, 246), 1));
+    const double x = derecho ? 0.5 : ancho - 0.5;
+    p.drawLine(QPointF(x, 1), QPointF(x, alto - 1));
+    p.setPen(QPen(QColor(64, 64, 128), 1));
+    const double borde = derecho ? ancho - 0.5 : 0.5;
+    p.drawLine(QPointF(borde, 0), QPointF(borde, alto));
+    p.drawLine(QPointF(0, alto - 0.5), QPointF(ancho, alto - 0.5));
+    return img;
+}
+
+void DibujaContornoGrupo(QPainter& p, const QRect& forma) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(214, 218, 232), 1));
+    p.setBrush(QColor(248, 249, 253));
+    p.drawRoundedRect(QRectF(forma).adjusted(-8.5, -6.5, 8.5, 6.5), 4, 4);
+    p.restore();
+}
+
 QImage ImagenBoton(int ancho, int alto, bool destacado) {
-    QImage img(std::max(1, ancho), std::max(1, alto), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = LienzoNitido(ancho, alto);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient g(0, 0, 0, alto);
@@ -237,14 +282,15 @@ bool ArrastreTitulo::eventFilter(QObject* obj, QEvent* ev) {
 BotonDibujado::BotonDibujado(QWidget* dialogo, const QImage& imagen, const QString& texto)
     : QObject(dialogo), imagen_(new QLabel(dialogo)), etiqueta_(new QLabel(texto, dialogo)) {
     imagen_->setPixmap(QPixmap::fromImage(imagen));
-    imagen_->resize(imagen.size());
+    const QSize tam = imagen.deviceIndependentSize().toSize();
+    imagen_->resize(tam);
     etiqueta_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont f("Arial");
     f.setPixelSize(13);
     f.setBold(true);
     etiqueta_->setFont(f);
     etiqueta_->setStyleSheet("color: rgb(40, 40, 90); background: transparent;");
-    etiqueta_->resize(imagen.width(), std::max(1, imagen.height() - 6));
+    etiqueta_->resize(tam.width(), std::max(1, tam.height() - 6));
     etiqueta_->setCursor(Qt::PointingHandCursor);
     etiqueta_->installEventFilter(this);
     etiqueta_->raise();

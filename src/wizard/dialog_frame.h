@@ -73,9 +73,19 @@ inline QColor ColorMarco() { return QColor(64, 64, 128); }
 // horizontal lines from x = 1 to ancho + 1 on every even row up to altoRayas.
 void PintaFondoRayado(QPainter& p, int ancho, int alto, int altoRayas);
 
+// A transparent picture of ancho x alto window pixels made at the screen's device pixel
+// ratio, so that what the program draws on it stays sharp on high-density screens.
+QImage LienzoNitido(int ancho, int alto, QImage::Format formato = QImage::Format_ARGB32_Premultiplied);
+
 // Artwork of the title bar (ancho x alto) and of a drawn push button.
 QImage ImagenBarraTitulo(int ancho, int alto);
 QImage ImagenBoton(int ancho, int alto, bool destacado = false);
+
+// The two end pictures of a title bar alto pixels high (6 wide), left and right.
+QImage ImagenExtremoBarra(int alto, bool derecho);
+
+// A group outline: a light panel just around the group's controls, inside its caption box.
+void DibujaContornoGrupo(QPainter& p, const QRect& forma);
 
 // Drags the window of the watched widgets while any mouse button is held on them.
 class ArrastreTitulo : public QObject {

@@ -24,7 +24,7 @@ const QColor kColorPestanaPulsada(240, 240, 255);
 // A page of the dialog: a persistent drawing (ruled white) behind its editors.
 class Lienzo : public QWidget {
 public:
-    Lienzo(int ancho, int alto, QWidget* padre) : QWidget(padre), dibujo(ancho, alto, QImage::Format_RGB32) {
+    Lienzo(int ancho, int alto, QWidget* padre) : QWidget(padre), dibujo(LienzoNitido(ancho, alto, QImage::Format_RGB32)) {
         resize(ancho, alto);
         dibujo.fill(Qt::white);
     }
@@ -40,8 +40,7 @@ protected:
 // Tab artwork: a rounded tab, pale when normal and white with a stronger outline when
 // chosen.
 QPixmap ImagenPestana(int ancho, bool elegida) {
-    QImage img(ancho, 26, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = LienzoNitido(ancho, 26);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath forma;
@@ -111,7 +110,7 @@ void FrmPropCol::Form_Load() {
     editores_ = new EditoresColeccion(Ventana::Propiedades, this, doc_);
 
     // 3. Background, title bar and its ends.
-    fondo_ = QImage(kAncho, kAlto, QImage::Format_RGB32);
+    fondo_ = LienzoNitido(kAncho, kAlto, QImage::Format_RGB32);
     fondo_.fill(QColor(160, 160, 176));
     {
         QPainter p(&fondo_);
@@ -124,9 +123,7 @@ void FrmPropCol::Form_Load() {
     for (int i = 1; i <= 2; ++i) {
         auto* extremo = new QLabel(this);
         extremo->setObjectName(QStringLiteral("Image8_%1").arg(i));
-        QImage img(6, kAltoBarra, QImage::Format_RGB32);
-        img.fill(QColor(150, 158, 190));
-        extremo->setPixmap(QPixmap::fromImage(img));
+        extremo->setPixmap(QPixmap::fromImage(ImagenExtremoBarra(kAltoBarra, i == 2)));
         extremo->setGeometry(i == 1 ? 0 : kAncho - 6, 0, 6, kAltoBarra);
     }
     auto* label4 = new QLabel(QStringLiteral("Properties of the Worksheet"), this);
@@ -156,6 +153,7 @@ void FrmPropCol::Form_Load() {
     image6_[3] = ImagenPestana(72, true);
     image6_[4] = ImagenPestana(146, false);
     image6_[5] = ImagenPestana(146, true);
+    auto AnchoPestana = [this](int t) { return qRound(image6_[t].deviceIndependentSize().width()); };
     QWidget* grupos[6] = {nullptr, editores_->GrupoTitulo, editores_->GrupoOrden, editores_->GrupoSoluciones,
                           editores_->GrupoNumeros, editores_->GrupoPaginas};
     QFont fuentePestana(QStringLiteral("Arial"));
@@ -173,15 +171,15 @@ void FrmPropCol::Form_Load() {
         image3_[k] = new QLabel(this);
         image3_[k]->setObjectName(QStringLiteral("Image3_%1").arg(k));
         image3_[k]->setPixmap(image6_[t]);
-        image3_[k]->setGeometry(x, 40, image6_[t].width(), image6_[t].height());
+        image3_[k]->setGeometry(x, 40, AnchoPestana(t), 26);
         lblTab_[k] = new QLabel(ToQString(kPaginas[k].pestana), this);
         lblTab_[k]->setObjectName(QStringLiteral("LblTAB_%1").arg(k));
         lblTab_[k]->setFont(fuentePestana);
         lblTab_[k]->setStyleSheet(QStringLiteral("color: rgb(64, 64, 128); background: transparent;"));
-        lblTab_[k]->setGeometry(x + 5, 40, image6_[t].width() - 12, 24);
+        lblTab_[k]->setGeometry(x + 5, 40, AnchoPestana(t) - 12, 24);
         lblTab_[k]->setCursor(Qt::PointingHandCursor);
         lblTab_[k]->installEventFilter(this);
-        x += image6_[t].width() - 1;  // each tab overlaps the previous by one pixel
+        x += AnchoPestana(t) - 1;  // each tab overlaps the previous by one pixel
 
         {
             QPainter p(&pagina->dibujo);

@@ -50,7 +50,7 @@ constexpr int GrupoTituloX = 150, GrupoTituloY = 190;
 
 // The picture of a subject that has no picture file: a plain tile with its name.
 QImage PlantillaAsignatura(const std::string& asignatura) {
-    QImage img(AnchoAsig, AltoAsig, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(AnchoAsig, AltoAsig);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -123,6 +123,12 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
     barra->setObjectName("Image6");
     barra->setPixmap(QPixmap::fromImage(ImagenBarraTitulo(AnchoVentana, 30)));
     barra->setGeometry(0, 0, AnchoVentana, 30);
+    for (int i = 1; i <= 2; ++i) {
+        auto* extremo = new QLabel(this);
+        extremo->setObjectName(QStringLiteral("Image3_%1").arg(i));
+        extremo->setPixmap(QPixmap::fromImage(ImagenExtremoBarra(30, i == 2)));
+        extremo->setGeometry(i == 1 ? 0 : AnchoVentana - 6, 0, 6, 30);
+    }
     auto* titulo = new QLabel(this);
     titulo->setObjectName("Label4");
     QFont ft("Arial");
@@ -220,7 +226,7 @@ bool FrmWizard::Ejecutar(QWidget* padre, platform::SettingsStore& ajustes, platf
 
 void FrmWizard::CreaPaginas() {
     for (int k = 1; k <= 7; ++k) {
-        fondo_[k] = QImage(766, 451, QImage::Format_ARGB32_Premultiplied);
+        fondo_[k] = LienzoNitido(766, 451);
         fondo_[k].fill(Qt::white);
         QPainter p(&fondo_[k]);
         p.setPen(QColor(229, 229, 229));
@@ -248,7 +254,7 @@ void FrmWizard::CreaPasoInicio() {
     QWidget* pg = frame1_[1];
     auto* mascota = new QLabel(pg);
     mascota->setObjectName("Image7");
-    QImage img(96, 110, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(96, 110);
     img.fill(Qt::transparent);
     {
         // A round-bottomed flask with a smile.
@@ -393,7 +399,7 @@ void FrmWizard::CreaPasoArbol() {
     imageProgre_ = new QLabel(pg);
     imageProgre_->setObjectName("ImageProgre");
     {
-        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QImage img = LienzoNitido(16, 16);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setPen(Qt::NoPen);

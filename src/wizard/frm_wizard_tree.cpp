@@ -38,7 +38,7 @@ namespace {
 
 // The pictures of the tree rows.
 QImage ImagenExpansor(bool expandido) {
-    QImage img(9, 9, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(9, 9);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setPen(QColor(128, 128, 128));
@@ -50,7 +50,7 @@ QImage ImagenExpansor(bool expandido) {
 }
 
 QImage ImagenPuntos() {
-    QImage img(10, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(10, 16);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(QColor(128, 128, 128));
@@ -59,7 +59,7 @@ QImage ImagenPuntos() {
 }
 
 QImage ImagenCarpeta(bool abierta) {
-    QImage img(18, 15, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(18, 15);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -81,7 +81,7 @@ QImage ImagenCarpeta(bool abierta) {
 }
 
 QImage ImagenCasilla(bool marcada, bool pulsada) {
-    QImage img(14, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(14, 16);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(QColor(80, 80, 110));
@@ -103,7 +103,7 @@ QImage ImagenTipo(int clase) {
     static const QColor colores[5] = {QColor(), QColor(60, 140, 60), QColor(40, 90, 190), QColor(190, 70, 40),
                                       QColor(120, 70, 160)};
     static const char* letras[5] = {"", textos::LetraCuestiones(), "E", "P", "T"};
-    QImage img(13, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img = LienzoNitido(13, 16);
     img.fill(Qt::transparent);
     if (clase < 1 || clase > 4) return img;
     QPainter p(&img);
@@ -366,9 +366,10 @@ void FrmWizard::ActualizaTree() {
     if (lienzo_->isVisible()) lienzo_->setFocus();
 }
 
+// Called from the tree's mouse and key handlers: the new selection is painted when they
+// have returned, no events run inside them.
 void FrmWizard::ActualizaSeleccion() {
     lienzo_->update();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     CompruebaScroll();
     if (lienzo_->isVisible()) lienzo_->setFocus();
 }

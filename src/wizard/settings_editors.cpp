@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "platform/qt/qt_fonts.h"
+#include "wizard/dialog_frame.h"
 
 namespace wizard {
 
@@ -111,7 +112,7 @@ void Etiqueta(QPainter& p, const QRect& r, const QString& texto) {
 }
 
 QPixmap VistaSoluciones(int indice, const QString& palabra) {
-    QImage img(112, 132, QImage::Format_RGB32);
+    QImage img = LienzoNitido(112, 132, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     const int x = 6, ancho = 84;
@@ -148,7 +149,7 @@ QPixmap VistaSoluciones(int indice, const QString& palabra) {
 }
 
 QPixmap VistaPagina(int indice) {
-    QImage img(60, 80, QImage::Format_RGB32);
+    QImage img = LienzoNitido(60, 80, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     DibujaHoja(p, QRect(2, 2, 54, 74));
@@ -180,7 +181,7 @@ QPixmap ImagenVistaPrevia(int indice, document::Idioma idioma) {
 // --- Colour strip -------------------------------------------------------------------
 
 TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
-    : QWidget(padre), dibujo_(kAnchoTira, kAltoTira, QImage::Format_RGB32) {
+    : QWidget(padre), dibujo_(LienzoNitido(kAnchoTira, kAltoTira, QImage::Format_RGB32)) {
     setObjectName(QStringLiteral("Picture2"));
     setFixedSize(kAnchoTira, kAltoTira);
     dibujo_.fill(Qt::white);
@@ -201,8 +202,10 @@ TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
 }
 
 std::int32_t TiraColores::Punto(int x, int y) const {
-    if (!dibujo_.rect().contains(x, y)) return -1;
-    const QRgb c = dibujo_.pixel(x, y);
+    if (!QRect(0, 0, kAnchoTira, kAltoTira).contains(x, y)) return -1;
+    // The strip is drawn at the screen's pixel ratio; read the pixel under the point.
+    const qreal r = dibujo_.devicePixelRatio();
+    const QRgb c = dibujo_.pixel(static_cast<int>(x * r), static_cast<int>(y * r));
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 

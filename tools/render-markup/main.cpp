@@ -2,15 +2,21 @@
 // as PNG images of the screen page or as a PDF through the printer surface, then lists
 // what the engine reported for each page (BloqueActual and the problem marks).
 //
-//   render-markup [--zoom Z] [--png PREFIX] [--pdf FILE] MARKUP-FILE
+//   render-markup [--zoom Z] [--folder DIR] [--png PREFIX] [--pdf FILE] MARKUP-FILE
+//
+// Pictures are looked up in the img and temp folders of DIR (by default the folder of the
+// tool itself), as the program looks them up beside itself.
 //
 // Line ends in the file are ignored (lines of the page are separated by "&LF"), so a page
-// can be written one markup line per file line. When a page overflows, the next page
-// starts at the entry ("#MARK=" line) that did not fit; a page without marks is one page.
+// can be written one markup line per file line. Each page is first laid out where nothing
+// is kept; when it overflows, the page is drawn with the entries that fit whole and the
+// next page starts at the entry ("#MARK=" line) that did not fit, as a worksheet's pages
+// are cut. A page without marks is one page.
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -30,7 +36,7 @@ namespace {
 constexpr int kMaxPaginas = 1000;
 
 int Uso() {
-    std::fprintf(stderr, "usage: render-markup [--zoom Z] [--png PREFIX] [--pdf FILE] MARKUP-FILE\n");
+    std::fprintf(stderr, "usage: render-markup [--zoom Z] [--folder DIR] [--png PREFIX] [--pdf FILE] MARKUP-FILE\n");
     return 2;
 }
 
@@ -48,9 +54,9 @@ std::vector<std::string> Lineas(const std::string& texto) {
     }
 }
 
-std::string Junta(const std::vector<std::string>& lineas, size_t desde) {
+std::string Junta(const std::vector<std::string>& lineas, size_t desde, size_t hasta = std::string::npos) {
     std::string r;
-    for (size_t i = desde; i < lineas.size(); ++i) {
+    for (size_t i = desde; i < lineas.size() && i < hasta; ++i) {
         if (i > desde) r += "&LF";
         r += lineas[i];
     }
@@ -71,17 +77,24 @@ void Informa(int pagina, const std::string& salida) {
     }
 }
 
-// Lays the text out page after page; dibuja(texto, pagina) lays out and outputs one page.
-// Returns false when the pages could not be cut.
-bool Pagina(const std::vector<std::string>& lineas, const std::function<void(const std::string&, int)>& dibuja) {
+// Lays the text out page after page: prueba(texto) lays a page out unseen, and
+// dibuja(texto, pagina) draws the page that is kept. Returns false when the pages could
+// not be cut.
+bool Pagina(const std::vector<std::string>& lineas, const std::function<void(const std::string&)>& prueba,
+            const std::function<void(const std::string&, int)>& dibuja) {
     size_t inicio = 0;
     for (int pagina = 1; pagina <= kMaxPaginas; ++pagina) {
-        dibuja(Junta(lineas, inicio), pagina);
+        const std::string todo = Junta(lineas, inicio);
+        prueba(todo);
         const engine::EstadoMotor& m = engine::Motor();
-        if (!m.PaginaDesbordada) return true;
+        if (!m.PaginaDesbordada) {
+            dibuja(todo, pagina);
+            return true;
+        }
         const long siguiente = -m.BloqueActual;
         if (siguiente <= 0) {
             std::printf("the page overflowed before its first mark: the rest is not shown\n");
+            dibuja(todo, pagina);
             return true;
         }
         size_t j = inicio;
@@ -94,8 +107,9 @@ bool Pagina(const std::vector<std::string>& lineas, const std::function<void(con
             // The entry alone is taller than a page: show it cut and go on after it.
             std::printf("entry %03ld does not fit on a page by itself\n", siguiente);
             for (++j; j < lineas.size() && !EsMarca(lineas[j]); ++j) {}
-            if (j == lineas.size()) return true;
         }
+        dibuja(Junta(lineas, inicio, j), pagina);
+        if (j == lineas.size()) return true;
         inicio = j;
     }
     std::printf("stopped after %d pages\n", kMaxPaginas);
@@ -106,11 +120,13 @@ bool Pagina(const std::vector<std::string>& lineas, const std::function<void(con
 
 int main(int argc, char** argv) {
     double zoom = 1.0;
-    std::string png, pdf, entrada;
+    std::string png, pdf, entrada, carpeta;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atof(argv[++i]);
+        } else if (std::strcmp(a, "--folder") == 0 && i + 1 < argc) {
+            carpeta = argv[++i];
         } else if (std::strcmp(a, "--png") == 0 && i + 1 < argc) {
             png = argv[++i];
         } else if (std::strcmp(a, "--pdf") == 0 && i + 1 < argc) {
@@ -148,7 +164,9 @@ int main(int argc, char** argv) {
     platform::qt::QtPictureHolder holder;
     engine::EstadoMotor& m = engine::Motor();
     m.ImgBOLN = &holder;
-    m.CarpetaPrograma = platform::qt::FromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    m.CarpetaPrograma = carpeta.empty() ? platform::qt::FromQString(
+                                              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+                                        : carpeta;
     m.CarpetaTemp = m.CarpetaPrograma + "/temp";
     m.PantallaTwipsPorPixelX = m.PantallaTwipsPorPixelY = platform::qt::kTwipsPorPixelPantalla;
     m.NumImpresoras = 1;
@@ -159,10 +177,13 @@ int main(int argc, char** argv) {
         m.PaginaPantalla = &pantalla;
         m.Impresora = nullptr;
         m.Zoom = zoom;
-        ok = Pagina(lineas, [&](const std::string& t, int pagina) {
-                 pantalla.clear();
-                 double size = 12 * zoom;
-                 engine::ComponePagina(t, size, pantalla);
+        auto compone = [&](const std::string& t) {
+            pantalla.clear();
+            double size = 12 * zoom;
+            engine::ComponePagina(t, size, pantalla);
+        };
+        ok = Pagina(lineas, compone, [&](const std::string& t, int pagina) {
+                 compone(t);
                  const std::string archivo = png + "-" + std::to_string(pagina) + ".png";
                  if (!pantalla.image().save(QString::fromLocal8Bit(archivo.c_str()))) {
                      std::fprintf(stderr, "render-markup: cannot write %s\n", archivo.c_str());
@@ -177,14 +198,24 @@ int main(int argc, char** argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromLocal8Bit(pdf.c_str()));
         platform::qt::PrinterSurface impresora(printer);
-        m.Impresora = &impresora;
+        // The trial pages go to a second printer of the same kind whose output is thrown away.
+        QTemporaryDir borrador;
+        QPrinter prueba(QPrinter::HighResolution);
+        prueba.setOutputFormat(QPrinter::PdfFormat);
+        prueba.setOutputFileName(borrador.filePath("trial.pdf"));
+        platform::qt::PrinterSurface ensayo(prueba);
         m.Zoom = 1.0;  // the printer always prints at full size
-        ok = Pagina(lineas, [&](const std::string& t, int pagina) {
-                 impresora.newPage();
-                 double size = 12;
-                 engine::ComponePagina(t, size, impresora);
+        auto enImpresora = [&](platform::qt::PrinterSurface& s, const std::string& t) {
+            m.Impresora = &s;
+            s.newPage();
+            double size = 12;
+            engine::ComponePagina(t, size, s);
+        };
+        ok = Pagina(lineas, [&](const std::string& t) { enImpresora(ensayo, t); }, [&](const std::string& t, int pagina) {
+                 enImpresora(impresora, t);
                  Informa(pagina, pagina == 1 ? pdf : std::string());
              }) && ok;
+        ensayo.finish();
         impresora.finish();
         if (impresora.failed()) {
             std::fprintf(stderr, "render-markup: cannot write %s\n", pdf.c_str());

@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
     QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
     QDir().mkpath(temp);
     motor.CarpetaTemp = platform::qt::FromQString(temp);
-    // Long work lets the page repaint and the timers tick, never a click or a key.
-    motor.DejarEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    motor.DejarEventos = app::DejarEventos;
 
     app::Servicios& srv = app::Escritorio();
     app::Estado().Idioma =

@@ -154,9 +154,11 @@ void QtSurface::paintPicture(const std::string& path, double x, double y, double
 // ---------------------------------------------------------------------------------------
 // ScreenSurface
 
-ScreenSurface::ScreenSurface(int widthPx, int heightPx)
+ScreenSurface::ScreenSurface(int widthPx, int heightPx, qreal ratio)
     : QtSurface(kTwipsPorPixelPantalla),
-      image_(std::max(widthPx, 1), std::max(heightPx, 1), QImage::Format_RGB32) {
+      size_(std::max(widthPx, 1), std::max(heightPx, 1)),
+      image_(size_ * (ratio > 0 ? ratio : 1.0), QImage::Format_RGB32) {
+    image_.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
     image_.fill(Qt::white);
 }
 

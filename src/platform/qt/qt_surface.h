@@ -98,8 +98,10 @@ private:
 // The on-screen page: an image with a white background.
 class ScreenSurface final : public QtSurface {
 public:
-    ScreenSurface(int widthPx, int heightPx);
-    explicit ScreenSurface(QSize size) : ScreenSurface(size.width(), size.height()) {}
+    // ratio: device pixels per window pixel; the page keeps its size in window pixels and
+    // its layout, and is only drawn finer.
+    ScreenSurface(int widthPx, int heightPx, qreal ratio = 1.0);
+    explicit ScreenSurface(QSize size, qreal ratio = 1.0) : ScreenSurface(size.width(), size.height(), ratio) {}
     ~ScreenSurface() override;
 
     // White again (the font and pen state stay).
@@ -107,8 +109,10 @@ public:
     // The page as drawn so far.
     const QImage& image();
 
-    double width() const override { return image_.width() * kTwipsPorPixelPantalla; }
-    double height() const override { return image_.height() * kTwipsPorPixelPantalla; }
+    // Size in window pixels.
+    QSize sizePx() const { return size_; }
+    double width() const override { return size_.width() * kTwipsPorPixelPantalla; }
+    double height() const override { return size_.height() * kTwipsPorPixelPantalla; }
     bool isPrinter() const override { return false; }
 
 protected:
@@ -116,6 +120,7 @@ protected:
 
 private:
     void end();
+    QSize size_;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
 };

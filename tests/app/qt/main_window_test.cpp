@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/button_art.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
 #include "app/start_window.h"
@@ -187,6 +188,45 @@ TEST_F(VentanaPrincipal, ClicksSelectOneProblemAtATime) {
     f->Picture1_MouseDown(Qt::LeftButton, f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
     EXPECT_EQ(f->Seleccionadas(), 0);
 }
+
+TEST_F(VentanaPrincipal, EditAreaShowsTheOwnPointerAndButtonsTheirOwnArt) {
+    Abre();
+    Llena(3);
+    const auto& m = engine::Motor();
+    f->Picture1_MouseMove(1500, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->lienzo()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f->lienzo()->cursor().hotSpot(), QPoint(1, 1));
+    f->Picture1_MouseMove(f->lienzo()->width() * 15.0 - 30, m.MarcaIniY[0] + 10);
+    EXPECT_EQ(f->lienzo()->cursor().shape(), Qt::ArrowCursor);
+
+    auto mismo = [](QWidget* w, int k, int aspecto) {
+        QImage visto = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage arte = app::ImagenBotonBarra(k, aspecto, "", w->devicePixelRatioF())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        return visto.size() == arte.size() && visto.copy(0, 0, visto.width(), 34) == arte.copy(0, 0, arte.width(), 34);
+    };
+    f->BotonActivo[2] = false;
+    f->ActualizarBotones();
+    EXPECT_TRUE(mismo(f->botonBarra(2), 2, app::Desactivado));
+    EXPECT_TRUE(mismo(f->botonBarra(0), 0, app::Normal));
+}
+
+#ifdef PROGRAM_DIR
+TEST_F(VentanaPrincipal, UsersManualOpensThePdfBesideTheProgram) {
+    Abre();
+    const std::string antes = engine::Motor().CarpetaPrograma;
+    engine::Motor().CarpetaPrograma = PROGRAM_DIR;
+    f->mnu_Help_Manual_Click();
+    engine::Motor().CarpetaPrograma = antes;
+    ASSERT_EQ(e.shell.abiertos.size(), 1u);
+    const QFileInfo manual(QString::fromStdString(e.shell.abiertos[0]));
+    EXPECT_EQ(manual.fileName(), "Manual_PMIRT17.pdf");
+    EXPECT_TRUE(manual.isFile());
+    EXPECT_GT(manual.size(), 100000);
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+}
+#endif
 
 TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
     Abre();

@@ -80,8 +80,8 @@ protected:
         m.Zoom = 1;
     }
 
-    Resultado Pantalla(const std::string& texto, double zoom) {
-        ScreenSurface s(PageSizeForZoom(zoom));
+    Resultado Pantalla(const std::string& texto, double zoom, double razon = 1.0) {
+        ScreenSurface s(PageSizeForZoom(zoom), razon);
         Registro r(s);
         auto& m = engine::Motor();
         m.PaginaPantalla = &r;
@@ -159,6 +159,34 @@ TEST_F(PageLayoutTest, SamplePageBreaksAlikeAtEveryZoomAndOnThePrinter) {
     Compara(uno, Pantalla(texto, 0.5), "zoom 0.5");
     Compara(uno, Pantalla(texto, 2.0), "zoom 2");
     Compara(uno, Impresora(texto), "printer");
+}
+
+TEST_F(PageLayoutTest, TwicePixelRatioDrawsFinerWithTheSameLayout) {
+    const std::string texto = Muestra();
+    Compara(Pantalla(texto, 1.0), Pantalla(texto, 1.0, 2.0), "pixel ratio 2");
+
+    ScreenSurface fina(PageSizeForZoom(1.0), 2.0), normal(PageSizeForZoom(1.0));
+    EXPECT_EQ(fina.sizePx(), PageSizeForZoom(1.0));
+    EXPECT_EQ(fina.width(), normal.width());
+    EXPECT_EQ(fina.height(), normal.height());
+    for (ScreenSurface* s : {&fina, &normal}) {
+        auto& m = engine::Motor();
+        m.PaginaPantalla = s;
+        m.Zoom = 1;
+        double size = 12;
+        engine::ComponePagina(texto, size, *s);
+    }
+    const QImage a = fina.image(), b = normal.image();
+    EXPECT_EQ(a.size(), b.size() * 2);
+    // Drawn, not enlarged: the fine page has more edge pixels than twice the normal one
+    // would give when its pixels were only doubled.
+    auto cambios = [](const QImage& img) {
+        long n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 1; x < img.width(); ++x) n += img.pixel(x, y) != img.pixel(x - 1, y);
+        return n;
+    };
+    EXPECT_GT(cambios(a), cambios(b) * 2 + cambios(b) / 4);
 }
 
 TEST_F(PageLayoutTest, OverflowingPageStopsAtTheSameEntry) {

@@ -1,0 +1,127 @@
+// The main window offscreen: File > New finished in the wizard with 500 problems of
+// every type, up to the first page painted in the page view. Events run during the work
+// as they do in the program, so this measures what the teacher waits for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/form_main.h"
+#include "app/services.h"
+#include "app/qt/main_window_fakes.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "platform/qt/qt_picture_holder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts the paintings of one widget.
+class Pinturas : public QObject {
+public:
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++veces;
+        return false;
+    }
+};
+
+struct Entorno {
+    Entorno() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nombre[] = "bench_main_window";
+        static char* argv[] = {nombre, nullptr};
+        app = new QApplication(argc, argv);
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        carpeta = fs::temp_directory_path() / ("bench_main_window_" + std::to_string(::getpid()));
+        fs::create_directories(carpeta / "img");
+        auto& m = engine::Motor();
+        m.ImgBOLN = &holder;
+        m.CarpetaPrograma = carpeta.string();
+        m.CarpetaTemp = (carpeta / "temp").string();
+        m.DejarEventos = app::DejarEventos;
+    }
+    ~Entorno() { fs::remove_all(carpeta); }
+    QApplication* app;  // lives to the end of the process
+    platform::qt::QtPictureHolder holder;
+    fs::path carpeta;
+};
+
+Entorno& Env() {
+    static Entorno* e = new Entorno;
+    return *e;
+}
+
+// What the wizard leaves on Finish: every problem type of both modules, 500 problems
+// in all, answers after each problem, a title and page numbers.
+void EleccionesDelAsistente(document::Documento& d) {
+    d.Coleccion = {};
+    d.Coleccion.ProIni = 1;
+    d.Coleccion.ProSuf = ")";
+    d.Coleccion.PagIni = 1;
+    d.Coleccion.PosNumPag = 11;
+    d.Coleccion.ColResPro = 0xC0C0C0;
+    d.Coleccion.PosSol = 1;
+    d.Coleccion.Titulo = "Nomenclature";
+    d.Coleccion.NumProblemas = 500;
+    d.NumItemsArbol = 0;
+    int n = 0;
+    for (int modulo = 0; modulo < 2; ++modulo) {
+        for (int rutina = 1; rutina <= (modulo == 0 ? 12 : 10); ++rutina) {
+            auto& it = d.Arbol[static_cast<size_t>(++d.NumItemsArbol)];
+            it = {};
+            it.Modulo = modulo == 0 ? "SUDE_CHEM_FIN" : "SUDE_CHEM_FOR";
+            it.Rutina = static_cast<std::int16_t>(rutina);
+            it.Cantidad = static_cast<std::int16_t>(n < 16 ? 23 : 22);
+            it.ItemsProblema = 4;
+            it.Marcado = true;
+            ++n;
+        }
+    }
+    d.Semillas.Semilla(2024);
+    d.ColeccionAceptada = true;
+}
+
+void BM_WizardToFirstPage(benchmark::State& state) {
+    Env();
+    main_test::Escritorio escritorio;
+    document::Documento doc;
+    doc.TituloApp = "Pandrile";
+    app::FormMain f(doc, escritorio.srv);
+    f.resize(1000, 800);
+    f.show();
+    f.Form_Activate();
+    QCoreApplication::processEvents();
+    Pinturas pinturas, etiqueta;
+    f.lienzo()->installEventFilter(&pinturas);
+    f.etiquetaPagina()->installEventFilter(&etiqueta);
+    f.asistente = [&doc] { EleccionesDelAsistente(doc); };
+    for (auto _ : state) {
+        doc.Modificado = false;
+        const int antes = pinturas.veces;
+        f.mnu_File_New_Click();
+        while (pinturas.veces == antes) QCoreApplication::processEvents();
+    }
+    state.counters["problems"] = doc.Coleccion.NumProblemas;
+    state.counters["pages"] = doc.NPaginas;
+    // How often the page view and the progress label were painted for one worksheet.
+    state.counters["page_paints"] = benchmark::Counter(pinturas.veces, benchmark::Counter::kAvgIterations);
+    state.counters["label_paints"] = benchmark::Counter(etiqueta.veces, benchmark::Counter::kAvgIterations);
+    f.lienzo()->removeEventFilter(&pinturas);
+    f.etiquetaPagina()->removeEventFilter(&etiqueta);
+}
+BENCHMARK(BM_WizardToFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,280 @@
+// The main window on a desktop: what runs when a window manager switches the active
+// window, the first paint, and the progress shown while a long worksheet is composed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_dialogs.h"
+#include "app/form_main.h"
+#include "app/main_logic.h"
+#include "app/services.h"
+#include "app/start_window.h"
+#include "dialog_test_app.h"
+#include "document/worksheet.h"
+#include "engine/engine.h"
+#include "main_window_fakes.h"
+
+using app::FormMain;
+
+namespace {
+
+class VentanaEnEscritorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        app::Estado().LineaComandos.clear();
+        app::InicioHecho = true;
+        dejarEventos_ = engine::Motor().DejarEventos;
+        // Events run during long work as in the program.
+        engine::Motor().DejarEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        doc = std::make_unique<document::Documento>();
+        doc->TituloApp = app::TituloAplicacion();
+    }
+    void TearDown() override {
+        f.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::Estado().LineaComandos.clear();
+        engine::Motor().PaginaPantalla = nullptr;
+        engine::Motor().NumMarcas = 0;
+        engine::Motor().DejarEventos = dejarEventos_;
+    }
+
+    FormMain& Abre() {
+        f = std::make_unique<FormMain>(*doc, e.srv);
+        f->resize(1000, 800);
+        f->show();
+        return *f;
+    }
+
+    // A saved worksheet of n problems in dir.
+    std::string Guarda(const QTemporaryDir& dir, int n) {
+        auto& c = doc->Coleccion;
+        c = {};
+        c.NumProblemas = n;
+        c.ProIni = 1;
+        c.ProSuf = ")";
+        for (int i = 1; i <= n; ++i) {
+            auto& p = doc->Problemas[i];
+            p = {};
+            p.Modulo = "SUDE_CHEM_FIN";
+            p.Rutina = 2;
+            p.ItemsProblema = 3;
+            p.TotalTipo = static_cast<std::int16_t>(n);
+            p.IndiceTipo = static_cast<std::int16_t>(i);
+            p.Enunciado = "Problem " + std::to_string(i) + ": write the formula of water.&LF";
+            p.Solucion = "H_2O&LF";
+        }
+        doc->NombreArchivo = dir.path().toStdString() + "/sheet.col";
+        EXPECT_TRUE(doc->SaveFile());
+        return doc->NombreArchivo;
+    }
+
+    // Runs f inside an event handler of a running event loop, as the window system's
+    // events are delivered in the program.
+    static void DesdeElBucle(const std::function<void()>& fn) {
+        QEventLoop bucle;
+        QTimer::singleShot(0, &bucle, [&] {
+            fn();
+            bucle.quit();
+        });
+        bucle.exec();
+    }
+
+    main_test::Escritorio e;
+    std::function<void()> dejarEventos_;
+    std::unique_ptr<document::Documento> doc;
+    std::unique_ptr<FormMain> f;
+};
+
+}  // namespace
+
+// The window manager activating the main window while the splash is the active window:
+// Qt then tells the splash it lost the activation, so the splash must still exist when
+// the main window's handler returns, and the file of the command line opens afterwards.
+TEST_F(VentanaEnEscritorio, ActivationWorkWaitsUntilQtHasSwitchedWindows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ruta = Guarda(dir, 30);
+    doc = std::make_unique<document::Documento>();
+    doc->TituloApp = app::TituloAplicacion();
+    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    Abre();
+    app::MuestraSplash([] {});
+    QPointer<QWidget> splash = app::SplashInicio();
+    ASSERT_TRUE(splash);
+    QApplication::setActiveWindow(splash);
+
+    bool splashDuranteElCambio = false;
+    size_t pendientesDuranteElCambio = 0;
+    DesdeElBucle([&] {
+        QApplication::setActiveWindow(f.get());
+        splashDuranteElCambio = !splash.isNull();
+        pendientesDuranteElCambio = f->ArchivosPendientes.size();
+    });
+    EXPECT_TRUE(splashDuranteElCambio);
+    EXPECT_EQ(pendientesDuranteElCambio, 1u);
+
+    for (int i = 0; i < 50 && (splash || doc->Coleccion.NumProblemas == 0); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(doc->NombreArchivo, ruta);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 30);
+    EXPECT_TRUE(f->ArchivosPendientes.empty());
+}
+
+namespace {
+
+// Counts the paintings of one widget.
+class Pinturas : public QObject {
+public:
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint) ++veces;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The window shows its page area before the activation's work starts composing.
+TEST_F(VentanaEnEscritorio, PageAreaIsPaintedBeforeTheFirstComposition) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ruta = Guarda(dir, 30);
+    doc = std::make_unique<document::Documento>();
+    doc->TituloApp = app::TituloAplicacion();
+    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    f = std::make_unique<FormMain>(*doc, e.srv);
+    Pinturas area;
+    f->centralWidget()->installEventFilter(&area);
+    int pintadasAlComponer = -1;
+    engine::Motor().DejarEventos = [&] {
+        if (pintadasAlComponer < 0) pintadasAlComponer = area.veces;
+    };
+    f->resize(1000, 800);
+    DesdeElBucle([&] {
+        f->show();
+        QApplication::setActiveWindow(f.get());
+    });
+    for (int i = 0; i < 50 && doc->Coleccion.NumProblemas == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(doc->Coleccion.NumProblemas, 30);
+    EXPECT_GT(pintadasAlComponer, 0);
+    f->centralWidget()->removeEventFilter(&area);
+}
+
+// A long worksheet: the progress label changes no more often than every 50 ms and ends
+// on the page shown; the page view is painted once, when the page is finished, even when
+// something asks for it while the work goes on.
+TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
+    Abre();
+    QCoreApplication::processEvents();
+    Pinturas pagina;
+    f->lienzo()->installEventFilter(&pagina);
+    QElapsedTimer reloj;
+    std::vector<std::pair<qint64, QString>> cambios;
+    int pintadasDurante = 0;
+    bool enTrabajo = false;
+    engine::Motor().DejarEventos = [&] {
+        // Slow work, with a window that wants its page repainted all the while.
+        QThread::usleep(100);
+        f->lienzo()->update();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (enTrabajo) pintadasDurante = pagina.veces;
+        const QString t = f->etiquetaPagina()->text();
+        if (cambios.empty() || cambios.back().second != t) cambios.push_back({reloj.elapsed(), t});
+    };
+    auto& c = doc->Coleccion;
+    c = {};
+    c.NumProblemas = 240;
+    c.ProIni = 1;
+    for (int i = 1; i <= c.NumProblemas; ++i) {
+        auto& p = doc->Problemas[i];
+        p = {};
+        p.Modulo = "SUDE_CHEM_FIN";
+        p.Enunciado = "Problem " + std::to_string(i) + "&LF&LF&LF&LF&LF&LF&LF&LF";
+    }
+    reloj.start();
+    enTrabajo = true;
+    pagina.veces = 0;
+    ASSERT_TRUE(doc->ComponerColeccion(1));
+    enTrabajo = false;
+    const qint64 total = reloj.elapsed();
+    ASSERT_GT(doc->NPaginas, 20);
+
+    EXPECT_EQ(pintadasDurante, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pagina.veces, 1);
+    EXPECT_EQ(f->etiquetaPagina()->text().toStdString(), "Pag. 1/" + std::to_string(doc->NPaginas));
+    ASSERT_GE(cambios.size(), 2u);
+    EXPECT_LE(static_cast<qint64>(cambios.size()), total / 50 + 3) << total << " ms";
+    for (size_t i = 2; i < cambios.size(); ++i)
+        EXPECT_GE(cambios[i].first - cambios[i - 1].first, 45) << cambios[i].second.toStdString();
+
+    // Zooming draws the page while events run: the view waits for the whole page.
+    pagina.veces = 0;
+    enTrabajo = true;
+    f->mnu_zoom_Click(1.5);
+    enTrabajo = false;
+    EXPECT_EQ(pintadasDurante, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pagina.veces, 1);
+    f->lienzo()->removeEventFilter(&pagina);
+}
+
+// The engine's hook runs the pending events at most every 50 ms, however often it is
+// called.
+TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
+    int tandas = 0;
+    bool pendiente = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 220) {
+        if (!pendiente) {
+            pendiente = true;
+            QTimer::singleShot(0, [&] {
+                pendiente = false;
+                ++tandas;
+            });
+        }
+        app::DejarEventos();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(tandas, 2);
+    EXPECT_LE(tandas, 6);
+}
+
+// The start window's timer fires while a worksheet is being composed (events run then):
+// the start window comes once the work is done, not inside it and not never.
+TEST_F(VentanaEnEscritorio, StartWindowDueDuringWorkComesAfterIt) {
+    app::InicioHecho = false;
+    Abre();
+    int veces = 0;
+    f->inicio = [&] {
+        ++veces;
+        EXPECT_FALSE(doc->Ocupado);
+        return std::string();
+    };
+    doc->Ocupado = true;
+    f->Timer6_Timer();
+    EXPECT_EQ(veces, 0);
+    doc->Ocupado = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (veces == 0 && reloj.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(veces, 1);
+}
