@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit

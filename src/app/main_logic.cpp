@@ -12,7 +12,6 @@
 namespace app {
 
 using document::Recorta;
-using document::Ceros;
 
 namespace {
 
@@ -20,17 +19,6 @@ std::string Mayusculas(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-bool LeeDigitos(const std::string& s, std::int16_t& v) {
-    if (s.empty()) return false;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    v = static_cast<std::int16_t>(n);
-    return true;
 }
 
 }  // namespace
@@ -75,39 +63,6 @@ std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombre
 }
 
 // ---------------------------------------------------------------------------------
-
-std::string TextoPortapapeles(const document::TipoProblema& p) {
-    std::string modulo = p.Modulo.substr(0, std::min<size_t>(p.Modulo.size(), 80));
-    modulo.resize(80, ' ');
-    return std::string(kPrefijoPortapapeles) + modulo + Ceros(p.Rutina, 3) + Ceros(p.SemillaB, 3) +
-           Ceros(p.SemillaA, 4) + Ceros(p.ItemsProblema, 2) + Ceros(p.TotalTipo, 2) + Ceros(p.IndiceTipo, 2) +
-           "#ENU(" + p.Enunciado + "#ENU)" + "#SOL(" + p.Solucion + "#SOL)";
-}
-
-bool EmpiezaConPrefijo(const std::string& texto) { return texto.rfind(kPrefijoPortapapeles, 0) == 0; }
-
-std::optional<document::TipoProblema> LeeTextoPortapapeles(const std::string& t) {
-    if (!EmpiezaConPrefijo(t)) return std::nullopt;
-    const std::string r = t.substr(18);
-    if (r.size() < 96) return std::nullopt;
-    const std::string cabeza = r.substr(0, 96);
-    const std::string cuerpo = r.substr(96);
-    document::TipoProblema p;
-    p.Modulo = Recorta(cabeza.substr(0, 80));
-    if (p.Modulo.empty()) return std::nullopt;
-    if (!LeeDigitos(cabeza.substr(80, 3), p.Rutina) || !LeeDigitos(cabeza.substr(83, 3), p.SemillaB) ||
-        !LeeDigitos(cabeza.substr(86, 4), p.SemillaA) || !LeeDigitos(cabeza.substr(90, 2), p.ItemsProblema) ||
-        !LeeDigitos(cabeza.substr(92, 2), p.TotalTipo) || !LeeDigitos(cabeza.substr(94, 2), p.IndiceTipo))
-        return std::nullopt;
-    // "#ENU(" statement "#ENU)#SOL(" answer "#SOL)", split at the first "#SOL(".
-    const size_t sol = cuerpo.find("#SOL(");
-    if (cuerpo.rfind("#ENU(", 0) != 0 || sol == std::string::npos || sol < 10) return std::nullopt;
-    if (cuerpo.compare(sol - 5, 5, "#ENU)") != 0) return std::nullopt;
-    if (cuerpo.size() < sol + 10 || cuerpo.compare(cuerpo.size() - 5, 5, "#SOL)") != 0) return std::nullopt;
-    p.Enunciado = cuerpo.substr(5, sol - 10);
-    p.Solucion = cuerpo.substr(sol + 5, cuerpo.size() - sol - 10);
-    return p;
-}
 
 // ---------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/clipboard_text.h"
 #include "document/language.h"
 #include "document/types.h"
 
@@ -34,13 +35,11 @@ std::vector<std::string> ProcesaCommand(const std::string& lineaComandos);
 // The files of a drop that are opened: the .col names in order, at most 16.
 std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombres);
 
-// --- Clipboard text of one problem ---------------------------------------------------
-inline constexpr const char* kPrefijoPortapapeles = "TUVRADE:NPROB=001:";
-std::string TextoPortapapeles(const document::TipoProblema& p);
-bool EmpiezaConPrefijo(const std::string& texto);
-// The problem a clipboard text holds; nothing when the text is not one whole problem
-// (wrong prefix, too short, fields that are not numbers, brackets missing).
-std::optional<document::TipoProblema> LeeTextoPortapapeles(const std::string& texto);
+// --- Clipboard text of one problem (kept with the worksheet, which it encodes) ------
+using document::EmpiezaConPrefijo;
+using document::kPrefijoPortapapeles;
+using document::LeeTextoPortapapeles;
+using document::TextoPortapapeles;
 
 // --- Recent files ------------------------------------------------------------------
 struct ListaReciente {

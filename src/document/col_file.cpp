@@ -83,36 +83,69 @@ bool NombreImagenValido(std::string_view n) {
     return true;
 }
 
-std::string ProtegeEtiquetas(std::string_view t) {
-    static const char* const kNombres[] = {"CABECERA", "PROPARAM", "TITULO", "POSNUMPAG", "COLRESPRO",
-                                           "ORDENA",   "PAGINI",   "POSSOL", "PROPRE",    "PROSUF",
-                                           "PROINI",   "BINDIR",   "ENU",    "SOL"};
+namespace {
+
+constexpr const char* kNombresEtiquetas[] = {"CABECERA", "PROPARAM", "TITULO", "POSNUMPAG", "COLRESPRO",
+                                             "ORDENA",   "PAGINI",   "POSSOL", "PROPRE",    "PROSUF",
+                                             "PROINI",   "BINDIR",   "ENU",    "SOL"};
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A file tag at p, written with k >= 0 extra "#" after its first letter: "#" + first
+// letter + k x "#" + rest of the name + "(" or ")". Its length, or 0; k in extra.
+size_t EtiquetaEn(std::string_view t, size_t p, size_t& extra) {
+    if (p + 2 >= t.size() || t[p] != '#') return 0;
+    size_t j = p + 2;
+    while (j < t.size() && t[j] == '#') ++j;
+    extra = j - p - 2;
+    const std::string_view resto = t.substr(j);
+    auto cierra = [&](size_t n) -> size_t {
+        return resto.size() > n && (resto[n] == '(' || resto[n] == ')') ? j + n + 1 - p : 0;
+    };
+    for (const char* nombre : kNombresEtiquetas) {
+        const std::string_view nv(nombre);
+        if (t[p + 1] == nv[0] && resto.substr(0, nv.size() - 1) == nv.substr(1))
+            if (size_t n = cierra(nv.size() - 1)) return n;
+    }
+    // "#PRO" and three digits: the tags around a problem's texts.
+    if (t[p + 1] == 'P' && resto.size() >= 5 && resto.substr(0, 2) == "RO" && EsDigito(resto[2]) &&
+        EsDigito(resto[3]) && EsDigito(resto[4]))
+        return cierra(5);
+    return 0;
+}
+
+// Copies the text with every file tag's run of extra "#" changed by delta (+1 or -1;
+// tags without extra "#" are left alone when taking one away).
+std::string CambiaEtiquetas(std::string_view t, int delta) {
     std::string r;
-    r.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) {
-        r += t[i];
-        if (t[i] != '#') continue;
-        std::string_view resto = t.substr(i + 1);
-        size_t largo = 0;
-        for (const char* nombre : kNombres) {
-            std::string_view nv(nombre);
-            if (resto.size() > nv.size() && resto.substr(0, nv.size()) == nv &&
-                (resto[nv.size()] == '(' || resto[nv.size()] == ')')) {
-                largo = nv.size();
-                break;
-            }
+    r.reserve(t.size() + 8);
+    for (size_t i = 0; i < t.size();) {
+        size_t extra = 0;
+        const size_t n = t[i] == '#' ? EtiquetaEn(t, i, extra) : 0;
+        if (n == 0 || (delta < 0 && extra == 0)) {
+            r += t[i++];
+            continue;
         }
-        // "#PRO" and three digits: the opening and closing tags of a problem's texts.
-        if (largo == 0 && resto.size() > 6 && resto.substr(0, 3) == "PRO" && resto[3] >= '0' && resto[3] <= '9' &&
-            resto[4] >= '0' && resto[4] <= '9' && resto[5] >= '0' && resto[5] <= '9' &&
-            (resto[6] == '(' || resto[6] == ')'))
-            largo = 6;
-        if (largo == 0) continue;
-        r += resto[0];
-        r += '#';
-        ++i;
+        r += t.substr(i, 2);
+        r.append(static_cast<size_t>(static_cast<long>(extra) + delta), '#');
+        r += t.substr(i + 2 + extra, n - 2 - extra);
+        i += n;
     }
     return r;
+}
+
+}  // namespace
+
+std::string ProtegeEtiquetas(std::string_view t) { return CambiaEtiquetas(t, +1); }
+
+std::string RestauraEtiquetas(std::string_view t) { return CambiaEtiquetas(t, -1); }
+
+bool TieneEtiqueta(std::string_view t) {
+    for (size_t p = t.find('#'); p != std::string_view::npos; p = t.find('#', p + 1)) {
+        size_t extra = 0;
+        if (EtiquetaEn(t, p, extra) != 0 && extra == 0) return true;
+    }
+    return false;
 }
 
 std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& problemas) {
@@ -196,9 +229,12 @@ bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::str
             total += im.datos.size();
         }
         if (dirPos > kMax8) return false;
-        size_t donde = texto.find(kMarcador);
-        if (donde != std::string::npos)
-            texto.replace(donde, 24, "#BINDIR(" + Relleno(std::to_string(dirPos), 8) + "#BINDIR)");
+        // The header's own placeholder stands right before the header's end; a text
+        // field holding the same characters is no place for the position.
+        const size_t fin = texto.find("#CABECERA)");
+        const size_t largo = std::char_traits<char>::length(kMarcador);
+        if (fin == std::string::npos || fin < largo || texto.compare(fin - largo, largo, kMarcador) != 0) return false;
+        texto.replace(fin - largo, largo, "#BINDIR(" + Relleno(std::to_string(dirPos), 8) + "#BINDIR)");
         texto.reserve(texto.size() + dir.size() + total);
         texto += dir;
         for (const auto& im : imagenes) texto += im.datos;
@@ -217,6 +253,9 @@ FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas
         std::string_view r = texto.substr(i * kRegistro, kRegistro);
         TipoProblema& p = problemas[i];
         p.Modulo = std::string(RecortaBlancos(r.substr(0, 80)));
+        // No catalogue module holds a tag of the file, and one that did would cut the
+        // file apart when written back.
+        if (TieneEtiqueta(p.Modulo)) return FalloCOL::ArchivoMalo;
         auto rutina = LeeDigitos(r.substr(80, 3)), semB = LeeDigitos(r.substr(83, 3)),
              semA = LeeDigitos(r.substr(86, 4)), items = LeeDigitos(r.substr(90, 2)),
              total = LeeDigitos(r.substr(92, 2)), indice = LeeDigitos(r.substr(94, 2));
@@ -254,9 +293,9 @@ FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
     }
     TipoColeccion& col = salida.coleccion;
     col = TipoColeccion{};
-    col.Titulo = std::string(valores[1]);
-    col.ProPre = std::string(valores[7]);
-    col.ProSuf = std::string(valores[8]);
+    col.Titulo = RestauraEtiquetas(valores[1]);
+    col.ProPre = RestauraEtiquetas(valores[7]);
+    col.ProSuf = RestauraEtiquetas(valores[8]);
     auto posNum = LeeNumero32(valores[2]), color = LeeNumero32(valores[3]), ordena = LeeNumero32(valores[4]),
          pagIni = LeeNumero32(valores[5]), posSol = LeeNumero32(valores[6]), proIni = LeeNumero32(valores[9]);
     if (!posNum || !color || !ordena || !pagIni || !posSol || !proIni) return FalloCOL::ArchivoMalo;
@@ -304,8 +343,8 @@ FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
         // did not guard their texts) is cut there, as those files have always read.
         if (pieza.size() < solucion.size() + 15) return FalloCOL::ArchivoMalo;
         const size_t largoEnu = pieza.size() - solucion.size() - 15;
-        salida.problemas[i - 1].Enunciado = largoEnu > 5 ? std::string(pieza.substr(5, largoEnu - 5)) : std::string();
-        salida.problemas[i - 1].Solucion = std::string(solucion);
+        salida.problemas[i - 1].Enunciado = largoEnu > 5 ? RestauraEtiquetas(pieza.substr(5, largoEnu - 5)) : std::string();
+        salida.problemas[i - 1].Solucion = RestauraEtiquetas(solucion);
     }
 
     // The pictures: a directory of whole 48-character entries, then their bytes back

@@ -48,10 +48,13 @@ bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::str
 // no blanks at either end.
 bool NombreImagenValido(std::string_view nombre);
 
-// Stored texts are not escaped; a text that holds one of the file's own tags would cut
-// the file apart when read. The "#" of such a tag is one the engine never draws, so a
-// further undrawn "#" inside the tag name keeps the text looking the same on the page
-// while the tag no longer appears.
+// Texts are stored as they are, except that a text holding one of the file's own tags
+// would cut the file apart when read: every such tag is written with one "#" more after
+// its first letter ("#TITULO)" as "#T#ITULO)", "#T#ITULO)" as "#T##ITULO)"), and the
+// reader takes that "#" away again, so every text reads back as it was.
 std::string ProtegeEtiquetas(std::string_view texto);
+std::string RestauraEtiquetas(std::string_view texto);
+// Whether a text holds one of the file's tags as the reader looks for them.
+bool TieneEtiqueta(std::string_view texto);
 
 }  // namespace document

@@ -23,15 +23,6 @@ namespace document {
 
 namespace {
 
-// The picture the engine draws for that name in that folder: the same lookup, so the
-// bytes saved with a worksheet and the ones replaced on opening are the ones shown.
-std::optional<fs::path> BuscaEn(const fs::path& carpeta, const std::string& nombre) {
-    if (carpeta.empty()) return std::nullopt;
-    std::string r = engine::BuscaEnCarpeta(carpeta.string(), nombre);
-    if (r.empty()) return std::nullopt;
-    return fs::path(r);
-}
-
 fs::path CarpetaImg() {
     const std::string& p = engine::Motor().CarpetaPrograma;
     return p.empty() ? fs::path() : fs::path(p) / "img";
@@ -154,17 +145,21 @@ bool EsProteccionEscritura(int error) { return error == EACCES || error == EPERM
 
 std::optional<fs::path> BuscaImagen(const std::string& nombre) {
     if (!NombreImagenValido(nombre)) return std::nullopt;
-    if (auto p = BuscaEn(CarpetaImg(), nombre)) return p;
-    return BuscaEn(CarpetaTemp(), nombre);
+    const auto& m = engine::Motor();
+    const std::string r = engine::BuscaImagen(nombre, m.CarpetaPrograma, CarpetaTemp().string());
+    if (r.empty()) return std::nullopt;
+    return fs::path(r);
 }
 
 bool RestauraImagen(const std::string& nombre, const std::string& datos) {
     const fs::path temp = CarpetaTemp();
     if (temp.empty() || !NombreImagenValido(nombre)) return false;
-    if (auto enImg = BuscaEn(CarpetaImg(), nombre)) return true;  // the program's own picture wins
+    // The program's own picture of that very name wins; one differing only in case
+    // does not stand in for the worksheet's.
+    if (!engine::BuscaExacto(CarpetaImg().string(), nombre).empty()) return true;
     std::string actual;
-    if (auto existente = BuscaEn(temp, nombre)) {
-        if (LeeArchivo(*existente, actual) && actual == datos) return true;
+    if (const std::string existente = engine::BuscaExacto(temp.string(), nombre); !existente.empty()) {
+        if (LeeArchivo(existente, actual) && actual == datos) return true;
     }
     // Another worksheet may have left a different picture of that name: this worksheet's
     // bytes take its place, so it shows and saves its own picture. They go under the

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/motor.h"
 
@@ -23,9 +28,38 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste);
 std::string SustituyeEscapes(const std::string& texto);
 Color ColorDeNombre(const std::string& valor);
 std::string ExtraeBloque(const std::string& texto, const std::string& abre, const std::string& cierra);
-void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b);
+// Splits "word,a,b"; false when a field is missing or holds no number (then read as 0).
+bool SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b);
+// Whether a text starts (after blanks and a sign) with a number.
+bool TieneNumero(const std::string& texto);
+
+// Where every construct of a text ends, found in one pass: each opener "#" + name + "("
+// (names of two or three characters) is paired with its matching closer "#" + name + ")",
+// nesting counted per name, as ExtraeBloque pairs them. A construct's end depends only on
+// the text after its opener, so the pairs of a text hold for every tail of it too.
+class Cierres {
+public:
+    explicit Cierres(std::string_view texto);
+    // One past the closer of the construct opened at apertura; npos when none is there.
+    size_t Fin(size_t apertura) const;
+    // The construct opened by the first `abre` at or after desde, as ExtraeBloque cuts it
+    // out of the text's tail from desde (the error markup when there is none or it is
+    // not closed). abre is a tag these pairs know.
+    std::string Bloque(const std::string& texto, const std::string& abre, const std::string& cierra,
+                       size_t desde) const;
+
+private:
+    std::vector<std::pair<size_t, size_t>> pares_;
+    std::unordered_map<std::uint32_t, std::vector<size_t>> aperturas_;  // by tag, in order
+};
 // The number at the start of a text, read as the platform's Val does.
 double Val(const std::string& texto);
+// A length or a share read from markup, kept within what a page can use (+-1e6), so
+// that no zoom turns it into an infinity while another keeps it finite.
+inline double ValAcotado(const std::string& texto) {
+    const double v = Val(texto);
+    return v > 1e6 ? 1e6 : (v < -1e6 ? -1e6 : v);
+}
 
 // Substring that never throws: characters [pos, pos + len) of the text that exist.
 inline std::string Medio(const std::string& texto, size_t pos, size_t len = std::string::npos) {

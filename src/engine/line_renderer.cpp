@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/constructs/constructs.h"
 #include "engine/constructs/frame.h"
@@ -114,6 +116,32 @@ void LlamaRenderizador(Constructo tipo, std::string& bloque, Surface& s, std::st
     }
 }
 
+std::string MarcadoError(const std::string& abre, const std::string& cierra) {
+    return abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+}
+
+// A construct that cannot be drawn: the red "*ERROR*" of its error markup as the one
+// inner text of its box.
+void DibujaError(const std::string& bloque, Surface& s) {
+    EstadoMotor& m = Motor();
+    const long propia = m.NumCaja;
+    const double x0 = s.currentX(), y0 = s.currentY();
+    if (m.PasoDibujo == 1) {
+        m.Caja(propia).XInicio = x0;
+        m.Caja(propia).YInicio = y0;
+    }
+    const long hijo = m.NuevaCaja();
+    std::string ajuste;
+    EscribeLinea(bloque.substr(5, bloque.size() - 10), s, ajuste);
+    if (m.PasoDibujo == 0) {
+        TipoCaja c = m.Caja(hijo);
+        c.TextoCaja = bloque;
+        c.XInicio = m.Caja(propia).XInicio;
+        c.YInicio = m.Caja(propia).YInicio;
+        m.Caja(propia) = c;
+    }
+}
+
 // Finds the entity slot (1..78) whose name starts the text at i; 0 when none.
 int ReconoceEntidad(const EstadoMotor& m, const std::string& t, size_t i) {
     for (int k = 1; k <= 78; ++k) {
@@ -139,6 +167,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
         Ytext = s.currentY();
         m.Caja(k0).XInicio = Xtext;
         m.Caja(k0).YInicio = Ytext;
+        // An inner text finds its box measured from the same text (a line piece may
+        // draw only the part of its line that fitted).
+        if (!nivelExterior && m.Caja(k0).TextoCaja != texto) ++m.CajasDesacordes;
     }
     std::string fuenteEnVigor = s.fontName();
     double tamanoRestaurar = s.fontSize();
@@ -146,11 +177,12 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
     double a = 0.574 * h;
     const double ascensoEntrada = s.fontAscent();
     double ascensoActual = ascensoEntrada;
-    const int clase = h < 120 ? 1 : (h < 300 ? 2 : 3);
+    // Size classes by the height at zoom 1, so that signs shift alike at every zoom.
+    const double hClase = m.Zoom > 0 ? h / m.Zoom : h;
+    const int clase = hClase < 120 ? 1 : (hClase < 300 ? 2 : 3);
     const double g = 0.04 * h;
 
-    std::array<Parte, MaxPartes + 1> partes{};
-    partes[0] = Parte{0, 0, 0, a, h};
+    std::vector<Parte> partes{Parte{0, 0, 0, a, h}};
     int cuenta = 0;
     int primeraContada = 0;
     double anchoTexto = 0;
@@ -159,7 +191,8 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
 
     auto anchoTotal = [&]() {
         double w = anchoTexto;
-        for (int p = primeraContada; p <= cuenta; ++p) w += partes[p].DesplX + partes[p].Ancho;
+        for (size_t p = static_cast<size_t>(primeraContada); p < partes.size(); ++p)
+            w += partes[p].DesplX + partes[p].Ancho;
         return w;
     };
     // After &FS or &FN: the text goes on on the baseline it started on.
@@ -173,6 +206,21 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
     auto imprime = [&](const std::string& t) {
         if (dibujo) s.print(t);
         else anchoTexto += s.textWidth(t);
+    };
+
+    // Where each construct ends: the page driver's pairs for the line, else this text's
+    // own, found once on the first opener.
+    std::optional<Cierres> cierresPropios;
+    const bool cierresDeLinea = nivelExterior && m.CierresLinea != nullptr;
+    if (nivelExterior && !dibujo) m.ConstructoSinSitio = std::string::npos;
+    auto FinDe = [&](size_t i) -> size_t {
+        if (cierresDeLinea) {
+            const size_t f = m.CierresLinea->Fin(m.BaseCierres + i);
+            if (f == std::string::npos || f - m.BaseCierres > texto.size()) return std::string::npos;
+            return f - m.BaseCierres;
+        }
+        if (!cierresPropios) cierresPropios.emplace(texto);
+        return cierresPropios->Fin(i);
     };
 
     const size_t n = texto.size();
@@ -198,30 +246,53 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                     if (k >= 1 && k - 1 < MaxMarcas) m.MarcaFinY[static_cast<size_t>(k - 1)] = T - h / 8;
                 }
             } else if (tipo != Constructo::Ninguno) {
-                // The part list or the box table is full: the text ends here. Both passes
-                // hand out the same boxes, so both stop at the same construct.
-                if (cuenta >= MaxPartes || m.NumCaja >= MaxCajas) break;
                 const std::string abre = texto.substr(i, 5);
                 const std::string cierra = abre.substr(0, 4) + ")";
-                std::string bloque = ExtraeBloque(texto.substr(i), abre, cierra);
+                const size_t fin = FinDe(i);
+                // An opener without its closer draws the error markup and the walk goes on
+                // after as many characters as that markup has.
+                std::string bloque = fin != std::string::npos ? texto.substr(i, fin - i) : MarcadoError(abre, cierra);
                 largo = bloque.size();
-                // Constructs nested deeper than the engine goes draw the error markup.
-                if (m.Profundidad >= MaxProfundidad) bloque = abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
-                const long k = m.NuevaCaja();
-                ++cuenta;
+                // Constructs nested deeper than the engine goes, and one that has the box
+                // table to itself and still overflows it, draw the error markup too.
+                bool enError = fin == std::string::npos || m.Profundidad >= MaxProfundidad ||
+                               (nivelExterior && i == m.ConstructoSinSitio);
+                const bool algoAntes = cuenta > 0 || anchoTexto > 0;
+                const long antes = m.NumCaja;
+                long k = m.NuevaCaja();
                 if (dibujo) {
                     const double X0 = x, Y0 = y;
                     s.setCurrentX(s.currentX() + m.Caja(k).DesplX);
-                    if (AlineaEje(tipo)) s.setCurrentY(Ytext + a - m.Caja(k).Eje);
+                    if (AlineaEje(tipo) && !enError) s.setCurrentY(Ytext + a - m.Caja(k).Eje);
                     std::string propio;
-                    LlamaRenderizador(tipo, bloque, s, propio);
+                    if (m.Caja(k).TextoCaja != (enError ? MarcadoError(abre, cierra) : bloque)) ++m.CajasDesacordes;
+                    if (enError) DibujaError(MarcadoError(abre, cierra), s);
+                    else LlamaRenderizador(tipo, bloque, s, propio);
                     s.setCurrentX(X0 + m.Caja(k).DesplX + m.Caja(k).Ancho);
                     s.setCurrentY(Y0);
+                    ++cuenta;
                 } else {
                     std::string propio;  // inner texts are never cut, so their fit stays unused
-                    LlamaRenderizador(tipo, bloque, s, propio);
+                    if (enError) DibujaError(MarcadoError(abre, cierra), s);
+                    else LlamaRenderizador(tipo, bloque, s, propio);
+                    if (nivelExterior && m.NumCaja > MaxCajas) {
+                        // No room left in the box table: the line breaks before the
+                        // construct, which starts the next piece; alone on a piece it is
+                        // drawn as the error markup in both passes.
+                        m.NumCaja = antes;
+                        s.setFontName(fuenteEnVigor);
+                        s.setFontSize(tamanoRestaurar);
+                        if (algoAntes) {
+                            ajuste = texto.substr(0, i);
+                            break;
+                        }
+                        m.ConstructoSinSitio = i;
+                        k = m.NuevaCaja();
+                        DibujaError(MarcadoError(abre, cierra), s);
+                    }
                     const TipoCaja& cj = m.Caja(k);
-                    partes[static_cast<size_t>(cuenta)] = Parte{cj.DesplX, cj.Ancho, cj.Ascenso, cj.Eje, cj.Descenso};
+                    partes.push_back(Parte{cj.DesplX, cj.Ancho, cj.Ascenso, cj.Eje, cj.Descenso});
+                    ++cuenta;
                 }
                 s.setFontName(fuenteEnVigor);
                 s.setFontSize(tamanoRestaurar);
@@ -278,8 +349,9 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                         if (dibujo) {
                             std::string palabra;
                             double ancho = 0, alto = 0;
-                            SeparaTresCampos(v, palabra, ancho, alto);
-                            if (palabra == "REC") {
+                            // A rectangle whose sizes are missing draws nothing: only a
+                            // size written as 0 stands for the whole surface.
+                            if (SeparaTresCampos(v, palabra, ancho, alto) && palabra == "REC") {
                                 double x0 = x, y0 = y;
                                 double w = ancho * kMmATwips * m.Zoom, hh = alto * kMmATwips * m.Zoom;
                                 if (ancho == 0) { w = s.width(); x0 = 0; }
@@ -291,7 +363,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                         }
                         break;
                     case 6: {  // &SP tab stop
-                        const double pos = Val(v) / 100.0 * anchoUtil;
+                        const double pos = ValAcotado(v) / 100.0 * anchoUtil;
                         if (dibujo) s.setCurrentX(Xtext + pos);
                         else anchoTexto = pos;
                         primeraContada = cuenta + 1;
@@ -428,7 +500,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
         // boxes must come out the same in the draw pass.
         if (!dibujo && nivelExterior) {
             const double W = anchoTotal();
-            if (W + m.SangriaIzq + m.MargenIzq + m.MargenDer > m.AnchoPagina) {
+            if (W + m.SangriaIzq + m.MargenIzq + m.MargenDer > m.AnchoPagina + 1e-6 * m.Zoom) {
                 ajuste = posCorte != 0 ? texto.substr(0, posCorte) : texto.substr(0, std::min(n, i + largo));
                 detener = true;
             } else if (romper) {
@@ -441,7 +513,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
 
     if (!dibujo) {
         double R = 0, D = 0;
-        for (int p = 0; p <= cuenta; ++p) {
+        for (size_t p = 0; p < partes.size(); ++p) {
             R = std::max(R, partes[p].Ascenso + partes[p].Eje);
             D = std::max(D, partes[p].Descenso - partes[p].Eje);
         }

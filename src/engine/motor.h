@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace engine {
 
 using platform::Color;
 using platform::Surface;
+
+class Cierres;
 
 // The box of one part of a line (twips, relative to the part's origin).
 struct TipoCaja {
@@ -29,10 +32,12 @@ struct TipoCaja {
 };
 
 constexpr int MaxCajas = 200;        // boxes of one line: 1..200
-constexpr int MaxPartes = 50;        // constructs in one text
 constexpr int MaxMarcas = 500;       // problem marks on one page
 constexpr int MaxLineas = 10000;     // lines of one page text
 constexpr int MaxProfundidad = 24;   // nesting of constructs inside one line
+// Top and bottom of a mark whose line did not fit on the page: above the page, where
+// no click reaches.
+constexpr double MarcaSinExtension = -1;
 
 struct EstadoMotor {
     // Pass and boxes.
@@ -44,6 +49,16 @@ struct EstadoMotor {
     long NivelFraccion = 0;
     int Profundidad = 0;             // nesting depth of EscribeLinea calls
     bool CajasAgotadas = false;      // a line asked for more boxes than the table holds
+    // The line piece's closers, shared by both passes of every piece of one line (the
+    // piece's text starts at BaseCierres of the line); null outside the page driver.
+    const Cierres* CierresLinea = nullptr;
+    size_t BaseCierres = 0;
+    // Position in the piece of a construct too big for the box table on its own, which
+    // both passes draw as the error markup; npos when none.
+    size_t ConstructoSinSitio = std::string::npos;
+    // Boxes the draw pass found measured from another text than the one it draws: the
+    // two passes went out of step. Counted per page; always 0 when the engine is sound.
+    long CajasDesacordes = 0;
 
     // Start-up tables.
     double PI = 0;
@@ -72,6 +87,14 @@ struct EstadoMotor {
 
     // Pictures: the holder that loads them, and where they are looked up.
     platform::PictureHolder* ImgBOLN = nullptr;
+    // While a page is laid out, each picture name is looked up and loaded once: a page
+    // that repeats a picture a thousand times reads its file once.
+    struct ImagenVista {
+        std::string ruta;  // empty: none could be loaded
+        double ancho = 0, alto = 0;  // twips, as the holder gave them
+    };
+    bool ComponiendoPagina = false;
+    std::map<std::string, ImagenVista> ImagenesPagina;
     std::string CarpetaPrograma;     // the program folder (holds img/)
     std::string CarpetaTemp;         // the worksheet pictures folder
 

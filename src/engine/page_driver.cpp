@@ -1,6 +1,7 @@
 // The page layout driver: cuts a page of markup into lines, measures and draws each
 // line piece between the margins, records the problem marks and reports overflow.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
@@ -65,23 +66,66 @@ void FijaGeometria(EstadoMotor& m, const Surface& s) {
     const bool pantalla = &s == m.PaginaPantalla;
     const bool impresora = !pantalla && m.NumImpresoras >= 1;
     if (!pantalla && !impresora) return;  // no printer: keep the previous page
-    if (pantalla || &s == m.Impresora) {
+    if (pantalla) {
+        // The screen page is the zoom-1 page scaled and rounded to whole pixels; the
+        // layout takes the unrounded size, so that a page holds the same lines at
+        // every zoom.
+        const double Z = m.Zoom > 0 ? m.Zoom : 1;
+        const double tx = m.PantallaTwipsPorPixelX > 0 ? m.PantallaTwipsPorPixelX : 15;
+        const double ty = m.PantallaTwipsPorPixelY > 0 ? m.PantallaTwipsPorPixelY : 15;
+        m.AnchoPagina = (std::nearbyint(s.width() / tx / Z) - 2) * tx * Z;
+        m.AltoPagina = (std::nearbyint(s.height() / ty / Z) - 2) * ty * Z;
+    } else if (&s == m.Impresora) {
         m.AnchoPagina = s.width() - 2 * m.PantallaTwipsPorPixelX * m.Zoom;
         m.AltoPagina = s.height() - 2 * m.PantallaTwipsPorPixelY * m.Zoom;
     }
     m.MargenIzq = m.MargenDer = m.MargenSup = m.MargenInf = kMargenTwips * m.Zoom;
 }
 
+// Marks the page being laid out for as long as ComponePagina runs (pictures are then
+// looked up once per page).
+struct GuardaPagina {
+    explicit GuardaPagina(EstadoMotor& m) : m_(m) {
+        m_.ComponiendoPagina = true;
+        m_.ImagenesPagina.clear();
+    }
+    ~GuardaPagina() {
+        m_.ComponiendoPagina = false;
+        m_.ImagenesPagina.clear();
+    }
+    GuardaPagina(const GuardaPagina&) = delete;
+    GuardaPagina& operator=(const GuardaPagina&) = delete;
+    EstadoMotor& m_;
+};
+
+// Hands the line's pairs of constructs to the line renderer for as long as the line is
+// laid out.
+struct GuardaCierres {
+    GuardaCierres(EstadoMotor& m, const Cierres& c) : m_(m) {
+        m_.CierresLinea = &c;
+        m_.BaseCierres = 0;
+    }
+    ~GuardaCierres() {
+        m_.CierresLinea = nullptr;
+        m_.BaseCierres = 0;
+    }
+    GuardaCierres(const GuardaCierres&) = delete;
+    GuardaCierres& operator=(const GuardaCierres&) = delete;
+    EstadoMotor& m_;
+};
+
 }  // namespace
 
 void ComponePagina(const std::string& texto, double& size, Surface& s) {
     EstadoMotor& m = Motor();
+    const GuardaPagina pagina(m);
     if (size <= 0) size = 5 * m.Zoom;
     m.ColorTrazo = 0;
     m.NumMarcas = 0;
     m.MarcaPendiente = false;
     m.SangriaIzq = 0;
     m.PaginaDesbordada = false;
+    m.CajasDesacordes = 0;
 
     std::vector<std::string> lineas = PartePorLineas(texto);
 
@@ -121,12 +165,16 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
         const size_t p = linea.find("&LSAN=");
         if (p != std::string::npos) {
             const size_t q = linea.find(':', p);
-            const double mm = Val(Medio(linea, p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
+            const double mm = ValAcotado(Medio(linea, p + 6, q == std::string::npos ? std::string::npos : q - p - 6));
             linea = linea.substr(0, p) + (q == std::string::npos ? std::string() : linea.substr(q + 1));
             const double W = s.textWidth(kFrase);
-            m.SangriaIzq = anchoReferencia > 0 ? 0.73 * (mm / 25.4 * 1440) * W / anchoReferencia : 0;
+            // Millimetres grow with the zoom like every other length of the page.
+            m.SangriaIzq = anchoReferencia > 0 ? 0.73 * (mm / 25.4 * 1440 * m.Zoom) * W / anchoReferencia : 0;
         }
 
+        // The constructs of the line are paired once; every piece reads those pairs.
+        const Cierres cierres(linea);
+        const GuardaCierres guarda(m, cierres);
         std::string ajuste;
         do {
             m.NumCaja = 1;
@@ -147,7 +195,9 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             const TipoCaja caja = m.Caja(1);
             s.setCurrentX(caja.DesplX + m.SangriaIzq + m.MargenIzq);
             s.setCurrentY(caja.Ascenso + Y + m.MargenSup);
-            if (s.currentY() >= m.AltoPagina - m.MargenInf - (caja.Descenso + caja.Ascenso)) {
+            // A hair's tolerance, scaled with the page, keeps rounding from letting a
+            // line fit at one zoom and not at another.
+            if (s.currentY() >= m.AltoPagina - m.MargenInf - (caja.Descenso + caja.Ascenso) - 1e-6 * m.Zoom) {
                 m.BloqueActual = -m.BloqueActual;
                 m.PaginaDesbordada = true;
                 break;
@@ -155,7 +205,9 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             std::string borrador;
             if (!ajuste.empty()) {
                 EscribeLinea(ajuste, s, borrador);
-                linea = linea.substr(std::min(ajuste.size(), linea.size()));
+                const size_t cortados = std::min(ajuste.size(), linea.size());
+                linea = linea.substr(cortados);
+                m.BaseCierres += cortados;
             } else {
                 EscribeLinea(linea, s, borrador);
             }
@@ -166,8 +218,22 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
         if (m.PaginaDesbordada) break;
     }
 
-    if (m.NumMarcas >= 1)
-        m.MarcaFinY[static_cast<size_t>(m.NumMarcas - 1)] = m.MargenSup + Y + m.Caja(1).Descenso + hH;
+    const long ultima = m.NumMarcas - 1;
+    if (ultima < 0) return;
+    if (!m.PaginaDesbordada) {
+        m.MarcaFinY[static_cast<size_t>(ultima)] = m.MargenSup + Y + m.Caja(1).Descenso + hH;
+        return;
+    }
+    // After an overflow only what was drawn can be selected: a mark whose line did not
+    // fit has no extent, and the mark drawn last ends with the last line drawn.
+    long dibujada = ultima;
+    if (m.MarcaPendiente) {
+        m.MarcaIniY[static_cast<size_t>(ultima)] = MarcaSinExtension;
+        m.MarcaFinY[static_cast<size_t>(ultima)] = MarcaSinExtension;
+        m.MarcaPendiente = false;
+        dibujada = ultima - 1;
+    }
+    if (dibujada >= 0) m.MarcaFinY[static_cast<size_t>(dibujada)] = m.MargenSup + Y;
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -191,12 +194,13 @@ std::string ExtraeBloque(const std::string& texto, const std::string& abre, cons
     const std::string error = abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
     const size_t inicio = texto.find(abre);
     if (inicio == std::string::npos || abre.empty() || cierra.empty()) return error;
-    if (texto.find(cierra) == std::string::npos) return error;
+    // Each search result is kept until the walk has passed it, so the text is read once
+    // however many openers come before the closer.
     int profundidad = 1;
     size_t pos = inicio + abre.size();
+    size_t c = texto.find(cierra, pos);
+    size_t o = texto.find(abre, pos);
     for (;;) {
-        const size_t c = texto.find(cierra, pos);
-        const size_t o = texto.find(abre, pos);
         if (c == std::string::npos) return error;
         if (o == std::string::npos || o > c) {
             if (--profundidad == 0) return texto.substr(inicio, c + cierra.size() - inicio);
@@ -205,24 +209,104 @@ std::string ExtraeBloque(const std::string& texto, const std::string& abre, cons
             ++profundidad;
             pos = o + abre.size();
         }
+        if (c != std::string::npos && c < pos) c = texto.find(cierra, pos);
+        if (o != std::string::npos && o < pos) o = texto.find(abre, pos);
     }
 }
 
-void SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b) {
-    // Missing fields read as 0 instead of failing.
+namespace {
+
+// A tag "#" + name + "(" or ")" at p, names of two or three characters without "#" or
+// brackets: its key (name and length packed) and whether it opens. 0 when none.
+std::uint32_t Etiqueta(std::string_view t, size_t p, bool& abre) {
+    for (size_t largo = 2; largo <= 3; ++largo) {
+        if (p + largo + 1 >= t.size()) return 0;
+        const char fin = t[p + largo + 1];
+        if (fin != '(' && fin != ')') continue;
+        std::uint32_t clave = static_cast<std::uint32_t>(largo) << 24;
+        bool valida = true;
+        for (size_t k = 1; k <= largo; ++k) {
+            const char c = t[p + k];
+            if (c == '#' || c == '(' || c == ')') { valida = false; break; }
+            clave |= static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << (8 * (k - 1));
+        }
+        if (!valida) return 0;
+        abre = fin == '(';
+        return clave;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Cierres::Cierres(std::string_view t) {
+    std::unordered_map<std::uint32_t, std::vector<size_t>> abiertos;
+    for (size_t p = t.find('#'); p != std::string_view::npos; p = t.find('#', p + 1)) {
+        bool abre = false;
+        const std::uint32_t clave = Etiqueta(t, p, abre);
+        if (clave == 0) continue;
+        const size_t largo = (clave >> 24) + 2;
+        if (abre) {
+            abiertos[clave].push_back(p);
+            aperturas_[clave].push_back(p);
+        } else if (auto it = abiertos.find(clave); it != abiertos.end() && !it->second.empty()) {
+            pares_.emplace_back(it->second.back(), p + largo);
+            it->second.pop_back();
+        }
+    }
+    std::sort(pares_.begin(), pares_.end());
+}
+
+std::string Cierres::Bloque(const std::string& texto, const std::string& abre, const std::string& cierra,
+                            size_t desde) const {
+    bool abridor = false;
+    const std::uint32_t clave = Etiqueta(abre, 0, abridor);
+    if (clave != 0 && abridor && abre.size() == (clave >> 24) + 2) {
+        if (auto it = aperturas_.find(clave); it != aperturas_.end()) {
+            const auto p = std::lower_bound(it->second.begin(), it->second.end(), desde);
+            if (p != it->second.end()) {
+                const size_t fin = Fin(*p);
+                if (fin != std::string::npos) return texto.substr(*p, fin - *p);
+            }
+        }
+        return abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+    }
+    return ExtraeBloque(texto.substr(std::min(desde, texto.size())), abre, cierra);
+}
+
+size_t Cierres::Fin(size_t apertura) const {
+    auto it = std::lower_bound(pares_.begin(), pares_.end(), std::make_pair(apertura, size_t{0}));
+    return it != pares_.end() && it->first == apertura ? it->second : std::string::npos;
+}
+
+bool SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b) {
+    // Missing fields read as 0; the result tells whether both numbers were there.
     const std::string t = Recorta(texto);
     a = 0;
     b = 0;
     const size_t c1 = t.find(',');
     if (c1 == std::string::npos) {
         palabra = t;
-        return;
+        return false;
     }
     palabra = t.substr(0, c1);
     const std::string resto = t.substr(c1 + 1);
     const size_t c2 = resto.find(',');
-    a = Val(resto.substr(0, c2));
-    if (c2 != std::string::npos) b = Val(resto.substr(c2 + 1));
+    const std::string campoA = resto.substr(0, c2);
+    a = Val(campoA);
+    if (c2 == std::string::npos) return false;
+    const std::string campoB = resto.substr(c2 + 1);
+    b = Val(campoB);
+    return TieneNumero(campoA) && TieneNumero(campoB);
+}
+
+bool TieneNumero(const std::string& texto) {
+    size_t i = 0;
+    while (i < texto.size() && EsBlanco(texto[i])) ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    while (i < texto.size() && EsBlanco(texto[i])) ++i;
+    if (i < texto.size() && texto[i] == '.') ++i;
+    return i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i]));
 }
 
 }  // namespace engine

@@ -116,7 +116,8 @@ TEST_F(ArchivoCOL, WorkedExampleIsByteExact) {
 
 TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
     Escribe(raiz / "prog" / "img" / "flask.png", std::string("\x89PNG\r\n\x1a\nFLASK", 13));
-    // Names are looked up without regard to case, img first, as the engine shows them.
+    // Each name is saved from the file the engine shows for it: the exact name, in img
+    // or else in temp, before a name that differs only in case.
     Escribe(raiz / "temp" / "Flask.png", "CASE");
     Hoja h;
     Ejemplo(h.d);
@@ -138,8 +139,8 @@ TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
         return nombre + a + b;
     };
     const size_t primero = texto.size() + 2 * 48 + 1;
-    const std::string esperado = texto + entrada("flask.png", primero, 13) + entrada("Flask.png", primero + 13, 13) +
-                                 std::string("\x89PNG\r\n\x1a\nFLASK", 13) + std::string("\x89PNG\r\n\x1a\nFLASK", 13);
+    const std::string esperado = texto + entrada("flask.png", primero, 13) + entrada("Flask.png", primero + 13, 4) +
+                                 std::string("\x89PNG\r\n\x1a\nFLASK", 13) + "CASE";
     EXPECT_EQ(Lee(h.d.NombreArchivo), esperado);
 }
 
@@ -187,28 +188,33 @@ TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
     EXPECT_EQ(Lee(otra.d.NombreArchivo), primero);
 }
 
-TEST_F(ArchivoCOL, TextsHoldingTheFileTagsSurviveReload) {
-    Hoja h;
-    Ejemplo(h.d);
-    h.d.Coleccion.Titulo = "A#TITULO)B #CABECERA) ##SOL(";
-    h.d.Coleccion.ProSuf = "#PROSUF)";
-    h.d.Problemas[1].Enunciado = "x #SOL( y #PRO001) z #BINDIR(";
-    h.d.NombreArchivo = (raiz / "ws" / "tags.col").string();
-    ASSERT_TRUE(h.d.SaveFile());
-    Hoja otra;
-    ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
-    // The undrawn "#" of each tag gets a second undrawn "#": the page shows the same.
-    EXPECT_EQ(otra.d.Coleccion.Titulo, "A#T#ITULO)B #C#ABECERA) ##S#OL(");
-    EXPECT_EQ(otra.d.Coleccion.ProSuf, "#P#ROSUF)");
-    EXPECT_EQ(otra.d.Problemas[1].Enunciado, "x #S#OL( y #P#RO001) z #B#INDIR(");
-    EXPECT_EQ(otra.d.Problemas[1].Solucion, "methane&LF");
-    EXPECT_EQ(otra.d.Coleccion.PosNumPag, 11);
-    EXPECT_EQ(otra.d.Coleccion.PosSol, 1);
-    EXPECT_EQ(otra.d.Coleccion.ProIni, 1);
-    // Saved again, nothing more changes.
-    const std::string antes = Lee(h.d.NombreArchivo);
-    ASSERT_TRUE(otra.d.SaveFile());
-    EXPECT_EQ(Lee(h.d.NombreArchivo), antes);
+TEST_F(ArchivoCOL, TextsHoldingTheFileTagsReadBackUnchanged) {
+    // Tags of the file, tags already written with an extra "#", and near misses.
+    const char* textos[] = {"A#TITULO)B #CABECERA) ##SOL(", "#PROSUF)", "x #SOL( y #PRO001) z #BINDIR(",
+                            "#T#ITULO) #T##ITULO) #S###OL(", "#BINDIR(00000000#BINDIR)#CABECERA)",
+                            "#P#ROPARAM)#PROPARAM(", "#SOL #ENU #P #P# x# #", "#PRO01) #PRO0011) #pro001)"};
+    for (const char* t : textos) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(document::TieneEtiqueta(document::ProtegeEtiquetas(t)));
+        EXPECT_EQ(document::RestauraEtiquetas(document::ProtegeEtiquetas(t)), t);
+        Hoja h;
+        Ejemplo(h.d);
+        h.d.Coleccion.Titulo = t;
+        h.d.Coleccion.ProPre = t;
+        h.d.Coleccion.ProSuf = t;
+        h.d.Problemas[1].Enunciado = t;
+        h.d.Problemas[1].Solucion = t;
+        h.d.NombreArchivo = (raiz / "ws" / "tags.col").string();
+        ASSERT_TRUE(h.d.SaveFile());
+        Hoja otra;
+        ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
+        EXPECT_EQ(otra.d.Coleccion, h.d.Coleccion);
+        EXPECT_EQ(otra.d.Problemas[1], h.d.Problemas[1]);
+        // Saved again, nothing changes.
+        const std::string antes = Lee(h.d.NombreArchivo);
+        ASSERT_TRUE(otra.d.SaveFile());
+        EXPECT_EQ(Lee(h.d.NombreArchivo), antes);
+    }
 }
 
 struct CasoMalo {
@@ -248,6 +254,9 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         {"no_records", [](std::string& f) { f.erase(20, 102); }, "Error: Bad file."},
         {"501_records", [&](std::string& f) { f = con501; }, "Bad file."},
         {"code_not_digits", cambia("0070450312061203", "00704503120612x3"), "Bad file."},
+        // A module holding the file's own tags would not write back as it reads.
+        {"module_with_tag", cambia("SUDE_CHEM_FOR           ", "#BINDIR(00000000#BINDIR)"), "Bad file."},
+        {"module_with_title_tag", cambia("SUDE_CHEM_FOR", "#TITULO)     "), "Bad file."},
         {"number_overflows", cambia("#PAGINI( 1#", "#PAGINI( 99999999999#"), "Bad file."},
         {"missing_answer_tag", cambia("#SOL(", "#SOX("), "Bad file."},
         {"negative_size", [&](std::string& f) { campo(f, 40, 8, "-5"); }, "Bad file."},

@@ -121,7 +121,10 @@ TEST(ConstructNesting, BothPassesAgreeAndFontsArePutBack) {
         m.NumCaja = 1;
         engine::EscribeLinea(linea, s, ajuste);
         const long medidas = m.NumCaja;
-        EXPECT_TRUE(ajuste.empty());
+        // A line that needs more boxes than the table holds breaks before a construct;
+        // the draw pass then draws that first piece, as the page driver does.
+        const std::string dibujada = ajuste.empty() ? linea : ajuste;
+        EXPECT_EQ(linea.compare(0, dibujada.size(), dibujada), 0);
         if (!g.truncada) {
             EXPECT_EQ(s.fontName(), "Courier New");
             EXPECT_DOUBLE_EQ(s.fontSize(), 14);
@@ -136,7 +139,7 @@ TEST(ConstructNesting, BothPassesAgreeAndFontsArePutBack) {
         m.NivelIndice = m.NivelFraccion = 0;
         s.setCurrentX(1000);
         s.setCurrentY(3000);
-        engine::EscribeLinea(linea, s, ajuste);
+        engine::EscribeLinea(dibujada, s, ajuste);
         EXPECT_EQ(m.NumCaja, medidas) << "seed " << semilla;
         EXPECT_EQ(s.drawWidth(), 1);
         if (!g.truncada) {

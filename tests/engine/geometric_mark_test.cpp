@@ -92,7 +92,7 @@ TEST(GeometricMark, PenIsWholePixelsOfTheSurface) {
     EXPECT_EQ(lineas[0].grosor, 3);
 }
 
-TEST(GeometricMark, UnbalancedMarkFramesTheError) {
+TEST(GeometricMark, UnbalancedMarkShowsTheRedError) {
     FakeSurface s;
     PreparaMotor(s);
     auto& m = Motor();
@@ -108,7 +108,7 @@ TEST(GeometricMark, UnbalancedMarkFramesTheError) {
     engine::EscribeLinea("#REC(abc", s, ajuste);
     EXPECT_EQ(m.NumCaja, medidas);
     EXPECT_EQ(s.textoImpreso(), "*ERROR*");
-    EXPECT_EQ(DeTipo(s.llamadas, Llamada::Linea).size(), 4u);
+    EXPECT_EQ(s.llamadas.front().color, platform::Rgb(255, 0, 0));
     EXPECT_EQ(s.foreColor(), 0u);
     m.PasoDibujo = 0;
 }

@@ -152,12 +152,18 @@ TEST_F(EngineTest, FilledRectangleTakesNoWidth) {
     EXPECT_NEAR(l[0].x2 - l[0].x, 20 / 25.4 * 1440, 1e-6);
     EXPECT_NEAR(l[1].x, 501, 1e-9);  // the text starts where the rectangle did
     s.limpia();
-    Dibuja("&FF=REC,0,0:&FF=ELL,3,3:&FF=REC:", 500, 600);
-    ASSERT_EQ(s.llamadas.size(), 2u);
+    Dibuja("&FF=REC,0,0:&FF=ELL,3,3:", 500, 600);
+    ASSERT_EQ(s.llamadas.size(), 1u);
     EXPECT_DOUBLE_EQ(s.llamadas[0].x, 0);
     EXPECT_DOUBLE_EQ(s.llamadas[0].x2, s.width());
     EXPECT_DOUBLE_EQ(s.llamadas[0].y2, s.height());
-    EXPECT_DOUBLE_EQ(s.llamadas[1].x2, s.width());  // "&FF=REC:" without sizes reads them as 0
+    // Sizes left out are no sizes: such a rectangle would paint over the whole page.
+    for (const char* t : {"&FF=REC:x", "&FF=REC,20:x", "&FF=REC,,:x", "&FF=REC,20,:x", "&FF=REC,,5:x", "&FF=:x"}) {
+        s.limpia();
+        Dibuja(t, 500, 600);
+        ASSERT_EQ(s.llamadas.size(), 1u) << t;
+        EXPECT_EQ(s.llamadas[0].tipo, Llamada::Texto) << t;
+    }
 
     // One size 0: that side spans the surface from its edge, the other starts at the pen.
     s.limpia();
@@ -400,24 +406,62 @@ TEST_F(EngineTest, ColourCodesByPass) {
     s.setForeColor(0);
 }
 
-TEST_F(EngineTest, FullBoxTableEndsTheLine) {
-    // Forty-five constructs of five boxes each need more boxes than a line has: the
-    // line ends at the first construct that finds the table full, in both passes.
+TEST_F(EngineTest, FullBoxTableBreaksTheLineBeforeTheConstruct) {
+    // Forty-five constructs of five boxes each need more boxes than a line has: the line
+    // breaks before the first construct that finds the table full, and the next piece
+    // goes on from there; both passes hand out the same boxes.
     const std::string apilado = "#TST(a#TS)(#ST1(b#ST1)#ST2(c#ST2)#ST3(d#ST3)#TST)";
     ASSERT_EQ((Mide(apilado), Motor().NumCaja), 1 + 5);
     std::string texto;
     for (int i = 0; i < 45; ++i) texto += apilado;
     texto += "z";
     Motor().AnchoPagina = 1e9;
-    Mide(texto);
+    std::string ajuste;
+    Mide(texto, &ajuste);
     const long medidas = Motor().NumCaja;
-    EXPECT_GE(medidas, MaxCajas);
+    EXPECT_LE(medidas, MaxCajas);
+    const size_t enPrimera = (MaxCajas - 1) / 5;
+    EXPECT_EQ(ajuste, texto.substr(0, enPrimera * apilado.size()));
     s.limpia();
-    Dibuja(texto);
+    Dibuja(ajuste);
     EXPECT_EQ(Motor().NumCaja, medidas);
-    const std::string impreso = s.textoImpreso();
-    EXPECT_EQ(impreso.find('z'), std::string::npos);
-    EXPECT_EQ(std::count(impreso.begin(), impreso.end(), 'a'), (MaxCajas - 1 + 4) / 5);
+    std::string impreso = s.textoImpreso();
+    EXPECT_EQ(std::count(impreso.begin(), impreso.end(), 'a'), static_cast<long>(enPrimera));
+
+    const std::string resto = texto.substr(ajuste.size());
+    Mide(resto, &ajuste);
+    EXPECT_EQ(ajuste, "");
+    s.limpia();
+    Dibuja(resto);
+    impreso = s.textoImpreso();
+    EXPECT_EQ(std::count(impreso.begin(), impreso.end(), 'a'), static_cast<long>(45 - enPrimera));
+    EXPECT_EQ(impreso.back(), 'z');
+}
+
+TEST_F(EngineTest, ConstructAloneTooBigForTheBoxTableShowsTheError) {
+    // Rows of stacked texts inside one row block: more boxes than a line has, with
+    // nothing before it to break at.
+    std::string filas = "#RWS(L";
+    for (int k = 1; k <= 9; ++k) {
+        filas += "#RW" + std::to_string(k) + "(";
+        for (int i = 0; i < 6; ++i) filas += "#TST(a#TS)(#ST1(b#ST1)#ST2(c#ST2)#ST3(d#ST3)#TST)";
+        filas += "#RW" + std::to_string(k) + ")";
+    }
+    filas += "#RWS)";
+    Motor().AnchoPagina = 1e9;
+    for (const std::string& texto : {filas + "z", "&+B" + filas + "z"}) {
+        SCOPED_TRACE(texto.substr(0, 3));
+        std::string ajuste;
+        Mide(texto, &ajuste);
+        EXPECT_EQ(ajuste, "");
+        const long medidas = Motor().NumCaja;
+        EXPECT_EQ(medidas, 1 + 2 + 0) << "the error's box and its text";
+        s.limpia();
+        s.setFontBold(false);
+        Dibuja(texto);
+        EXPECT_EQ(Motor().NumCaja, medidas);
+        EXPECT_EQ(s.textoImpreso(), "*ERROR*z");
+    }
 }
 
 TEST_F(EngineTest, LimitsNeverOverrun) {
@@ -428,12 +472,43 @@ TEST_F(EngineTest, LimitsNeverOverrun) {
     for (int i = 0; i < 2000; ++i) hondo += "#COC(";
     hondo += "x";
     for (int i = 0; i < 2000; ++i) hondo += "#COC)";
-    Motor().AnchoPagina = 1e9;  // no wrapping: the whole text is drawn
-    for (const std::string& t : {muchos, hondo}) {
-        Mide(t);
-        const long medidas = Motor().NumCaja;
-        Dibuja(t);
-        EXPECT_EQ(Motor().NumCaja, medidas);
+    Motor().AnchoPagina = 1e9;  // no wrapping: only the box table cuts the line
+    for (std::string t : {muchos, hondo}) {
+        while (!t.empty()) {
+            std::string ajuste;
+            Mide(t, &ajuste);
+            const long medidas = Motor().NumCaja;
+            EXPECT_LE(medidas, MaxCajas);
+            Dibuja(ajuste.empty() ? t : ajuste);
+            EXPECT_EQ(Motor().NumCaja, medidas);
+            t = ajuste.empty() ? std::string() : t.substr(ajuste.size());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every opener without its closer shows the red "*ERROR*" and then black text; none
+// reads the start of the error text as its own letters or parts.
+TEST_F(EngineTest, EveryUnmatchedOpenerShowsTheRedError) {
+    const char* abridores[] = {"#RAD(", "#SQR(", "#CUR(", "#TDX(", "#TDU(", "#TDD(", "#REC(", "#VEC(", "#VED(",
+                               "#SEG(", "#UDL(", "#SED(", "#AND(", "#ARC(", "#DOL(", "#INT(", "#IMG(", "#UDB(",
+                               "#BCV(", "#BCH(", "#A3V(", "#A6L(", "#A9D(", "#NES(", "#POT(", "#EXP(", "#COC(",
+                               "#DDL(", "#SPB(", "#ATX(", "#TST(", "#RWS(", "#CEQ("};
+    for (const char* abre : abridores) {
+        // The walk goes on after as many characters as the error markup has.
+        const std::string texto = std::string("a") + abre + std::string(31, 'z') + "bc";
+        s.limpia();
+        Dibuja(texto);
+        EXPECT_EQ(s.textoImpreso(), "a*ERROR*bc") << abre;
+        for (const auto& l : s.llamadas) {
+            if (l.tipo != Llamada::Texto) continue;
+            const bool error = std::string("*ERROR").find(l.texto) != std::string::npos;
+            EXPECT_EQ(l.color, error ? platform::Rgb(255, 0, 0) : 0u) << abre << " '" << l.texto << "'";
+        }
+        EXPECT_EQ(s.foreColor(), 0u) << abre;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -152,7 +154,7 @@ TEST_F(PageDriver, IndentFromLsan) {
     EXPECT_EQ(s.textoImpreso(), "xy");  // the code itself is not drawn
 }
 
-TEST_F(PageDriver, IndentFollowsTheTextSizeNotTheZoom) {
+TEST_F(PageDriver, IndentFollowsTheTextSizeAndTheZoom) {
     struct Caso {
         const char* que;
         double zoom, size;
@@ -162,7 +164,8 @@ TEST_F(PageDriver, IndentFollowsTheTextSizeNotTheZoom) {
         {"12 points", 1, 12, "&LSAN=10:x", 413.8582677},
         {"24 points: twice as far", 1, 24, "&LSAN=10:x", 2 * 413.8582677},
         {"text made larger by &FS on the line before", 1, 12, "&FS=24:x&LF&LSAN=10:y", 2 * 413.8582677},
-        {"zoom 2 with the text grown with it", 2, 24, "&LSAN=10:x", 413.8582677},
+        {"zoom 2 with the text grown with it", 2, 24, "&LSAN=10:x", 2 * 413.8582677},
+        {"zoom 0.5 with the text shrunk with it", 0.5, 6, "&LSAN=10:x", 0.5 * 413.8582677},
         {"a later code replaces the indent", 1, 12, "&LSAN=10:x&LFb&LSAN=5:", 413.8582677 / 2},
         {"no number", 1, 12, "&LSAN=:x", 0},
     };
@@ -210,17 +213,52 @@ TEST_F(PageDriver, MarkExtentsFollowTheLineBoxes) {
     EXPECT_NEAR(m.MarcaFinY[1], arriba2 + segunda.Ascenso + segunda.Descenso + kH / 5 + segunda.Descenso + kH, 1e-6);
 }
 
-TEST_F(PageDriver, OverflowingMarkKeepsItsOldTop) {
+TEST_F(PageDriver, AfterAnOverflowOnlyDrawnMarksHaveExtents) {
     auto& m = Motor();
-    m.MarcaIniY[0] = -123;
-    m.MarcaIniY[1] = -456;
+    // The second entry's mark line does not fit: it has no extent (whatever the page
+    // before left), and the first entry ends with the last line drawn.
+    m.MarcaIniY[1] = 4000;
+    m.MarcaFinY[1] = 5000;
     Compone("#MARK=001a&LF" + Lineas(44) + "&LF#MARK=002b");
     EXPECT_EQ(m.BloqueActual, -2);
     EXPECT_EQ(m.NumMarcas, 2);
     EXPECT_NEAR(m.MarcaIniY[0], kMargen, 1e-6);
-    EXPECT_EQ(m.MarcaIniY[1], -456);  // not drawn on this page
-    // The bottom of the last mark: the overflowing line's top, its depth and one "H".
-    EXPECT_NEAR(m.MarcaFinY[1], kMargen + 45 * kPaso + kH + kH, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[0], kMargen + 45 * kPaso, 1e-6);
+    EXPECT_EQ(m.MarcaIniY[1], MarcaSinExtension);
+    EXPECT_EQ(m.MarcaFinY[1], MarcaSinExtension);
+    // An entry cut inside: its mark ends with its last line drawn, not below the page.
+    Compone("#MARK=001a&LF#MARK=002b&LF" + Lineas(60));
+    EXPECT_EQ(m.BloqueActual, -2);
+    EXPECT_NEAR(m.MarcaIniY[1], kMargen + kPaso, 1e-6);
+    EXPECT_NEAR(m.MarcaFinY[1], kMargen + 45 * kPaso, 1e-6);
+    EXPECT_LE(m.MarcaFinY[1], m.AltoPagina - m.MargenInf);
+}
+
+TEST_F(PageDriver, ConstructsBeyondTheTablesGoOnOnTheNextLine) {
+    // More constructs than the box table holds in one line: nothing is lost, the line
+    // breaks before the construct that finds no room, and nothing overflows.
+    struct Caso {
+        const char* que;
+        std::string construccion;
+        int veces;
+        char letra;  // printed once by each construct
+    } casos[] = {
+        {"51 fractions", "#COC(1#N)(f#COC)", 51, 'f'},
+        {"70 stacked texts of five boxes", "#TST(s#TS)(#ST1(b#ST1)#ST2(c#ST2)#ST3(d#ST3)#TST)", 70, 's'},
+        {"a fraction of fractions beside others", "#COC(#COC(1#N)(f#COC)#N)(#COC(1#N)(f#COC)#COC)", 45, 'f'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::string texto;
+        for (int i = 0; i < c.veces; ++i) texto += c.construccion;
+        Compone("&FS=4:" + texto + "word");
+        EXPECT_FALSE(Motor().PaginaDesbordada);
+        const std::string impreso = s.textoImpreso();
+        const long esperados = c.veces * static_cast<long>(std::count(c.construccion.begin(), c.construccion.end(), c.letra));
+        EXPECT_EQ(std::count(impreso.begin(), impreso.end(), c.letra), esperados);
+        EXPECT_EQ(impreso.substr(impreso.size() - 4), "word");
+        EXPECT_EQ(impreso.find("ERROR"), std::string::npos);
+    }
 }
 
 TEST_F(PageDriver, GeometryByZoomAndSurface) {

@@ -164,7 +164,11 @@ TEST_F(Picture, SizeProportionsFrameAndMirror) {
     }
 }
 
-TEST_F(Picture, LookedUpInImgThenTempWithoutRegardToCase) {
+TEST_F(Picture, LookedUpByExactNameFirstThenWithoutRegardToCase) {
+    Archivo(Img(), "FLASK.PNG", 2000, 1000);
+    Archivo(Img(), "flask.png", 1000, 2000);
+    Archivo(Img(), "TUBE.PNG", 2000, 1000);
+    Archivo(Temp(), "tube.png", 1000, 2000);
     Archivo(Img(), "Both.png", 2000, 1000);
     Archivo(Temp(), "BOTH.PNG", 1000, 2000);
     Archivo(Temp(), "onlytemp.Jpg", 1000, 1000);
@@ -176,6 +180,13 @@ TEST_F(Picture, LookedUpInImgThenTempWithoutRegardToCase) {
         fs::path ruta;
     };
     const Caso casos[] = {
+        // The exact name, whichever other names differ from it only in case.
+        {"#IMG(DXMM=40:DYMM=40:'flask.png'#IMG)", Img() / "flask.png"},
+        {"#IMG(dxmm=40:dymm=40:marco 'flask.png'#IMG)", Img() / "flask.png"},
+        {"#IMG(DXMM=40:DYMM=40:'FLASK.PNG'#IMG)", Img() / "FLASK.PNG"},
+        {"#IMG(DXMM=40:DYMM=40:'tube.png'#IMG)", Temp() / "tube.png"},
+        // No exact name anywhere: one differing in case, img first.
+        {"#IMG(DXMM=40:DYMM=40:'Flask.png'#IMG)", Img() / "FLASK.PNG"},
         {"#IMG(DXMM=40:DYMM=40:'both.PNG'#IMG)", Img() / "Both.png"},
         {"#IMG(DXMM=40:DYMM=40:'OnlyTemp.jpg'#IMG)", Temp() / "onlytemp.Jpg"},
         // A file in img that cannot be read lets the one in temp be tried.
@@ -188,6 +199,21 @@ TEST_F(Picture, LookedUpInImgThenTempWithoutRegardToCase) {
         ASSERT_EQ(img.size(), 1u);
         EXPECT_EQ(img[0].texto, c.ruta.string());
     }
+}
+
+TEST_F(Picture, APageReadsEachPictureOnce) {
+    // A picture repeated on every line, and one that is missing: each name is looked
+    // up and loaded once for the whole page, and every copy is drawn.
+    Archivo(Img(), "dot.png", 100, 100);
+    std::string texto;
+    for (int i = 0; i < 40; ++i) texto += "#IMG(DXMM=2:DYMM=2:'dot.png'#IMG) #IMG(DXMM=2:DYMM=2:'none.png'#IMG)&LF";
+    auto& m = Motor();
+    m.PaginaPantalla = &s;
+    double size = 12;
+    engine::ComponePagina(texto, size, s);
+    EXPECT_EQ(holder.pedidos, std::vector<std::string>{(Img() / "dot.png").string()});
+    EXPECT_EQ(DeTipo(s.llamadas, Llamada::Imagen).size(), 40u);
+    m.PaginaPantalla = nullptr;
 }
 
 TEST_F(Picture, PicturesThatCannotBeShownDrawThePlaceholder) {

@@ -1,6 +1,7 @@
 // Arbitrary bytes read as a worksheet file. The reader must refuse or accept without
-// crashing; an accepted file must write back into a file that reads the same, and its
-// pictures may only land in the pictures folder.
+// crashing; an accepted file must write back into a file that reads exactly the same,
+// every text, module and code included, and its pictures may only land in the pictures
+// folder.
 #include <unistd.h>
 
 #include <cstdint>
@@ -65,24 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fs::remove_all(raiz / "temp");
 
-    // Written back, the file reads the same (texts with the file's tags come back with
-    // the tags broken up, and only so).
+    // Written back, the file reads exactly the same.
     std::string salida;
     Comprueba(document::ArmaCOL(document::TextoCOL(c.coleccion, c.problemas), c.imagenes, salida));
     document::ContenidoCOL otra;
     Comprueba(document::LeeCOL(salida, otra) == document::FalloCOL::Ninguno);
-    auto esperado = c.coleccion;
-    esperado.Titulo = document::ProtegeEtiquetas(esperado.Titulo);
-    esperado.ProPre = document::ProtegeEtiquetas(esperado.ProPre);
-    esperado.ProSuf = document::ProtegeEtiquetas(esperado.ProSuf);
-    Comprueba(otra.coleccion == esperado);
-    Comprueba(otra.problemas.size() == c.problemas.size());
-    for (size_t i = 0; i < c.problemas.size(); ++i) {
-        auto p = c.problemas[i];
-        p.Enunciado = document::ProtegeEtiquetas(p.Enunciado);
-        p.Solucion = document::ProtegeEtiquetas(p.Solucion);
-        Comprueba(otra.problemas[i] == p);
-    }
+    Comprueba(otra.coleccion == c.coleccion);
+    Comprueba(otra.problemas == c.problemas);
     Comprueba(otra.imagenes.size() == c.imagenes.size());
     for (size_t i = 0; i < c.imagenes.size(); ++i) {
         Comprueba(otra.imagenes[i].nombre == c.imagenes[i].nombre);

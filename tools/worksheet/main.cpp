@@ -16,7 +16,8 @@
 //
 // OPTIONS: --program DIR (folder holding img/, default "."), --pictures DIR (where the
 // pictures of opened worksheets go, default a folder in the system's temporary folder),
-// --zoom Z (screen pages, default 1).
+// --zoom Z (the zoom the screen pages are drawn at, default 1; pages are made at zoom 1,
+// as the program makes them).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -14,6 +14,7 @@ namespace {
 // Live to the end of the process: Qt must not be torn down by static destructors.
 QGuiApplication* app = nullptr;
 platform::qt::ScreenSurface* pantalla = nullptr;
+platform::qt::ScreenSurface* maqueta = nullptr;
 platform::qt::QtPictureHolder* holder = nullptr;
 }  // namespace
 
@@ -28,10 +29,13 @@ void PreparaPaginas(document::Documento& d, double zoom) {
     }
     delete pantalla;
     pantalla = new platform::qt::ScreenSurface(platform::qt::PageSizeForZoom(zoom));
+    // Pages are made at zoom 1, as the program makes them, whatever zoom they are shown at.
+    if (!maqueta) maqueta = new platform::qt::ScreenSurface(platform::qt::PageSizeForZoom(1.0));
     engine::Motor().ImgBOLN = holder;
     engine::Motor().NumImpresoras = 1;
     d.Zoom = zoom;
     d.Pantalla = pantalla;
+    d.Maqueta = maqueta;
 }
 
 bool EscribePaginas(document::Documento& d, const std::string& png, const std::string& pdf) {

@@ -77,7 +77,7 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     const std::string fuenteEntrada = s.fontName();
 
     const double h = s.textHeight("Hp");
-    const double pluma = std::max(1.0, 0.05 * h);
+    const double pluma = std::max(TwipsZoom(1), 0.05 * h);
     const double Z = m.Zoom;
 
     const char digito = bloque.size() > 5 ? bloque[5] : '0';
@@ -126,11 +126,15 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     celda[1][1] = " ";
     for (int c = 2; c <= L; ++c) celda[1][c] = ei[static_cast<std::size_t>(c - 2)];
     for (int c = L + 1; c <= C; ++c) celda[1][c] = ed[static_cast<std::size_t>(c - L - 1)];
+    // Each cell is cut from what is left after the one before lost as many characters
+    // as it holds; the constructs of the rest are paired once for all of them.
+    const Cierres cierres(resto);
+    size_t desde = 0;
     for (int r = 2; r <= n; ++r) {
         for (int c = 1; c <= C; ++c) {
             const std::string rc = std::to_string(r) + std::to_string(c);
-            const std::string bc = ExtraeBloque(resto, "#A" + rc + "(", "#A" + rc + ")");
-            resto = texto::Subcadena(resto, bc.size());
+            const std::string bc = cierres.Bloque(resto, "#A" + rc + "(", "#A" + rc + ")", desde);
+            desde += bc.size();
             celda[r][c] = " " + texto::SinExtremos(bc, 5, 5) + " ";
         }
     }

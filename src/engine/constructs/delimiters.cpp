@@ -83,7 +83,7 @@ void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
     const double g = 0.1 * h;
-    const double p = std::max(1.0, 0.04 * h);
+    const double p = std::max(TwipsZoom(1), 0.04 * h);
 
     // A block too short to hold both delimiter characters leaves those sides empty.
     const std::string interior = texto::SinExtremos(bloque, 5, 5);

@@ -17,10 +17,10 @@ void DibujaCociente(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
     // Only the outermost fraction gets the thick bar.
-    const double T = std::max(15.0, (m.NivelFraccion == 1 ? 0.04 : 0.02) * h);
-    const double Ga = std::max(15.0, 0.0354 * h);
+    const double T = std::max(TwipsZoom(15), (m.NivelFraccion == 1 ? 0.04 : 0.02) * h);
+    const double Ga = std::max(TwipsZoom(15), 0.0354 * h);
     const double Gb = Ga;
-    const double M = std::max(15.0, 0.09 * h);
+    const double M = std::max(TwipsZoom(15), 0.09 * h);
 
     const std::string O = bloque.substr(0, std::min<std::size_t>(4, bloque.size()));
     const bool conBarra = O != "#DDL";

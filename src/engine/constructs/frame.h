@@ -44,6 +44,11 @@ struct InicioConstructo {
     double x = 0, y = 0;
 };
 
+// A fixed length of the drawings, given in twips at zoom 1: like every length the
+// engine computes it grows with the zoom, so a page at zoom z is the page at zoom 1
+// times z.
+inline double TwipsZoom(double twips) { return twips * Motor().Zoom; }
+
 // A pen of `twips` in whole pixels: the printer's own pixel size on the printer, the
 // screen's otherwise; at least one pixel.
 int PlumaPixeles(const Surface& s, double twips);

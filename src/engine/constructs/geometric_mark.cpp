@@ -17,7 +17,7 @@ void DibujaGeometria(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
-    const double p = std::max(1.0, 0.04 * h);
+    const double p = std::max(TwipsZoom(1), 0.04 * h);
     const double d = 0.18 * h;
     const std::string contenido = texto::SinExtremos(bloque, 5, 5);
     std::string ajuste;

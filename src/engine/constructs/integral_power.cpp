@@ -20,8 +20,8 @@ void DibujaIntegral(std::string& bloque, Surface& s) {
     const bool cursiva = s.fontItalic();
     const Color color = s.foreColor();
     const double h = s.textHeight("Hp");
-    const double a = std::max(1.0, 0.6 * h);
-    const double b = std::max(1.0, 0.4 * h);
+    const double a = std::max(TwipsZoom(1), 0.6 * h);
+    const double b = std::max(TwipsZoom(1), 0.4 * h);
     const std::string contenido = texto::SinExtremos(bloque, 5, 5);
 
     std::string ajuste;

@@ -26,7 +26,9 @@ double LeeMilimetros(const std::string& opciones, const std::string& clave) {
     if (pi == std::string::npos) return 0;
     const std::size_t pf = opciones.find(':', pi + 1);
     const std::size_t n = pf == std::string::npos ? std::string::npos : pf - pi - 1;
-    return Val(opciones.substr(pi + 1, n));
+    // A size no page can hold counts as not given.
+    const double mm = Val(opciones.substr(pi + 1, n));
+    return std::abs(mm) <= 1e6 ? mm : 0;
 }
 
 // Loads path into the holder; any failure only means "not loaded". A picture without
@@ -52,17 +54,19 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
-    const double p = std::max(1.0, 0.04 * h);
+    const double p = std::max(TwipsZoom(1), 0.04 * h);
 
-    // Name between the apostrophes, options around it. Without a pair of
-    // apostrophes there is no name: the placeholder is drawn.
-    const std::string interior = texto::SinBlancos(texto::MayusculasAscii(texto::SinExtremos(bloque, 5, 5)));
-    std::string nombre, opciones = interior;
+    // Name between the apostrophes, options around it. Options are read without
+    // regard to case; the name keeps its own, so that the file shown is the one saved
+    // with the worksheet. Without a pair of apostrophes there is no name: the
+    // placeholder is drawn.
+    const std::string interior = texto::SinBlancos(texto::SinExtremos(bloque, 5, 5));
+    std::string nombre, opciones = texto::MayusculasAscii(interior);
     const std::size_t a1 = interior.find('\'');
     const std::size_t a2 = a1 == std::string::npos ? std::string::npos : interior.find('\'', a1 + 1);
     if (a2 != std::string::npos) {
         nombre = interior.substr(a1 + 1, a2 - a1 - 1);
-        opciones = interior.substr(0, a1) + interior.substr(a2 + 1);
+        opciones = texto::MayusculasAscii(interior.substr(0, a1) + interior.substr(a2 + 1));
     }
     const bool dist = opciones.find("DIST") != std::string::npos;
     const bool marcoPedido = opciones.find("MARCO") != std::string::npos;
@@ -70,39 +74,38 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     double W = LeeMilimetros(opciones, "DXMM") * aTwips;
     double H = LeeMilimetros(opciones, "DYMM") * aTwips;
 
-    // img first, then the worksheet's pictures; an unreadable file in img lets the
-    // one in temp be tried.
-    bool cargada = false;
-    std::string ruta;
-    if (NombreImagenSeguro(nombre)) {
-        namespace fs = std::filesystem;
-        if (!m.CarpetaPrograma.empty()) {
-            ruta = BuscaEnCarpeta((fs::path(m.CarpetaPrograma) / "img").string(), nombre);
-            cargada = Carga(m.ImgBOLN, ruta);
+    // The exact name before one differing in case, img before the worksheet's
+    // pictures; a file that cannot be read lets the next one be tried.
+    EstadoMotor::ImagenVista vista;
+    auto enPagina = m.ComponiendoPagina ? m.ImagenesPagina.find(nombre) : m.ImagenesPagina.end();
+    if (enPagina != m.ImagenesPagina.end()) {
+        vista = enPagina->second;
+    } else {
+        for (const std::string& candidato : CandidatosImagen(nombre, m.CarpetaPrograma, m.CarpetaTemp)) {
+            if (!Carga(m.ImgBOLN, candidato)) continue;
+            vista = {candidato, m.ImgBOLN->widthTwips(), m.ImgBOLN->heightTwips()};
+            break;
         }
-        if (!cargada) {
-            std::string temp = m.CarpetaTemp;
-            if (temp.empty() && !m.CarpetaPrograma.empty()) temp = (fs::path(m.CarpetaPrograma) / "temp").string();
-            ruta = BuscaEnCarpeta(temp, nombre);
-            cargada = Carga(m.ImgBOLN, ruta);
-        }
+        if (m.ComponiendoPagina) m.ImagenesPagina[nombre] = vista;
     }
+    bool cargada = !vista.ruta.empty();
+    const std::string& ruta = vista.ruta;
 
     if (W == 0 || H == 0 || !std::isfinite(W) || !std::isfinite(H)) {
         cargada = false;
-        W = 1440;
-        H = 1080;
+        W = TwipsZoom(1440);
+        H = TwipsZoom(1080);
     }
     if (cargada && !dist) {
-        const double Wp = m.ImgBOLN->widthTwips(), Hp = m.ImgBOLN->heightTwips();
+        const double Wp = vista.ancho, Hp = vista.alto;
         if (std::abs(H) < std::abs(W) * Hp / Wp)
             W = std::copysign(std::abs(H) * Wp / Hp, W);
         else
             H = std::copysign(std::abs(W) * Hp / Wp, H);
         if (!std::isfinite(W) || !std::isfinite(H)) {  // a size beyond any page
             cargada = false;
-            W = 1440;
-            H = 1080;
+            W = TwipsZoom(1440);
+            H = TwipsZoom(1080);
         }
     }
     const double b = H < 0 ? 0 : h;

@@ -1,5 +1,6 @@
 #include "engine/constructs/picture_lookup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -35,12 +36,18 @@ bool NombreImagenSeguro(const std::string& nombre) {
     return true;
 }
 
-std::string BuscaEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+std::string BuscaExacto(const std::string& carpeta, const std::string& nombre) {
+    if (carpeta.empty() || !NombreImagenSeguro(nombre)) return {};
+    const fs::path exacto = fs::path(carpeta) / nombre;
+    return EsArchivo(exacto) ? exacto.string() : std::string();
+}
+
+namespace {
+
+// The smallest name in carpeta that equals nombre when case is ignored.
+std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& nombre) {
     if (carpeta.empty() || !NombreImagenSeguro(nombre)) return {};
     const fs::path dir(carpeta);
-    const fs::path exacto = dir / nombre;
-    if (EsArchivo(exacto)) return exacto.string();
-
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     if (ec) return {};
@@ -54,16 +61,38 @@ std::string BuscaEnCarpeta(const std::string& carpeta, const std::string& nombre
     return mejor.empty() ? std::string() : (dir / mejor).string();
 }
 
+std::string CarpetaTempDe(const std::string& carpetaPrograma, const std::string& carpetaTemp) {
+    if (!carpetaTemp.empty() || carpetaPrograma.empty()) return carpetaTemp;
+    return (fs::path(carpetaPrograma) / "temp").string();
+}
+
+}  // namespace
+
+std::string BuscaEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+    std::string r = BuscaExacto(carpeta, nombre);
+    return r.empty() ? BuscaSinMayusculas(carpeta, nombre) : r;
+}
+
+std::vector<std::string> CandidatosImagen(const std::string& nombre, const std::string& carpetaPrograma,
+                                          const std::string& carpetaTemp) {
+    std::vector<std::string> r;
+    if (!NombreImagenSeguro(nombre)) return r;
+    const std::string img = carpetaPrograma.empty() ? std::string() : (fs::path(carpetaPrograma) / "img").string();
+    const std::string temp = CarpetaTempDe(carpetaPrograma, carpetaTemp);
+    auto anade = [&r](std::string ruta) {
+        if (!ruta.empty() && std::find(r.begin(), r.end(), ruta) == r.end()) r.push_back(std::move(ruta));
+    };
+    anade(BuscaExacto(img, nombre));
+    anade(BuscaExacto(temp, nombre));
+    anade(BuscaSinMayusculas(img, nombre));
+    anade(BuscaSinMayusculas(temp, nombre));
+    return r;
+}
+
 std::string BuscaImagen(const std::string& nombre, const std::string& carpetaPrograma,
                         const std::string& carpetaTemp) {
-    if (!NombreImagenSeguro(nombre)) return {};
-    if (!carpetaPrograma.empty()) {
-        std::string r = BuscaEnCarpeta((fs::path(carpetaPrograma) / "img").string(), nombre);
-        if (!r.empty()) return r;
-    }
-    std::string temp = carpetaTemp;
-    if (temp.empty() && !carpetaPrograma.empty()) temp = (fs::path(carpetaPrograma) / "temp").string();
-    return BuscaEnCarpeta(temp, nombre);
+    const std::vector<std::string> r = CandidatosImagen(nombre, carpetaPrograma, carpetaTemp);
+    return r.empty() ? std::string() : r.front();
 }
 
 }  // namespace engine

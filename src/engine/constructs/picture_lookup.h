@@ -1,9 +1,11 @@
 // Where a picture named in markup is found: the program's img folder first, then the
-// folder the worksheet's own pictures were unpacked into. Names are matched without
-// regard to case, since authors wrote them for a file system that ignores it.
+// folder the worksheet's own pictures were unpacked into. The exact name wins in either
+// folder; only when neither holds it does a name that differs in letter case stand in,
+// since authors wrote names for a file system that ignores case.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +18,17 @@ bool NombreImagenSeguro(const std::string& nombre);
 // An exact match wins; among several case-blind matches the smallest name is taken.
 std::string BuscaEnCarpeta(const std::string& carpeta, const std::string& nombre);
 
-// The picture file for nombre: carpetaPrograma/img first, then carpetaTemp (or
-// carpetaPrograma/temp when carpetaTemp is empty). Empty when it is in neither.
+// The path of the regular file in carpeta named exactly nombre; empty when there is none
+// or the name is unsafe.
+std::string BuscaExacto(const std::string& carpeta, const std::string& nombre);
+
+// The files that may show nombre, best first: the exact name in carpetaPrograma/img,
+// then in carpetaTemp (or carpetaPrograma/temp when carpetaTemp is empty), then a name
+// differing only in case in img, then in temp.
+std::vector<std::string> CandidatosImagen(const std::string& nombre, const std::string& carpetaPrograma,
+                                          const std::string& carpetaTemp);
+
+// The first of CandidatosImagen; empty when there is none.
 std::string BuscaImagen(const std::string& nombre, const std::string& carpetaPrograma,
                         const std::string& carpetaTemp);
 

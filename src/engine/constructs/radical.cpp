@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // A length of the sign: its factor of h, never below 15 twips.
-double Largo(double h, double factor) { return std::max(15.0, factor * h); }
+double Largo(double h, double factor) { return std::max(TwipsZoom(15), factor * h); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
         }
         const TipoCaja cr = m.Caja(hr);
         const double H = cr.Ascenso + cr.Descenso + b + a + c;
-        const double W1 = std::max(1.0, 0.4 * H);
+        const double W1 = std::max(TwipsZoom(1), 0.4 * H);
 
         TipoCaja& caja = m.Caja(n);
         caja.DesplX = std::max(i + cr.DesplX + j + k + l, hayIndice ? cr.DesplX + mm + iW + iDX : 0.0);
@@ -85,7 +85,7 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
     s.setCurrentY(Y0);
     EscribeLinea(radicando, s, resto);
     const double H = rASC + rDESC + b + a + c;
-    const double W1 = std::max(1.0, 0.4 * H);
+    const double W1 = std::max(TwipsZoom(1), 0.4 * H);
 
     if (hayIndice) {
         const TipoCaja ci = m.Caja(m.HijosCaja(n, 2));

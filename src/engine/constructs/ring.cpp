@@ -23,33 +23,13 @@ std::string SinBlancos(const std::string& t) {
     return t.substr(a, b - a + 1);
 }
 
-// Where the construct opened at `pos` (five-character opener) ends: the index just past
-// its matching closer, or npos when it is never closed.
-size_t FinConstructo(const std::string& t, size_t pos) {
-    const std::string abre = t.substr(pos, 5);
-    const std::string cierra = abre.substr(0, 4) + ")";
-    int nivel = 1;
-    size_t p = pos + 5;
-    while (true) {
-        const size_t c = t.find(cierra, p);
-        if (c == std::string::npos) return std::string::npos;
-        const size_t o = t.find(abre, p);
-        if (o == std::string::npos || o > c) {
-            if (--nivel == 0) return c + cierra.size();
-            p = c + cierra.size();
-        } else {
-            ++nivel;
-            p = o + abre.size();
-        }
-    }
-}
-
 // The substituents of the ring's own vertices. Only markers at the ring's own level
 // count: a "#R1(" inside a substituent (a nested ring, a vertical branch) belongs to
 // that inner construct and must not be drawn a second time at this ring's vertex 1.
 std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior, int n) {
     std::array<std::string, kMaxLados + 1> sus{};
     std::array<bool, kMaxLados + 1> visto{};
+    const Cierres cierres(interior);  // one pass, however many markers stand unclosed
     size_t i = 0;
     while (i < interior.size()) {
         if (interior[i] != '#') { ++i; continue; }
@@ -58,9 +38,10 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
             const int k = interior[i + 2] - '0';
             const std::string abre = interior.substr(i, 4);
             const std::string cierra = abre.substr(0, 3) + ")";
-            const std::string resto = interior.substr(i);
-            const std::string bloque = ExtraeBloque(resto, abre, cierra);
-            const bool cerrado = resto.compare(0, bloque.size(), bloque) == 0;
+            const size_t fin = cierres.Fin(i);
+            const bool cerrado = fin != std::string::npos;
+            const std::string bloque =
+                cerrado ? interior.substr(i, fin - i) : abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
             if (k <= n && !visto[static_cast<size_t>(k)]) {
                 visto[static_cast<size_t>(k)] = true;
                 sus[static_cast<size_t>(k)] = bloque.size() >= 8 ? bloque.substr(4, bloque.size() - 8) : std::string();
@@ -69,7 +50,7 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
             continue;
         }
         if (i + 4 < interior.size() && interior[i + 4] == '(') {
-            const size_t fin = FinConstructo(interior, i);
+            const size_t fin = cierres.Fin(i);
             if (fin != std::string::npos) { i = fin; continue; }
         }
         ++i;
@@ -90,9 +71,9 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     const int n = std::clamp(atomos, 3, kMaxLados);
     const double pi = m.PI > 0 ? m.PI : 4.0 * std::atan(1.0);
     const double h = s.textHeight("Hp");
-    const double R = std::max(1.5 * h, 15.0);
-    const double mg = std::max(0.05 * h, 15.0);
-    const double grosor = std::max(0.0323 * h, 15.0);
+    const double R = std::max(1.5 * h, TwipsZoom(15));
+    const double mg = std::max(0.05 * h, TwipsZoom(15));
+    const double grosor = std::max(0.0323 * h, TwipsZoom(15));
     const double eje = 0.574 * h;
     double inset = 0.18 * h;
     if (n == 3) inset *= 1.6;

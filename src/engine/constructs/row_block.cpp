@@ -19,7 +19,7 @@ void DibujaFilas(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
 
     const double h = s.textHeight("Hp");
-    const double g = std::max(1.0, 0.0354 * h);
+    const double g = std::max(TwipsZoom(1), 0.0354 * h);
 
     const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(
         bloque.size() > 5 ? bloque[5] : ' ')));
@@ -27,13 +27,17 @@ void DibujaFilas(std::string& bloque, Surface& s) {
 
     // Rows follow one another; the reading ends when only the closer is left. Text
     // that keeps it from being left turns every further row into the error markup.
+    // Each row is cut from what is left after the one before lost as many characters as
+    // it holds; the constructs of the rest are paired once for all rows.
     std::array<std::string, 10> fila{};
     int n = 0;
+    const Cierres cierres(resto);
+    size_t desde = 0;
     for (int k = 1; k <= 9; ++k) {
-        if (resto == "#RWS)") break;
+        if (texto::Subcadena(resto, desde) == "#RWS)") break;
         const std::string num = std::to_string(k);
-        const std::string bf = ExtraeBloque(resto, "#RW" + num + "(", "#RW" + num + ")");
-        resto = texto::Subcadena(resto, bf.size());
+        const std::string bf = cierres.Bloque(resto, "#RW" + num + "(", "#RW" + num + ")", desde);
+        desde += bf.size();
         fila[k] = texto::SinExtremos(bf, 5, 5);
         n = k;
     }

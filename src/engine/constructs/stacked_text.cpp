@@ -16,7 +16,7 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
     MarcoConstructo marco(s);
     const double tamanoEntrada = s.fontSize();
     const double h = s.textHeight("Hp");
-    const double G = std::max(1.0, 0.0354 * h);
+    const double G = std::max(TwipsZoom(1), 0.0354 * h);
 
     // Base, then the small texts in order; the rest is cut from the head each time.
     std::string textos[4];

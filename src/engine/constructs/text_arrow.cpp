@@ -16,10 +16,10 @@ void DibujaFlechaTexto(std::string& bloque, Surface& s) {
     NivelFraccionMas nivel;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
-    const double T = std::max(15.0, 0.02 * h);
-    const double Ga = std::max(15.0, 0.0354 * h);
+    const double T = std::max(TwipsZoom(15), 0.02 * h);
+    const double Ga = std::max(TwipsZoom(15), 0.0354 * h);
     const double Gb = Ga;
-    const double M = std::max(15.0, 0.09 * h);
+    const double M = std::max(TwipsZoom(15), 0.09 * h);
 
     const DosTextos partes = CortaDosTextos(bloque, "#ATX(", "#T)", "#ATX)");
     const DosCentrados c = CentraDosTextos(propia, partes, s, M);

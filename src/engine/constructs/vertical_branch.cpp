@@ -39,7 +39,7 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
     double x0 = inicio.x, y0 = inicio.y;
     MarcoConstructo marco(s);
     const double h = s.textHeight("Hp");
-    const double pluma = EsImpresora(s) ? std::max(15.0, 0.04 * h) : std::max(15.0, 0.0323 * h);
+    const double pluma = EsImpresora(s) ? std::max(TwipsZoom(15), 0.04 * h) : std::max(TwipsZoom(15), 0.0323 * h);
 
     const std::string interior = texto::SinExtremos(bloque, 5, 5);
     const std::string atomo = texto::Subcadena(interior, 0, 1);
@@ -59,6 +59,10 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
         CajaParaHijo(propia, 5);
         EscribeLinea(atomo, s, ajuste);
         const TipoCaja a = CajaHija(propia, 5);
+        // Reaches are whole twips at zoom 1, so they scale with the zoom like the rest;
+        // a half is recognised as one through the rounding noise of the zoom.
+        const double Z = m.Zoom > 0 ? m.Zoom : 1;
+        auto entero = [Z](double v) { return std::nearbyint(std::nearbyint(v / Z * 1e6) / 1e6) * Z; };
         double arriba = 0, abajo = 0;
         for (int k = 1; k <= 4; ++k) {
             if (textos[k].empty()) continue;
@@ -66,13 +70,13 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
             EscribeLinea(textos[k], s, ajuste);
             const TipoCaja c = CajaHija(propia, k);
             if (k % 2 == 1) {
-                if (1.5 * h + c.Ascenso > arriba) arriba = std::nearbyint(1.5 * h + c.Ascenso);
+                if (1.5 * h + c.Ascenso > arriba) arriba = entero(1.5 * h + c.Ascenso);
             } else {
-                if (1.5 * h + c.Descenso > abajo) abajo = std::nearbyint(1.5 * h + c.Descenso);
+                if (1.5 * h + c.Descenso > abajo) abajo = entero(1.5 * h + c.Descenso);
             }
         }
-        if (a.Ascenso > arriba) arriba = std::nearbyint(a.Ascenso);
-        if (a.Descenso > abajo) abajo = std::nearbyint(a.Descenso);
+        if (a.Ascenso > arriba) arriba = entero(a.Ascenso);
+        if (a.Descenso > abajo) abajo = entero(a.Descenso);
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = a.DesplX;
         caja.Ancho = a.Ancho;

@@ -27,12 +27,16 @@ const char* const kCarpetas[] = {
     "/usr/share/fonts/liberation",
     "/usr/share/fonts/truetype/dejavu",
     "/usr/share/fonts/dejavu",
+    "/usr/share/fonts/opentype/urw-base35",
+    "/usr/share/fonts/urw-base35",
 };
 
-// File names of one family by style: regular, bold, italic, bold italic.
+// File names of one family by style: regular, bold, italic, bold italic ("" when the
+// family has no such file).
 struct Archivos {
     const char* estilos[4];
     const char* familia;  // for the system's font matching when no file is found
+    bool codigosSymbol = false;  // its characters sit at the codes of the Symbol font
 };
 
 constexpr Archivos kLiberationSerif{{"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
@@ -50,8 +54,24 @@ constexpr Archivos kDejaVuSerif{{"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "Dej
 constexpr Archivos kDejaVuSans{{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                 "DejaVuSans-BoldOblique.ttf"},
                                "DejaVu Sans"};
+// URW's metric match of the Symbol font (fonts-urw-base35): its arrows and signs have
+// the widths the markup was written for. It maps the Symbol font's own codes, not the
+// Unicode characters they show; italic is slanted, bold is the regular face.
+constexpr Archivos kStandardSymbols{{"StandardSymbolsPS.otf", "", "", ""}, "Standard Symbols PS", true};
+
+// The code in the Symbol font's encoding at which a byte of a symbol family's text
+// sits; 0 when the Symbol font has no such character.
+unsigned char CodigoSymbol(Familia f, unsigned char byte) {
+    if (f == Familia::Symbol) return byte >= 0x20 ? byte : 0;
+    if (f == Familia::MtExtra) {
+        if (byte == 'U') return 200;  // union
+        if (byte == 'I') return 199;  // intersection
+    }
+    return 0;
+}
 
 QString Busca(const char* nombre) {
+    if (nombre == nullptr || *nombre == '\0') return {};
     for (const char* c : kCarpetas) {
         QString ruta = QString::fromLatin1(c) + QLatin1Char('/') + QString::fromLatin1(nombre);
         if (QFile::exists(ruta)) return ruta;
@@ -156,12 +176,15 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
         case Familia::Sans: pila = {&kLiberationSans}; break;
         case Familia::Mono: pila = {&kLiberationMono}; break;
         case Familia::Symbol:
-        case Familia::MtExtra: pila = {&kLiberationSerif, &kDejaVuSerif, &kDejaVuSans}; break;
+        case Familia::MtExtra: pila = {&kStandardSymbols, &kLiberationSerif, &kDejaVuSerif, &kDejaVuSans}; break;
     }
 
     auto tabla = std::make_unique<TablaFuente>();
     for (const Archivos* a : pila) {
         Eleccion e = Elige(*a, negrita, cursiva);
+        // A face found by codes must be that very font: whatever the system would match
+        // for its name maps Unicode instead.
+        if (a->codigosSymbol && e.archivo.isEmpty()) continue;
         QString clave = e.archivo.isEmpty()
                             ? QStringLiteral("system:%1:%2%3").arg(QLatin1String(a->familia)).arg(negrita).arg(cursiva)
                             : e.archivo + (e.oblicua ? QStringLiteral("#oblique") : QString());
@@ -192,10 +215,14 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
             caras_.push_back(reg);
             porClave_[clave] = id;
         }
-        tabla->caras.push_back({id, caras_[static_cast<size_t>(id)].oblicuaSintetica});
+        tabla->caras.push_back({id, caras_[static_cast<size_t>(id)].oblicuaSintetica, a->codigosSymbol});
     }
 
-    const QRawFont& primera = caras_[static_cast<size_t>(tabla->caras[0].id)].referencia;
+    // Line metrics from the first face that maps Unicode (the serif face for the symbol
+    // families), so that symbols and the text around them share one ascent and baseline.
+    size_t metrica = 0;
+    while (metrica + 1 < tabla->caras.size() && tabla->caras[metrica].codigosSymbol) ++metrica;
+    const QRawFont& primera = caras_[static_cast<size_t>(tabla->caras[metrica].id)].referencia;
     if (primera.isValid()) {
         tabla->ascenso = primera.ascent() / kReferencia;
         tabla->descenso = primera.descent() / kReferencia;
@@ -207,11 +234,16 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
                      : f == Familia::MtExtra ? MtExtraToUnicode(byte)
                                              : Cp1252ToUnicode(byte);
         tabla->caracteres[byte] = c;
+        // The character each face is asked for: the Symbol font's code, or Unicode.
+        auto pedido = [&](size_t k) -> char32_t {
+            return tabla->caras[k].codigosSymbol ? CodigoSymbol(f, byte) : c;
+        };
         int elegida = 0;
         bool tiene = false;
         for (size_t k = 0; k < tabla->caras.size(); ++k) {
             const QRawFont& rf = caras_[static_cast<size_t>(tabla->caras[k].id)].referencia;
-            if (rf.isValid() && rf.supportsCharacter(static_cast<uint>(c))) {
+            const char32_t q = pedido(k);
+            if (q != 0 && rf.isValid() && rf.supportsCharacter(static_cast<uint>(q))) {
                 elegida = static_cast<int>(k);
                 tiene = true;
                 break;
@@ -222,7 +254,7 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
         TablaFuente::Glifo g;
         g.cara = elegida;
         if (rf.isValid()) {
-            char32_t u[1] = {c};
+            char32_t u[1] = {pedido(static_cast<size_t>(elegida))};
             QList<quint32> indices = rf.glyphIndexesForString(QString::fromUcs4(u, 1));
             if (!indices.isEmpty()) g.indice = indices[0];
             QPointF avance;

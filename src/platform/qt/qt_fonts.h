@@ -43,6 +43,7 @@ public:
     struct Cara {
         int id = 0;                  // registry id of the face (for the drawing cache)
         bool oblicuaSintetica = false;  // no italic file: the upright face is slanted
+        bool codigosSymbol = false;  // glyphs found by the codes of the Symbol font, not Unicode
     };
 
     double ascenso = 0;     // ems above the baseline

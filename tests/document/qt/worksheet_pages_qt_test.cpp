@@ -37,6 +37,9 @@ void Hoja(document::Documento& d, int n, int posSol) {
         p.Modulo = "SUDE_CHEM_FIN";
         std::string e = "Write the formula or the name of:&LF";
         for (int w = 0; w < 6 + (i * 7) % 40; ++w) e += std::string(palabras[(i + w) % 12]) + " ";
+        // Rings and fractions carry the engine's smallest lengths, which must scale too.
+        if (i % 3 == 0) e += "c = #COC(n#N)(V#COC) ";
+        if (i % 5 == 0) e += "#A6V(DSDSDS#R1(OH#R1)#A6V) ";
         if (i % 9 == 0) e += "&LF&LF&LF";
         p.Enunciado = e + "&LF";
         p.Solucion = "Na_2SO_4, " + std::string(palabras[i % 12]) + "&LF";
@@ -94,7 +97,7 @@ protected:
 TEST_F(PaginasQt, BreaksAreTheSameAtEveryZoom) {
     const Paginado base = Pagina(1.0, false, 60, 1);
     ASSERT_GT(base.npaginas, 2);
-    for (double zoom : {0.5, 2.0}) {
+    for (double zoom : {0.5, 0.75, 1.5, 2.0}) {
         const Paginado r = Pagina(zoom, false, 60, 1);
         EXPECT_EQ(r.paginas, base.paginas) << zoom;
         EXPECT_EQ(r.npaginas, base.npaginas) << zoom;

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
+#include "engine/zoom_pages.h"
 #include "qt_test_app.h"
 
 using namespace platform::qt;
@@ -109,28 +110,29 @@ protected:
         return res;
     }
 
-    // Lines must break at the same places; positions follow the zoom up to the few
-    // pixels that the engine's smallest pens and gaps add (they do not shrink below a
-    // pixel), and the "&LSAN=" indent, which by design does not grow with the zoom, so
-    // only the vertical position of each piece is compared: a piece that went to
-    // another line would be a whole line height off.
+    // The layout at zoom z is the zoom-1 layout times z within one pixel: the same
+    // entries fit, the lines break at the same places, and every printed text and every
+    // mark's extent stands at z times its zoom-1 place.
     static void Compara(const Resultado& base, const Resultado& otro, const char* que) {
         SCOPED_TRACE(que);
         EXPECT_EQ(otro.bloque, base.bloque);
         EXPECT_EQ(otro.desbordada, base.desbordada);
         EXPECT_EQ(otro.marcas, base.marcas);
         const double z = otro.zoom / base.zoom;
-        // A line is about 300 twips high at 12 points; the smallest pens add up to a few
-        // pixels that do not scale.
-        const double tol = 40 * z + 45;
+        const double tol = kTwipsPorPixelPantalla;
         ASSERT_EQ(otro.ini.size(), base.ini.size());
         for (size_t k = 0; k < base.ini.size(); ++k) {
+            if (base.ini[k] == engine::MarcaSinExtension) {
+                EXPECT_EQ(otro.ini[k], engine::MarcaSinExtension) << "mark " << k;
+                continue;
+            }
             EXPECT_NEAR(otro.ini[k], base.ini[k] * z, tol) << "mark " << k;
             EXPECT_NEAR(otro.fin[k], base.fin[k] * z, tol) << "mark " << k;
         }
         ASSERT_EQ(otro.textos.size(), base.textos.size());
         for (size_t i = 0; i < base.textos.size(); ++i) {
             ASSERT_EQ(otro.textos[i].texto, base.textos[i].texto) << "piece " << i;
+            ASSERT_NEAR(otro.textos[i].x, base.textos[i].x * z, tol) << "piece " << i << " '" << base.textos[i].texto << "'";
             ASSERT_NEAR(otro.textos[i].y, base.textos[i].y * z, tol) << "piece " << i << " '" << base.textos[i].texto << "'";
         }
     }
@@ -208,4 +210,14 @@ TEST_F(PageLayoutTest, OverflowingPageStopsAtTheSameEntry) {
     Compara(uno, Pantalla(texto, 0.5), "zoom 0.5");
     Compara(uno, Pantalla(texto, 2.0), "zoom 2");
     Compara(uno, Impresora(texto), "printer");
+}
+
+TEST_F(PageLayoutTest, PagesOfEveryKindScaleWithTheZoom) {
+    for (const auto& pagina : testing_support::PaginasDeZoom()) {
+        SCOPED_TRACE(pagina.nombre);
+        const Resultado uno = Pantalla(pagina.texto, 1.0);
+        ASSERT_TRUE(uno.desbordada);
+        for (double z : {0.5, 0.75, 1.5, 2.0}) Compara(uno, Pantalla(pagina.texto, z), ("zoom " + std::to_string(z)).c_str());
+        Compara(uno, Impresora(pagina.texto), "printer");
+    }
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -55,19 +58,52 @@ int PaginasPdf(const QString& archivo) {
 
 }  // namespace
 
+// Advances (in ems) of the characters of URW's Standard Symbols PS by their Symbol
+// font code, from the font's metrics file.
+std::map<int, double> AvancesSymbol() {
+    std::map<int, double> r;
+    std::ifstream f("/usr/share/fonts/type1/urw-base35/StandardSymbolsPS.afm");
+    std::string linea;
+    while (std::getline(f, linea)) {
+        int codigo = 0, ancho = 0;
+        if (std::sscanf(linea.c_str(), "C %d ; WX %d ;", &codigo, &ancho) == 2 && codigo > 0) r[codigo] = ancho / 1000.0;
+    }
+    return r;
+}
+
 TEST_F(QtSurfaceTest, EveryEntityHasItsCharacterInTheFontsDrawingIt) {
+    // The Symbol font's characters, and the union and intersection signs, come from its
+    // metric match at their own widths; the other two "MT Extra" signs from a font that
+    // has their Unicode characters.
+    const std::map<int, double> avances = AvancesSymbol();
+    ASSERT_FALSE(avances.empty()) << "fonts-urw-base35 is not installed";
     for (const auto& e : entity_table::kEntidades) {
         const Familia f = e.mtExtra ? Familia::MtExtra : Familia::Symbol;
+        const int enSymbol = !e.mtExtra ? e.codigo : e.codigo == 'U' ? 200 : e.codigo == 'I' ? 199 : 0;
         for (int estilo = 0; estilo < 4; ++estilo) {
+            SCOPED_TRACE(std::string(e.nombre) + " in style " + std::to_string(estilo));
             const TablaFuente& t = Fuentes::Global().Tabla(f, estilo & 1, estilo & 2);
             const auto code = static_cast<unsigned char>(e.codigo);
-            EXPECT_EQ(t.caracteres[code], e.muestra) << e.nombre;
-            ASSERT_TRUE(t.Tiene(code)) << "no font shows " << e.nombre << " in style " << estilo;
-            const QRawFont& cara = Fuentes::Global().CaraReferencia(t.caras[static_cast<size_t>(t.glifos[code].cara)].id);
-            EXPECT_TRUE(cara.supportsCharacter(static_cast<uint>(e.muestra))) << e.nombre;
-            EXPECT_GT(t.glifos[code].avance, 0.1) << e.nombre;
+            EXPECT_EQ(t.caracteres[code], e.muestra);
+            ASSERT_TRUE(t.Tiene(code)) << "no font shows it";
+            const TablaFuente::Cara& cara = t.caras[static_cast<size_t>(t.glifos[code].cara)];
+            const QRawFont& rf = Fuentes::Global().CaraReferencia(cara.id);
+            if (enSymbol != 0) {
+                ASSERT_TRUE(cara.codigosSymbol);
+                EXPECT_EQ(rf.familyName(), QStringLiteral("Standard Symbols PS"));
+                EXPECT_TRUE(rf.supportsCharacter(static_cast<uint>(enSymbol)));
+                ASSERT_EQ(avances.count(enSymbol), 1u);
+                EXPECT_NEAR(t.glifos[code].avance, avances.at(enSymbol), 0.002);
+            } else {
+                EXPECT_FALSE(cara.codigosSymbol);
+                EXPECT_TRUE(rf.supportsCharacter(static_cast<uint>(e.muestra)));
+                EXPECT_GT(t.glifos[code].avance, 0.1);
+            }
         }
     }
+    // Reaction arrows are about an em wide, as in the font the markup was made for.
+    const TablaFuente& s = Fuentes::Global().Tabla(Familia::Symbol, false, false);
+    for (int code : {171, 172, 174, 219, 220, 222}) EXPECT_GT(s.glifos[static_cast<size_t>(code)].avance, 0.95) << code;
 }
 
 TEST_F(QtSurfaceTest, EntityTableOfTheEngineMatches) {
