@@ -357,12 +357,10 @@ frmImprimir::frmImprimir(ParametrosImpresion& par, platform::Printers& impresora
     {
         QPainter p(&fondo_);
         wizard::PintaFondoRayado(p, W, 384, 382);
-        const document::Texto titulos[2] = {wizard::textos_marco::CajaImpresora, wizard::textos_marco::CajaPaginas};
+        const char* titulos[2] = {"Printer", "Pages"};
         for (int k = 0; k < 2; ++k) {
-            const QString titulo = Q(titulos[k]());
             wizard::DibujaMarcoTitulo(p, Shape1[k].left() - 20, Shape1[k].top() - 30, Shape1[k].width() + 42,
-                                      Shape1[k].height() + 52, titulo, true);
-            wizard::AnotaCaja(this, titulo);
+                                      Shape1[k].height() + 52, titulos[k], true);
             wizard::DibujaContornoGrupo(p, Shape1[k]);
         }
         // Window outline (Shape2).

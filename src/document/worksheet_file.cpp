@@ -55,8 +55,8 @@ bool Documento::SaveFile() {
     int error = 0;
     if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
-    } else if (const std::string nativo = platform::NativePath(NombreArchivo);
-               EscribeArchivoSeguro(nativo, nativo + "x", bytes, error)) {
+    } else if (EscribeArchivoSeguro(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
+                                    bytes, error)) {
         Modificado = false;
         return true;
     }
@@ -85,7 +85,6 @@ bool Documento::OpenFile(const std::string& ruta) {
     {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
-        // Worksheet names are the program's Windows-1252 texts; the file system's are not.
         if (LeeArchivo(platform::NativePath(ruta), bytes)) fallo = LeeCOL(bytes, contenido);
         if (fallo != FalloCOL::Ninguno) {
             // The open worksheet stays as it was; only the window comes back.

@@ -20,8 +20,6 @@
 
 #include <vector>
 
-#include "document/language.h"
-
 class QLabel;
 class QPainter;
 class QWidget;
@@ -54,12 +52,6 @@ const QImage& Picanvasg();
 // Draws a caption box of the given outer size with its title on the canvas.
 void DibujaMarcoTitulo(QPainter& canvas, double x, double y, double w, double h, const QString& texto,
                        bool activo);
-
-// Titles of the print dialog's caption boxes, by build language (Windows-1252).
-namespace textos_marco {
-inline constexpr document::Texto CajaImpresora{"Printer", "Impresora", "Drucker"};
-inline constexpr document::Texto CajaPaginas{"Pages", "P\xE1" "ginas", "Seitenbereich"};
-}  // namespace textos_marco
 
 // The caption boxes are pixels only: a window notes each title on the widget that shows
 // the drawing, and TitulosCajas reads them back in drawing order.
