@@ -72,7 +72,9 @@ std::string NativePath(const std::string& cp1252Path) {
 std::string DataFolder(const std::string& exeFolder) {
     std::error_code ec;
     auto tieneDatos = [&ec](const fs::path& d) {
-        return fs::is_directory(d / "Examples", ec) || fs::is_directory(d / "img", ec);
+        // The Spanish build carries its examples in Ejemplos/ and may have no other folder.
+        return fs::is_directory(d / "Examples", ec) || fs::is_directory(d / "Ejemplos", ec) ||
+               fs::is_directory(d / "img", ec);
     };
     const fs::path exe = fs::path(exeFolder).lexically_normal();
     if (tieneDatos(exe)) return exe.string();

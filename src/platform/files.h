@@ -12,7 +12,7 @@ namespace platform {
 // When nothing matches, the converted path is returned unchanged.
 std::string NativePath(const std::string& cp1252Path);
 
-// The program's data folder (Examples/, img/, the manual) for an executable in
+// The program's data folder (Examples/ or Ejemplos/, img/, the manual) for an executable in
 // exeFolder (native paths): beside the executable; else the installed
 // <exeFolder>/../share/chemsheets; else, for programs run inside a build tree, the
 // nearest folder above that has the data; else exeFolder itself.

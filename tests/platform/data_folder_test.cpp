@@ -23,6 +23,7 @@ TEST(DataFolder, BesideTheProgramThenInstalledThenAbove) {
     } casos[] = {
         {"beside", "build", {"build/Examples", "share/chemsheets/Examples"}, "build"},
         {"pictures only", "build", {"build/img", nullptr}, "build"},
+        {"Spanish examples only", "build/esp", {"build/esp/Ejemplos", "build/Examples"}, "build/esp"},
         {"installed", "prefix/bin", {"prefix/share/chemsheets/img", "prefix/bin/sub"}, "prefix/share/chemsheets"},
         {"build tree", "build/tests", {"build/Examples", nullptr}, "build"},
         {"nowhere", "a/b", {nullptr, nullptr}, "a/b"},
