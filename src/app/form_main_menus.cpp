@@ -33,6 +33,7 @@
 #include "app/splash_window.h"
 #include "app/start_window.h"
 #include "document/files.h"
+#include "platform/files.h"
 #include "engine/motor.h"
 #include "platform/files.h"
 #include "platform/qt/qt_fonts.h"

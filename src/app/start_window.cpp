@@ -13,6 +13,7 @@
 
 #include "app/app_texts.h"
 #include "app/main_logic.h"
+#include "document/language.h"
 #include "platform/cp1252.h"
 #include "wizard/dialog_frame.h"
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -165,6 +166,15 @@ void DibujaMarcoTitulo(QPainter& canvas, double x, double y, double w, double h,
     canvas.setPen(g.colorTexto);
     canvas.drawText(QPointF(g.texto.x(), g.texto.y() + fm.ascent() + 2), texto);
     canvas.restore();
+}
+
+void AnotaCaja(QWidget* lienzo, const QString& titulo) {
+    if (!lienzo) return;
+    lienzo->setProperty("TitulosCajas", TitulosCajas(lienzo) << titulo);
+}
+
+QStringList TitulosCajas(const QWidget* lienzo) {
+    return lienzo ? lienzo->property("TitulosCajas").toStringList() : QStringList();
 }
 
 QImage LienzoNitido(int ancho, int alto, QImage::Format formato) {

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -51,6 +52,11 @@ const QImage& Picanvasg();
 // Draws a caption box of the given outer size with its title on the canvas.
 void DibujaMarcoTitulo(QPainter& canvas, double x, double y, double w, double h, const QString& texto,
                        bool activo);
+
+// The caption boxes are pixels only: a window notes each title on the widget that shows
+// the drawing, and TitulosCajas reads them back in drawing order.
+void AnotaCaja(QWidget* lienzo, const QString& titulo);
+QStringList TitulosCajas(const QWidget* lienzo);
 
 // The fore colour of the close mark and of the active caption-box titles.
 inline QColor ColorMarco() { return QColor(64, 64, 128); }

@@ -129,7 +129,7 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
         extremo->setPixmap(QPixmap::fromImage(ImagenExtremoBarra(30, i == 2)));
         extremo->setGeometry(i == 1 ? 0 : AnchoVentana - 6, 0, 6, 30);
     }
-    auto* titulo = new QLabel("Wizard to create Worksheets", this);
+    auto* titulo = new QLabel(this);
     titulo->setObjectName("Label4");
     QFont ft("Arial");
     ft.setPixelSize(13);
@@ -137,7 +137,7 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
     titulo->setFont(ft);
     titulo->setStyleSheet("color: rgb(64, 64, 128); background: transparent;");
     titulo->setGeometry(12, 6, 500, 20);
-    auto* cerrar = new MarcaCerrar(this, "Close this window");
+    auto* cerrar = new MarcaCerrar(this, QString());
     cerrar->etiqueta()->setObjectName("Label6");
     cerrar->etiqueta()->move(AnchoVentana - 26, 4);
     connect(cerrar, &MarcaCerrar::clicked, this, [this] { CmdCancel_Click(); });
@@ -148,11 +148,12 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
     CreaPaginas();
 
     // Hidden commands: they carry the enabled state of Back and Next and Next's caption.
-    cmdCancel_ = new QPushButton("Cancel", this);
+    // Captions and tool tips come from the wizard's table at load (Set2Idioma).
+    cmdCancel_ = new QPushButton(this);
     cmdCancel_->setObjectName("CmdCancel");
-    cmdBack_ = new QPushButton("< Back", this);
+    cmdBack_ = new QPushButton(this);
     cmdBack_->setObjectName("CmdBack");
-    cmdNext_ = new QPushButton("Next >", this);
+    cmdNext_ = new QPushButton(this);
     cmdNext_->setObjectName("CmdNext");
     for (QPushButton* b : {cmdCancel_, cmdBack_, cmdNext_}) {
         b->setGeometry(0, AltoVentana + 10, 10, 10);
@@ -170,9 +171,8 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
             c.setRgb((g + 255) / 2, (g + 255) / 2, (g + 255) / 2, c.alpha());
             imagenInactiva_.setPixelColor(x, y, c);
         }
-    const char* textos[3] = {"Cancel", "< Back", "Next >"};
     for (int i = 0; i < 3; ++i) {
-        botones_[i] = new BotonDibujado(this, imagenActiva_, textos[i]);
+        botones_[i] = new BotonDibujado(this, imagenActiva_, QString());
         botones_[i]->imagen()->setObjectName(QString("Image1_%1").arg(i));
         botones_[i]->etiqueta()->setObjectName(QString("Label3_%1").arg(i));
         botones_[i]->etiqueta()->setStyleSheet(
@@ -189,13 +189,13 @@ FrmWizard::FrmWizard(platform::SettingsStore& ajustes, platform::MessageBoxes& m
     check3_ = new QCheckBox(this);
     check3_->setObjectName("Check3");
     check3_->setGeometry(20, 500, 18, 18);
-    auto* labelVI = new QLabel("Show wizard start window", this);
+    auto* labelVI = new QLabel(this);
     labelVI->setObjectName("LabelVI");
     labelVI->setGeometry(40, 500, 220, 18);
     check2_ = new QCheckBox(this);
     check2_->setObjectName("Check2");
     check2_->setGeometry(20, 524, 18, 18);
-    auto* labelOA = new QLabel("Show advanced options", this);
+    auto* labelOA = new QLabel(this);
     labelOA->setObjectName("LabelOA");
     labelOA->setGeometry(40, 524, 220, 18);
     for (QCheckBox* c : {check2_, check3_}) c->setFocusPolicy(Qt::NoFocus);
@@ -244,9 +244,10 @@ void FrmWizard::CreaPaginas() {
     CreaPasoTitulo();
 }
 
-void FrmWizard::DibujaCaja(int paso, int x, int y, int w, int h, const char* texto, bool activo) {
+void FrmWizard::DibujaCaja(int paso, int x, int y, int w, int h, const Texto& texto, bool activo) {
     QPainter p(&fondo_[paso]);
-    DibujaMarcoTitulo(p, x, y, w, h, QString::fromUtf8(texto), activo);
+    DibujaMarcoTitulo(p, x, y, w, h, Q(texto()), activo);
+    AnotaCaja(frame1_[paso], Q(texto()));
 }
 
 void FrmWizard::CreaPasoInicio() {
@@ -275,12 +276,11 @@ void FrmWizard::CreaPasoInicio() {
     }
     mascota->setPixmap(QPixmap::fromImage(img));
     mascota->setGeometry(236, 110, 96, 110);
-    mascota->setToolTip("Hi! I'm Quibby");
     QFont f("Arial");
     f.setPixelSize(15);
-    label1_3_ = new QLabel("This wizard helps you to create a new Worksheet.", pg);
+    label1_3_ = new QLabel(pg);
     label1_3_->setObjectName("Label1_3");
-    label1_4_ = new QLabel("Click  'Next'  to start or  'Cancel'  to exit.", pg);
+    label1_4_ = new QLabel(pg);
     label1_4_->setObjectName("Label1_4");
     for (QLabel* l : {label1_3_, label1_4_}) {
         l->setFont(f);
@@ -306,7 +306,7 @@ void FrmWizard::CreaPasoAsignatura() {
     shaSelec_->setAttribute(Qt::WA_StyledBackground, true);
     shaSelec_->resize(AnchoAsig + 10, AltoAsig + 10);
     shaSelec_->hide();
-    label1_18_ = new QLabel("No subject selected", pg);
+    label1_18_ = new QLabel(pg);
     label1_18_->setObjectName("Label1_18");
     QFont f("Arial");
     f.setPixelSize(15);
@@ -318,11 +318,10 @@ void FrmWizard::CreaPasoAsignatura() {
 
 void FrmWizard::CreaPasoTipos() {
     QWidget* pg = frame1_[3];
-    const char* nombres[5] = {"", "Questions", "Exercises", "Problems", "Temas de teor\xC3\xAD" "a"};
     QFont f("Arial");
     f.setPixelSize(14);
     for (int k = 1; k <= 4; ++k) {
-        chkTip_[k] = new QCheckBox(QString::fromUtf8(nombres[k]), pg);
+        chkTip_[k] = new QCheckBox(pg);
         chkTip_[k]->setObjectName(QString("ChkTIP_%1").arg(k));
         chkTip_[k]->setFont(f);
         chkTip_[k]->setGeometry(250, 110 + 36 * (k - 1), 250, 24);
@@ -335,9 +334,7 @@ void FrmWizard::CreaPasoTipos() {
         if (k == 4) icono->hide();
     }
     chkTip_[4]->hide();
-    label1_30_ = new QLabel(
-        "WARNING: If you change the document type the problems and exercises selected for each topic will be lost",
-        pg);
+    label1_30_ = new QLabel(pg);
     label1_30_->setObjectName("Label1_30");
     label1_30_->setWordWrap(true);
     label1_30_->setStyleSheet("color: rgb(192, 0, 0);");
@@ -411,7 +408,7 @@ void FrmWizard::CreaPasoArbol() {
         imageProgre_->setPixmap(QPixmap::fromImage(img));
     }
     imageProgre_->setGeometry(534, 130, 16, 16);
-    label1_10_ = new QLabel("Progressive difficulty", pg);
+    label1_10_ = new QLabel(pg);
     label1_10_->setObjectName("Label1_10");
     label1_10_->setFont(f);
     label1_10_->setGeometry(556, 130, 180, 16);
@@ -442,7 +439,7 @@ void FrmWizard::CreaPasoArbol() {
         connect(vScroll2_[k], &QScrollBar::valueChanged, this, [this, k] { VScroll2_Change(k); });
         txCan_[k]->installEventFilter(this);
     }
-    label1_16_ = new QLabel("Amount:", pg);
+    label1_16_ = new QLabel(pg);
     label1_16_->setObjectName("Label1_16");
     label1_16_->setGeometry(540, 160, 120, 24);
     label1_21_ = new QLabel(pg);
@@ -463,18 +460,18 @@ void FrmWizard::CreaPasoArbol() {
 
     // Legend of the kind icons.
     const int clases[3] = {3, 2, 1};
-    const char* nombres[3] = {"Problems", "Exercises", "Questions"};
     for (int j = 0; j < 3; ++j) {
         auto* icono = new QLabel(pg);
         icono->setObjectName(QString("ImgTIP_%1").arg(clases[j]));
         icono->setPixmap(QPixmap::fromImage(ImagenTipo(clases[j])));
         icono->setGeometry(556, 280 + 24 * j, 13, 16);
-        auto* l = new QLabel(nombres[j], pg);
+        auto* l = new QLabel(pg);
         l->setObjectName(QString("Label1_%1").arg(31 + j));
         l->setFont(f);
         l->setGeometry(576, 280 + 24 * j, 130, 16);
     }
-    auto* lt = new QLabel("Total:", pg);
+    auto* lt = new QLabel(pg);
+    lt->setObjectName("LabelTotal");
     lt->setFont(f);
     lt->setGeometry(600, 400, 60, 22);
     txTot_ = new QLineEdit(pg);
@@ -511,29 +508,30 @@ void FrmWizard::CreaPasoTitulo() {
 }
 
 // A caption box around a group: 20 left of it, 30 above, 42 wider and 52 higher.
-void FrmWizard::CajaAlrededor(int paso, QWidget* grupo, const char* texto) {
+void FrmWizard::CajaAlrededor(int paso, QWidget* grupo, const Texto& texto) {
     DibujaCaja(paso, grupo->x() - 20, grupo->y() - 30, grupo->width() + 42, grupo->height() + 52, texto, true);
 }
 
 void FrmWizard::Form_Load() {
     auto& d = Doc();
-    Set2English(this);
+    Set2Idioma(this);
     coleccionInicial_ = d.Coleccion;
+    if (document::kEdicion == document::Edicion::TEQA) findChild<QLabel*>("Label4")->setText(Q(textos::TituloTEQA));
 
     const AjustesAsistente a = LeerAjustes(ajustes_, aplicacion_);
     AplicaAjustes(a, d.Coleccion);
 
     // Caption boxes of the pages.
-    DibujaCaja(1, 210, 50, 470, 274, "Wizard", true);
-    DibujaCaja(2, 40, 20, 682, 400, "Select the subject", true);
-    DibujaCaja(3, 180, 70, 402, 322, "Types of documents", true);
-    DibujaCaja(4, 8, 8, 750, 443, "Select topics, types and amount of problems", true);
-    DibujaCaja(4, 532, 242, 190, 120, "Types of documents", false);
-    CajaAlrededor(5, editores_->GrupoNumeros, "Problem numbers");
-    CajaAlrededor(5, editores_->GrupoPaginas, "Page numbers");
-    CajaAlrededor(6, editores_->GrupoOrden, "Sorting method");
-    CajaAlrededor(6, editores_->GrupoSoluciones, "Position of answers");
-    CajaAlrededor(7, editores_->GrupoTitulo, "Title of the worksheet (optional)");
+    DibujaCaja(1, 210, 50, 470, 274, textos::CajaAsistente, true);
+    DibujaCaja(2, 40, 20, 682, 400, textos::CajaAsignatura, true);
+    DibujaCaja(3, 180, 70, 402, 322, textos::CajaTipos, true);
+    DibujaCaja(4, 8, 8, 750, 443, textos::CajaTemas, true);
+    DibujaCaja(4, 532, 242, 190, 120, textos::CajaTipos, false);
+    CajaAlrededor(5, editores_->GrupoNumeros, textos::CajaNumeros);
+    CajaAlrededor(5, editores_->GrupoPaginas, textos::CajaPaginas);
+    CajaAlrededor(6, editores_->GrupoOrden, textos::CajaOrden);
+    CajaAlrededor(6, editores_->GrupoSoluciones, textos::CajaSoluciones);
+    CajaAlrededor(7, editores_->GrupoTitulo, textos::CajaTitulo);
 
     pasoActivo_.fill(true);
     pasoActivo_[3] = pasoActivo_[5] = pasoActivo_[6] = false;

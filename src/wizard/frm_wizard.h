@@ -28,6 +28,7 @@
 #include "document/types.h"
 #include "platform/desktop.h"
 #include "wizard/topic_tree.h"
+#include "wizard/wizard_texts.h"
 
 class QCheckBox;
 class QLabel;
@@ -169,8 +170,8 @@ private:
     void CreaPasoTipos();
     void CreaPasoArbol();
     void CreaPasoTitulo();
-    void CajaAlrededor(int paso, QWidget* grupo, const char* texto);
-    void DibujaCaja(int paso, int x, int y, int w, int h, const char* texto, bool activo);
+    void CajaAlrededor(int paso, QWidget* grupo, const Texto& texto);
+    void DibujaCaja(int paso, int x, int y, int w, int h, const Texto& texto, bool activo);
     void MuestraPaso(int paso);
     void Timer1_Timer();
     void HabilitaNext(bool si);

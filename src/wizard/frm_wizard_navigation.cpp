@@ -53,7 +53,7 @@ void FrmWizard::CmdNext_Click() {
     PintaLabel34(true);
     if (pasoActual_ == 4) {
         if (d.Coleccion.NumProblemas >= 501) {
-            mensajes_.show("Too much problems. (Maximum is 500)", aplicacion_, platform::Icon::Exclamation,
+            mensajes_.show(textos::DemasiadosProblemas(), aplicacion_, platform::Icon::Exclamation,
                            platform::Buttons::Ok);
             // The box took the wheel away; the tree keeps it, whether or not this window
             // hears of its activation again.
@@ -74,7 +74,7 @@ void FrmWizard::CmdNext_Click() {
     }
     do {
         ++pasoActual_;
-        cmdNext_->setText(pasoActual_ == 7 ? "Finish" : "Next >");
+        cmdNext_->setText(Q(pasoActual_ == 7 ? textos::Finalizar() : textos::Siguiente()));
     } while (pasoActual_ < 7 && !pasoActivo_[pasoActual_]);
     MuestraPaso(pasoActual_);
     HabilitaBack(!(pasoActual_ == 2 && !pasoActivo_[1]));
@@ -115,7 +115,7 @@ void FrmWizard::CmdBack_Click() {
     do {
         --pasoActual_;
         if (pasoActual_ == 1 || (pasoActual_ == 2 && !pasoActivo_[1])) HabilitaBack(false);
-        cmdNext_->setText("Next >");
+        cmdNext_->setText(Q(textos::Siguiente()));
     } while (pasoActual_ > 2 && !pasoActivo_[pasoActual_]);
     MuestraPaso(pasoActual_);
     HabilitaNext(true);

@@ -102,7 +102,7 @@ QImage ImagenCasilla(bool marcada, bool pulsada) {
 QImage ImagenTipo(int clase) {
     static const QColor colores[5] = {QColor(), QColor(60, 140, 60), QColor(40, 90, 190), QColor(190, 70, 40),
                                       QColor(120, 70, 160)};
-    static const char* letras[5] = {"", "Q", "E", "P", "T"};
+    static const char* letras[5] = {"", textos::LetraCuestiones(), "E", "P", "T"};
     QImage img = LienzoNitido(13, 16);
     img.fill(Qt::transparent);
     if (clase < 1 || clase > 4) return img;
@@ -423,8 +423,7 @@ void FrmWizard::AE_ItemEXProyect() {
             const QString t1 = QString::number(s.ItemsProblema);
             if (txCan_[1]->text() != t1) txCan_[1]->setText(t1);
             else TxCan_Change(1);
-            label1_21_->setText(s.Clase == ClaseCuestiones ? QString::fromUtf8("N\xC2\xBA of question for each one")
-                                                          : QString::fromUtf8("N\xC2\xBA of exercises for each one"));
+            label1_21_->setText(Q(s.Clase == ClaseCuestiones ? textos::ItemsCuestiones() : textos::ItemsEjercicios()));
         } else {
             muestra(1, false);
         }

@@ -111,7 +111,7 @@ void Etiqueta(QPainter& p, const QRect& r, const QString& texto) {
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
-QPixmap VistaSoluciones(int indice, bool ingles) {
+QPixmap VistaSoluciones(int indice, const QString& palabra) {
     QImage img = LienzoNitido(112, 132, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -123,10 +123,8 @@ QPixmap VistaSoluciones(int indice, bool ingles) {
         int y = 8;
         for (int i = 0; i < 3; ++i) y = DibujaProblema(p, 6, y, 30);
         y = 26;
-        if (ingles) {
-            Etiqueta(p, QRect(44, y - 2, 60, 10), QStringLiteral("Answers"));
-            y += 10;
-        }
+        Etiqueta(p, QRect(44, y - 2, 60, 10), palabra);
+        y += 10;
         for (int i = 0; i < 6; ++i) y = DibujaRespuesta(p, 38, y, 64);
         return QPixmap::fromImage(img);
     }
@@ -143,10 +141,8 @@ QPixmap VistaSoluciones(int indice, bool ingles) {
         for (int i = 0; i < 5; ++i) y = DibujaProblema(p, x, y, ancho);
         p.fillRect(QRect(x, y + 1, ancho, 1), QColor(120, 120, 120));
         y += 5;
-        if (ingles) {
-            Etiqueta(p, QRect(x + 8, y - 1, 80, 10), QStringLiteral("Answers"));
-            y += 10;
-        }
+        Etiqueta(p, QRect(x + 8, y - 1, 80, 10), palabra);
+        y += 10;
         for (int i = 0; i < 5 && y < 122; ++i) y = DibujaRespuesta(p, x, y, ancho);
     }
     return QPixmap::fromImage(img);
@@ -174,8 +170,10 @@ QPixmap VistaPagina(int indice) {
 
 }  // namespace
 
-QPixmap ImagenVistaPrevia(int indice, bool ingles) {
-    if (indice == 12 || (indice >= 0 && indice <= 2)) return VistaSoluciones(indice, ingles);
+QPixmap ImagenVistaPrevia(int indice, document::Idioma idioma) {
+    const Texto& palabra = textos::PalabraSoluciones;
+    const char* t = idioma == document::Idioma::ESP ? palabra.esp : idioma == document::Idioma::DEU ? palabra.deu : palabra.eng;
+    if (indice == 12 || (indice >= 0 && indice <= 2)) return VistaSoluciones(indice, ToQString(t));
     if (indice >= 5 && indice <= 10) return VistaPagina(indice);
     return QPixmap();
 }
@@ -227,17 +225,12 @@ EditoresColeccion::EditoresColeccion(Ventana tipo, QWidget* ventana, document::D
       tipo_(tipo),
       doc_(doc),
       paleta_(tipo == Ventana::Asistente ? PaletaAsistente() : PaletaPropiedades()),
-      textos_(tipo == Ventana::Asistente ? TextosPosicionIdioma()
-                                         : TextosPosicion{"Top", "Bottom", "Left", "Center", "Right",
-                                                          "Odd right - even left", "Odd left - even right"}) {
+      textos_(tipo == Ventana::Asistente ? TextosPosicionIdioma() : TextosPosicionIngles()) {
     setObjectName(QStringLiteral("EditoresColeccion"));
-    for (int i : {12, 0, 1, 2}) Image5[i] = ImagenVistaPrevia(i, tipo == Ventana::Propiedades);
-    for (int i = 5; i <= 10; ++i) Image5[i] = ImagenVistaPrevia(i, true);
+    // The wizard's previews are those of the build language; the properties dialog's English.
+    const document::Idioma idioma = tipo == Ventana::Asistente ? document::kIdioma : document::Idioma::ENG;
+    for (int i : {12, 0, 1, 2, 5, 6, 7, 8, 9, 10}) Image5[i] = ImagenVistaPrevia(i, idioma);
     CreaControles(ventana);
-}
-
-void EditoresColeccion::UsaImagenesInglesas() {
-    for (int i : {12, 0, 1, 2}) Image5[i] = ImagenVistaPrevia(i, true);
 }
 
 void EditoresColeccion::CreaControles(QWidget* ventana) {
@@ -249,8 +242,14 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
         g->hide();
         return g;
     };
-    auto etiqueta = [](QWidget* padre, const char* nombre, const char* texto, QRect r) {
-        auto* l = new QLabel(ToQString(texto), padre);
+    // Captions come from the wizard's table: the build language in the wizard, English
+    // in the properties dialog.
+    auto texto = [this](const char* nombre) {
+        const Texto* t = TextoDeControl(nombre);
+        return ToQString(!t ? "" : tipo_ == Ventana::Asistente ? (*t)() : t->eng);
+    };
+    auto etiqueta = [&](QWidget* padre, const char* nombre, QRect r) {
+        auto* l = new QLabel(texto(nombre), padre);
         l->setObjectName(QString::fromLatin1(nombre));
         // As wide as its text, so the white behind it does not run past the words.
         l->setGeometry(r.x(), r.y(), std::min(r.width(), l->sizeHint().width() + 4), r.height());
@@ -262,8 +261,8 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
         t->setGeometry(r);
         return t;
     };
-    auto opcion = [](QWidget* padre, const char* nombre, const char* texto, QRect r) {
-        auto* o = new QRadioButton(ToQString(texto), padre);
+    auto opcion = [&](QWidget* padre, const char* nombre, QRect r) {
+        auto* o = new QRadioButton(texto(nombre), padre);
         o->setObjectName(QString::fromLatin1(nombre));
         o->setGeometry(r.x(), r.y(), std::min(r.width(), o->sizeHint().width() + 4), r.height());
         return o;
@@ -275,15 +274,15 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
 
     // Sorting.
     GrupoOrden = grupo("GrupoOrden", 260, 60);
-    Option11 = opcion(GrupoOrden, "Option11", "Sorted by topics", QRect(0, 4, 250, 22));
-    Option12 = opcion(GrupoOrden, "Option12", "Unsorted", QRect(0, 32, 250, 22));
+    Option11 = opcion(GrupoOrden, "Option11", QRect(0, 4, 250, 22));
+    Option12 = opcion(GrupoOrden, "Option12", QRect(0, 32, 250, 22));
 
     // Answers placement with its preview.
     GrupoSoluciones = grupo("GrupoSoluciones", 400, 136);
-    Option1 = opcion(GrupoSoluciones, "Option1", "No answers", QRect(0, 8, 220, 22));
-    Option13 = opcion(GrupoSoluciones, "Option13", "After each problem", QRect(0, 38, 220, 22));
-    Option19 = opcion(GrupoSoluciones, "Option19", "Together at the end", QRect(0, 68, 220, 22));
-    Option5 = opcion(GrupoSoluciones, "Option5", "Separate page", QRect(0, 98, 220, 22));
+    Option1 = opcion(GrupoSoluciones, "Option1", QRect(0, 8, 220, 22));
+    Option13 = opcion(GrupoSoluciones, "Option13", QRect(0, 38, 220, 22));
+    Option19 = opcion(GrupoSoluciones, "Option19", QRect(0, 68, 220, 22));
+    Option5 = opcion(GrupoSoluciones, "Option5", QRect(0, 98, 220, 22));
     Image2 = new QLabel(GrupoSoluciones);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(260, 2, 112, 132);
@@ -291,13 +290,13 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
 
     // Problem numbers and their colour.
     GrupoNumeros = grupo("GrupoNumeros", 460, 96);
-    etiqueta(GrupoNumeros, "Label1_0", "Start at:", QRect(0, 2, 70, 22));
+    etiqueta(GrupoNumeros, "Label1_0", QRect(0, 2, 70, 22));
     TxNumProbINI = caja(GrupoNumeros, "TxNumProbINI", QRect(72, 2, 56, 22));
-    etiqueta(GrupoNumeros, "Label1_5", "Prefix:", QRect(156, 2, 50, 22));
+    etiqueta(GrupoNumeros, "Label1_5", QRect(156, 2, 50, 22));
     TxProPre = caja(GrupoNumeros, "TxProPre", QRect(208, 2, 56, 22));
-    etiqueta(GrupoNumeros, "Label1_9", "Suffix:", QRect(292, 2, 50, 22));
+    etiqueta(GrupoNumeros, "Label1_9", QRect(292, 2, 50, 22));
     TxProSuf = caja(GrupoNumeros, "TxProSuf", QRect(344, 2, 56, 22));
-    etiqueta(GrupoNumeros, "Label1_14", "Highlight color for problem number", QRect(0, 40, 400, 20));
+    etiqueta(GrupoNumeros, "Label1_14", QRect(0, 40, 400, 20));
     Picture2 = new TiraColores(paleta_, GrupoNumeros);
     Picture2->move(0, 66);
     Shape2 = Picture2->Shape2;
@@ -309,27 +308,27 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
 
     // Page numbers.
     GrupoPaginas = grupo("GrupoPaginas", 460, 128);
-    Check1 = new QCheckBox(ToQString("Insert page number"), GrupoPaginas);
+    Check1 = new QCheckBox(texto("Check1"), GrupoPaginas);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(0, 2, std::min(250, Check1->sizeHint().width() + 4), 22);
     Frame2 = new QWidget(GrupoPaginas);
     Frame2->setObjectName(QStringLiteral("Frame2_6"));
     Frame2->setGeometry(0, 30, 460, 96);
     Frame2->hide();
-    etiqueta(Frame2, "Label1_11", "Position", QRect(0, 4, 76, 22));
+    etiqueta(Frame2, "Label1_11", QRect(0, 4, 76, 22));
     Combo1 = new QComboBox(Frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(80, 4, 110, 22);
-    etiqueta(Frame2, "Label1_12", "Alignment", QRect(0, 36, 76, 22));
+    etiqueta(Frame2, "Label1_12", QRect(0, 36, 76, 22));
     Combo2 = new QComboBox(Frame2);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(80, 36, 170, 22);
-    etiqueta(Frame2, "Label1_13", "Start at:", QRect(0, 68, 76, 22));
+    Combo2->setGeometry(80, 36, 220, 22);
+    etiqueta(Frame2, "Label1_13", QRect(0, 68, 76, 22));
     TxINIPAG = caja(Frame2, "TxINIPAG", QRect(80, 68, 56, 22));
     for (int i = 0; i < 2; ++i) {
         Image4[i] = new QLabel(Frame2);
         Image4[i]->setObjectName(QStringLiteral("Image4_%1").arg(i));
-        Image4[i]->setGeometry(300 + 68 * i, 8, 60, 80);
+        Image4[i]->setGeometry(320 + 68 * i, 8, 60, 80);
     }
     Image4[0]->setPixmap(Image5[9]);
     Image4[1]->setPixmap(Image5[8]);

@@ -117,8 +117,6 @@ public:
     // The properties dialog's: under CargandoForm the two lists, title, sorting,
     // answers, prefix, suffix, first number, colour marker, then the page numbers.
     void CargaPropiedades();
-    // The wizard's English answers pictures (its designed ones are replaced at load).
-    void UsaImagenesInglesas();
 
 public slots:
     // --- Handlers: each writes straight into Coleccion -----------------------------
@@ -157,7 +155,8 @@ private:
     TextosPosicion textos_;
 };
 
-// The preview pictures (answers layouts and page-number places), drawn here.
-QPixmap ImagenVistaPrevia(int indice, bool ingles);
+// The preview pictures (answers layouts and page-number places), drawn here, with the
+// words of the given language.
+QPixmap ImagenVistaPrevia(int indice, document::Idioma idioma);
 
 }  // namespace wizard

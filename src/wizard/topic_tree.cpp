@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "generators/catalogue.h"
+#include "wizard/wizard_texts.h"
 
 namespace wizard {
 
@@ -174,20 +175,22 @@ std::string GetDefaultTitle(const document::Documento& d) {
         const auto& it = d.Arbol[i];
         return it.Marcado && it.Clase >= ClaseCuestiones && it.Clase <= ClaseTeoria;
     };
+    const std::string cuestiones = textos::TituloCuestiones(), ejercicios = textos::TituloEjercicios(),
+                      problemas = textos::TituloProblemas();
     std::string palabra, nombre;
     for (int i = 1; i <= n; ++i) {
         if (!elegido(i)) continue;
         switch (d.Arbol[i].Clase) {
             case ClaseCuestiones:
-                if (palabra.empty()) palabra = "Questions";
-                else if (palabra != "Questions") palabra = "Problems";
+                if (palabra.empty()) palabra = cuestiones;
+                else if (palabra != cuestiones) palabra = problemas;
                 break;
             case ClaseEjercicios:
-                if (palabra.empty()) palabra = "Exercises";
-                else if (palabra != "Exercises") palabra = "Problems";
+                if (palabra.empty()) palabra = ejercicios;
+                else if (palabra != ejercicios) palabra = problemas;
                 break;
-            case ClaseProblemas: palabra = "Problems"; break;
-            default: palabra = "Theory"; break;
+            case ClaseProblemas: palabra = problemas; break;
+            default: palabra = textos::TituloTeoria(); break;
         }
     }
     for (int i = 1; i <= n; ++i) {
@@ -203,7 +206,7 @@ std::string GetDefaultTitle(const document::Documento& d) {
             break;
         }
     }
-    return palabra + " of " + nombre;
+    return palabra + textos::TituloUnion() + nombre;
 }
 
 std::vector<int> NodosVisibles(const document::Documento& d) {

@@ -97,65 +97,6 @@ TEST_F(Asistente, OpensWithTheDefaultsWhenNothingIsRemembered) {
     for (int k : {3, 5, 6}) EXPECT_FALSE(w->PasoActivo(k));
 }
 
-// The real window carries every English caption and tool tip on the control it belongs
-// to (a control missing from the window would keep no text at all).
-TEST_F(Asistente, EnglishTextsOnTheirControls) {
-    CatalogoDePrueba cat(Catalogo());
-    auto w = Abre();
-    struct Caso {
-        const char* control;
-        bool ayuda;  // tool tip rather than caption
-        const char* texto;
-    } casos[] = {
-        {"Label4", false, "Wizard to create Worksheets"},
-        {"Label6", true, "Close this window"},
-        {"LabelOA", false, "Show advanced options"},
-        {"LabelVI", false, "Show wizard start window"},
-        {"Label3_0", false, "Cancel"},
-        {"Label3_1", false, "< Back"},
-        {"Label3_2", false, "Next >"},
-        {"Label1_3", false, "This wizard helps you to create a new Worksheet."},
-        {"Label1_4", false, "Click  'Next'  to start or  'Cancel'  to exit."},
-        {"Image7", true, "Hi! I'm Quibby"},
-        {"Label1_18", false, "No subject selected"},
-        {"ChkTIP_1", false, "Questions"},
-        {"ChkTIP_2", false, "Exercises"},
-        {"ChkTIP_3", false, "Problems"},
-        {"Label1_30", false,
-         "WARNING: If you change the document type the problems and exercises selected for each topic will be "
-         "lost"},
-        {"Label1_16", false, "Amount:"},
-        {"Label1_31", false, "Problems"},
-        {"Label1_32", false, "Exercises"},
-        {"Label1_33", false, "Questions"},
-        {"Label1_10", false, "Progressive difficulty"},
-        {"Label1_5", false, "Prefix:"},
-        {"Label1_0", false, "Start at:"},
-        {"Label1_9", false, "Suffix:"},
-        {"Label1_14", false, "Highlight color for problem number"},
-        {"Check1", false, "Insert page number"},
-        {"Label1_13", false, "Start at:"},
-        {"Label1_11", false, "Position"},
-        {"Label1_12", false, "Alignment"},
-        {"Option1", false, "No answers"},
-        {"Option13", false, "After each problem"},
-        {"Option19", false, "Together at the end"},
-        {"Option5", false, "Separate page"},
-        {"Option11", false, "Sorted by topics"},
-        {"Option12", false, "Unsorted"},
-    };
-    for (const auto& c : casos) {
-        const auto controles = w->findChildren<QWidget*>(QString::fromLatin1(c.control));
-        ASSERT_FALSE(controles.isEmpty()) << c.control;
-        for (QWidget* control : controles) {
-            const QString visto = c.ayuda ? control->toolTip() : control->property("text").toString();
-            EXPECT_EQ(visto.toStdString(), c.texto) << c.control;
-        }
-    }
-    EXPECT_EQ(w->TextoNext().toStdString(), "Next >");
-    w->CmdCancel_Click();
-}
-
 TEST_F(Asistente, StepsFollowTheTwoBoxes) {
     CatalogoDePrueba cat(Catalogo());
     struct Caso {

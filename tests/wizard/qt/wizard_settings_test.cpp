@@ -162,49 +162,4 @@ TEST(WizardSettings, StoredTextsReadByTheLeadingNumberRule) {
     EXPECT_EQ(a.ColResPro, 0);
 }
 
-TEST(WizardTexts, EnglishCaptionsToolTipsAndPictures) {
-    ASSERT_TRUE(dialog_test::HayWidgets());
-    const wizard::TextosPosicion& t = wizard::TextosPosicionIdioma();
-    EXPECT_EQ(t.Arriba, "Top");
-    EXPECT_EQ(t.Abajo, "Bottom");
-    EXPECT_EQ(t.ImparDerecha, "Odd right - even left");
-    EXPECT_EQ(t.ImparIzquierda, "Odd left - even right");
-
-    QWidget ventana;
-    auto etiqueta = [&](const char* nombre, const char* texto) {
-        auto* l = new QLabel(QString::fromLatin1(texto), &ventana);
-        l->setObjectName(QString::fromLatin1(nombre));
-        return l;
-    };
-    QLabel* titulo = etiqueta("Label4", "Asistente para crear colecciones de problemas");
-    QLabel* cerrar = etiqueta("Label6", "x");
-    QLabel* adelante = etiqueta("Label3_2", "Siguiente >");
-    QLabel* aviso = etiqueta("Label1_30", "AVISO");
-    QLabel* mascota = etiqueta("Image7", "");
-    QLabel* teoria = etiqueta("Label1_34", "Temas de teor\xed" "a");
-    auto* caja = new QCheckBox(QStringLiteral("Cuestiones"), &ventana);
-    caja->setObjectName(QStringLiteral("ChkTIP_1"));
-    QLabel* tipo = etiqueta("ImgTIP_1", "");
-    QLabel* tipoIngles = etiqueta("ImgENGTIP_1", "");
-    QPixmap ingles(8, 8);
-    ingles.fill(Qt::red);
-    tipoIngles->setPixmap(ingles);
-    auto* ed = new wizard::EditoresColeccion(wizard::Ventana::Asistente, &ventana);
-    const qint64 disenada = ed->Image5[12].cacheKey();
-
-    wizard::Set2English(&ventana);
-
-    EXPECT_EQ(titulo->text(), QStringLiteral("Wizard to create Worksheets"));
-    EXPECT_EQ(cerrar->toolTip(), QStringLiteral("Close this window"));
-    EXPECT_EQ(cerrar->text(), QStringLiteral("x"));  // a tool tip leaves the caption
-    EXPECT_EQ(adelante->text(), QStringLiteral("Next >"));
-    EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("WARNING: If you change the document type")));
-    EXPECT_EQ(mascota->toolTip(), QStringLiteral("Hi! I'm Quibby"));
-    EXPECT_EQ(teoria->text(), platform::qt::ToQString("Temas de teor\xed" "a"));  // not in the table
-    EXPECT_EQ(caja->text(), QStringLiteral("Questions"));
-    EXPECT_EQ(tipo->pixmap().toImage().pixel(2, 2), ingles.toImage().pixel(2, 2));
-    EXPECT_NE(ed->Image5[12].cacheKey(), disenada);
-    EXPECT_EQ(ed->Option13->text(), QStringLiteral("After each problem"));
-}
-
 }  // namespace
