@@ -33,13 +33,8 @@ class VentanaEnEscritorio : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        app::Estado().LineaComandos.clear();
-        app::InicioHecho = true;
-        dejarEventos_ = engine::Motor().DejarEventos;
         // Events run during long work as in the program.
-        engine::Motor().DejarEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        motor_.emplace(true, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
         doc = std::make_unique<document::Documento>();
         doc->TituloApp = app::TituloAplicacion();
     }
@@ -47,9 +42,7 @@ protected:
         f.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app::Estado().LineaComandos.clear();
-        engine::Motor().PaginaPantalla = nullptr;
-        engine::Motor().NumMarcas = 0;
-        engine::Motor().DejarEventos = dejarEventos_;
+        motor_.reset();
     }
 
     FormMain& Abre() {
@@ -94,7 +87,7 @@ protected:
     }
 
     main_test::Escritorio e;
-    std::function<void()> dejarEventos_;
+    std::optional<main_test::MotorDeVentana> motor_;
     std::unique_ptr<document::Documento> doc;
     std::unique_ptr<FormMain> f;
 };

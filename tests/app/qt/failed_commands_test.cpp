@@ -31,12 +31,7 @@ class OrdenFallida : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        app::Estado().LineaComandos.clear();
-        app::InicioHecho = true;
-        dejarEventos_ = engine::Motor().DejarEventos;
-        engine::Motor().DejarEventos = nullptr;
+        motor_.emplace(true);
         doc = std::make_unique<document::Documento>();
         doc->TituloApp = app::TituloAplicacion();
         ASSERT_TRUE(dir.isValid());
@@ -47,9 +42,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
-        engine::Motor().PaginaPantalla = nullptr;
-        engine::Motor().NumMarcas = 0;
-        engine::Motor().DejarEventos = dejarEventos_;
+        motor_.reset();
     }
 
     // A worksheet of chemistry problems (modules listed), composed and shown.
@@ -89,7 +82,7 @@ protected:
 
     main_test::Escritorio e;
     QTemporaryDir dir;
-    std::function<void()> dejarEventos_;
+    std::optional<main_test::MotorDeVentana> motor_;
     std::unique_ptr<document::Documento> doc;
     std::unique_ptr<FormMain> f;
 };

@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/main_logic.h"
 #include "app/services.h"
+#include "app/start_window.h"
+#include "engine/engine.h"
+#include "engine/motor.h"
 #include "platform/desktop.h"
 
 namespace main_test {
@@ -135,6 +140,32 @@ struct Escritorio {
         srv.eventos = &eventos;
         srv.abrirEnOtroProceso = [this](const std::string& r) { otrosProcesos.push_back(r); };
     }
+};
+
+
+// The engine and the program's state as a main window expects them in a test: the symbol
+// tables made, no command line, the start window done or still to come, and the engine's
+// event hook replaced. Dropping it (after the window) clears the page and puts the hook back.
+class MotorDeVentana {
+public:
+    explicit MotorDeVentana(bool inicioHecho, std::function<void()> dejarEventos = nullptr)
+        : previo_(engine::Motor().DejarEventos) {
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        app::Estado().LineaComandos.clear();
+        app::InicioHecho = inicioHecho;
+        engine::Motor().DejarEventos = std::move(dejarEventos);
+    }
+    ~MotorDeVentana() {
+        engine::Motor().PaginaPantalla = nullptr;
+        engine::Motor().NumMarcas = 0;
+        engine::Motor().DejarEventos = previo_;
+    }
+    MotorDeVentana(const MotorDeVentana&) = delete;
+    MotorDeVentana& operator=(const MotorDeVentana&) = delete;
+
+private:
+    std::function<void()> previo_;
 };
 
 }  // namespace main_test

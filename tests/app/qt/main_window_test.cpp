@@ -39,21 +39,14 @@ class VentanaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        app::Estado().LineaComandos.clear();
-        app::InicioHecho = false;
         // No event loop runs inside a composition here, so no timer of the window fires.
-        dejarEventos_ = engine::Motor().DejarEventos;
-        engine::Motor().DejarEventos = nullptr;
+        motor_.emplace(false);
         doc = std::make_unique<document::Documento>();
         doc->TituloApp = app::TituloAplicacion();
     }
     void TearDown() override {
         f.reset();
-        engine::Motor().PaginaPantalla = nullptr;
-        engine::Motor().NumMarcas = 0;
-        engine::Motor().DejarEventos = dejarEventos_;
+        motor_.reset();
     }
 
     FormMain& Abre() {
@@ -104,7 +97,7 @@ protected:
     std::string Enunciado(int i) const { return doc->Problemas[i].Enunciado; }
 
     main_test::Escritorio e;
-    std::function<void()> dejarEventos_;
+    std::optional<main_test::MotorDeVentana> motor_;
     std::unique_ptr<document::Documento> doc;
     std::unique_ptr<FormMain> f;
 };

@@ -47,21 +47,15 @@ class Impresion : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        app::Estado().LineaComandos.clear();
-        app::InicioHecho = true;  // no start window in the way
-        dejarEventos_ = engine::Motor().DejarEventos;
-        engine::Motor().DejarEventos = nullptr;
+        // No start window in the way.
+        motor_.emplace(true);
         document::Actual().TituloApp = app::TituloAplicacion();
         ASSERT_TRUE(dir_.isValid());
         e_.srv.impresoras = &impresoras_;
     }
     void TearDown() override {
         f_.reset();
-        engine::Motor().PaginaPantalla = nullptr;
-        engine::Motor().NumMarcas = 0;
-        engine::Motor().DejarEventos = dejarEventos_;
+        motor_.reset();
         document::Actual().NoColeccion();
     }
 
@@ -113,7 +107,7 @@ protected:
     platform::qt::QtPrinters impresoras_{app::kImpresoraPdf()};
     QTemporaryDir dir_;
     std::unique_ptr<app::FormMain> f_;
-    std::function<void()> dejarEventos_;
+    std::optional<main_test::MotorDeVentana> motor_;
 };
 
 // The standard output of a program, or nothing when it could not run.

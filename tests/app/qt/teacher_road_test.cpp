@@ -87,12 +87,8 @@ class CaminoDelProfesor : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        app::Estado().LineaComandos.clear();
-        app::InicioHecho = true;  // no start window in the way
-        dejarEventos_ = engine::Motor().DejarEventos;
-        engine::Motor().DejarEventos = nullptr;
+        // No start window in the way.
+        motor_.emplace(true);
         auto& d = document::Actual();
         d.Coleccion = {};
         d.ColeccionAceptada = false;
@@ -103,9 +99,7 @@ protected:
     }
     void TearDown() override {
         f_.reset();
-        engine::Motor().PaginaPantalla = nullptr;
-        engine::Motor().NumMarcas = 0;
-        engine::Motor().DejarEventos = dejarEventos_;
+        motor_.reset();
         document::Actual().NoColeccion();
     }
     FormMain& Abre() {
@@ -119,7 +113,7 @@ protected:
     main_test::Escritorio e_;
     QTemporaryDir dir_;
     std::unique_ptr<FormMain> f_;
-    std::function<void()> dejarEventos_;
+    std::optional<main_test::MotorDeVentana> motor_;
 };
 
 }  // namespace
