@@ -20,6 +20,8 @@
 #include "engine/engine.h"
 #include "platform/qt/qt_picture_holder.h"
 
+#include "every_type.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -74,21 +76,7 @@ void EleccionesDelAsistente(document::Documento& d) {
     d.Coleccion.PosSol = 1;
     d.Coleccion.Titulo = "Nomenclature";
     d.Coleccion.NumProblemas = 500;
-    d.NumItemsArbol = 0;
-    int n = 0;
-    for (int modulo = 0; modulo < 2; ++modulo) {
-        for (int rutina = 1; rutina <= (modulo == 0 ? 12 : 10); ++rutina) {
-            auto& it = d.Arbol[static_cast<size_t>(++d.NumItemsArbol)];
-            it = {};
-            it.Modulo = modulo == 0 ? "SUDE_CHEM_FIN" : "SUDE_CHEM_FOR";
-            it.Rutina = static_cast<std::int16_t>(rutina);
-            it.Cantidad = static_cast<std::int16_t>(n < 16 ? 23 : 22);
-            it.ItemsProblema = 4;
-            it.Marcado = true;
-            ++n;
-        }
-    }
-    d.Semillas.Semilla(2024);
+    MarcaTodosLosTipos(d);
     d.ColeccionAceptada = true;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 
+#include "every_type.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,22 +59,7 @@ void Prepara(document::Documento& d) {
     d.Coleccion.ColResPro = 0xC0C0C0;
     d.Coleccion.PosSol = 2;
     d.Coleccion.Titulo = "Nomenclature";
-    d.NumItemsArbol = 0;
-    int n = 0;
-    for (int modulo = 0; modulo < 2; ++modulo) {
-        for (int rutina = 1; rutina <= (modulo == 0 ? 12 : 10); ++rutina) {
-            auto& it = d.Arbol[static_cast<size_t>(++d.NumItemsArbol)];
-            it = {};
-            it.Modulo = modulo == 0 ? "SUDE_CHEM_FIN" : "SUDE_CHEM_FOR";
-            it.Modulo.resize(80, ' ');
-            it.Rutina = static_cast<std::int16_t>(rutina);
-            it.Cantidad = static_cast<std::int16_t>(n < 16 ? 23 : 22);
-            it.ItemsProblema = 4;
-            it.Marcado = true;
-            ++n;
-        }
-    }
-    d.Semillas.Semilla(2024);
+    MarcaTodosLosTipos(d);
 }
 
 void BM_BuildToPaginated(benchmark::State& state) {
