@@ -3,30 +3,8 @@
 #include "app/form_main.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QShowEvent>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTimer>
-#include <QUrl>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
 
 #include "app/app_dialogs.h"
 #include "app/form_main_widgets.h"

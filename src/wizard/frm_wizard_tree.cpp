@@ -3,26 +3,17 @@
 
 #include "wizard/frm_wizard.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
