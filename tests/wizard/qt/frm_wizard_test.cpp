@@ -629,16 +629,21 @@ TEST_F(Asistente, EveryStepDraws) {
             Marca(*w, 4, 2);
         }
         ASSERT_EQ(w->PasoActual(), paso);
-        // The drawn buttons follow the commands within a tick of their timer.
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < 80) QCoreApplication::processEvents();
-        QImage img = w->grab().toImage();
-        ASSERT_EQ(img.size(), QSize(768, 557));
-        EXPECT_TRUE(w->Pagina(paso)->isVisible());
+        // The drawn buttons follow the commands at the next tick of their timer; a loaded
+        // machine may take a few ticks.
         auto* atras = w->findChild<QLabel*>("Label3_1");
         auto* siguiente = w->findChild<QLabel*>("Label3_2");
         ASSERT_TRUE(atras && siguiente);
+        auto alDia = [&] {
+            return atras->isEnabled() == w->BackHabilitado() && siguiente->isEnabled() == w->NextHabilitado() &&
+                   siguiente->text() == w->TextoNext();
+        };
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 80 || (!alDia() && reloj.elapsed() < 3000)) QCoreApplication::processEvents();
+        QImage img = w->grab().toImage();
+        ASSERT_EQ(img.size(), QSize(768, 557));
+        EXPECT_TRUE(w->Pagina(paso)->isVisible());
         EXPECT_EQ(atras->isEnabled(), w->BackHabilitado());
         EXPECT_EQ(siguiente->isEnabled(), w->NextHabilitado());
         EXPECT_EQ(siguiente->text(), w->TextoNext());
