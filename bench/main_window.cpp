@@ -8,21 +8,16 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/form_main.h"
 #include "app/services.h"
 #include "app/qt/main_window_fakes.h"
 #include "document/worksheet.h"
-#include "engine/engine.h"
-#include "platform/qt/qt_picture_holder.h"
 
 #include "every_type.h"
-
-namespace fs = std::filesystem;
+#include "qt_bench_env.h"
 
 namespace {
 
@@ -36,31 +31,12 @@ public:
     }
 };
 
-struct Entorno {
-    Entorno() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nombre[] = "bench_main_window";
-        static char* argv[] = {nombre, nullptr};
-        app = new QApplication(argc, argv);
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        carpeta = fs::temp_directory_path() / ("bench_main_window_" + std::to_string(::getpid()));
-        fs::create_directories(carpeta / "img");
-        auto& m = engine::Motor();
-        m.ImgBOLN = &holder;
-        m.CarpetaPrograma = carpeta.string();
-        m.CarpetaTemp = (carpeta / "temp").string();
-        m.DejarEventos = app::DejarEventos;
-    }
-    ~Entorno() { fs::remove_all(carpeta); }
-    QApplication* app;  // lives to the end of the process
-    platform::qt::QtPictureHolder holder;
-    fs::path carpeta;
-};
-
-Entorno& Env() {
-    static Entorno* e = new Entorno;
+EntornoQt<QApplication>& Env() {
+    static auto* e = [] {
+        auto* nuevo = new EntornoQt<QApplication>("bench_main_window");
+        engine::Motor().DejarEventos = app::DejarEventos;
+        return nuevo;
+    }();
     return *e;
 }
 

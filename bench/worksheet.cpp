@@ -6,46 +6,25 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "document/col_file.h"
 #include "document/files.h"
 #include "document/worksheet.h"
-#include "engine/engine.h"
-#include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 
 #include "every_type.h"
+#include "qt_bench_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Entorno {
-    Entorno() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nombre[] = "bench_worksheet";
-        static char* argv[] = {nombre, nullptr};
-        app = new QGuiApplication(argc, argv);
-        engine::InicializaSimbolosNumero();
-        engine::InicializaSimbolos();
-        carpeta = fs::temp_directory_path() / ("bench_worksheet_" + std::to_string(::getpid()));
-        fs::create_directories(carpeta / "prog" / "img");
-        auto& m = engine::Motor();
-        m.ImgBOLN = &holder;
-        m.NumImpresoras = 1;
-        m.CarpetaPrograma = (carpeta / "prog").string();
-        m.CarpetaTemp = (carpeta / "temp").string();
-    }
-    ~Entorno() { fs::remove_all(carpeta); }
-    QGuiApplication* app;  // lives to the end of the process
-    platform::qt::QtPictureHolder holder;
-    fs::path carpeta;
-};
-
-Entorno& Env() {
-    static Entorno* e = new Entorno;
+EntornoQt<QGuiApplication>& Env() {
+    static auto* e = [] {
+        auto* nuevo = new EntornoQt<QGuiApplication>("bench_worksheet");
+        engine::Motor().NumImpresoras = 1;
+        return nuevo;
+    }();
     return *e;
 }
 
