@@ -24,3 +24,17 @@ inline void MarcaTodosLosTipos(document::Documento& d) {
     }
     d.Semillas.Semilla(2024);
 }
+
+// The worksheet settings that go with it: numbered "1)", page numbers, grey problem
+// numbers in the answers, answers placed by `posSol`.
+inline void HojaDeTodosLosTipos(document::Documento& d, int posSol) {
+    d.Coleccion = {};
+    d.Coleccion.ProIni = 1;
+    d.Coleccion.ProSuf = ")";
+    d.Coleccion.PagIni = 1;
+    d.Coleccion.PosNumPag = 11;
+    d.Coleccion.ColResPro = 0xC0C0C0;
+    d.Coleccion.PosSol = posSol;
+    d.Coleccion.Titulo = "Nomenclature";
+    MarcaTodosLosTipos(d);
+}

@@ -43,16 +43,8 @@ EntornoQt<QApplication>& Env() {
 // What the wizard leaves on Finish: every problem type of both modules, 500 problems
 // in all, answers after each problem, a title and page numbers.
 void EleccionesDelAsistente(document::Documento& d) {
-    d.Coleccion = {};
-    d.Coleccion.ProIni = 1;
-    d.Coleccion.ProSuf = ")";
-    d.Coleccion.PagIni = 1;
-    d.Coleccion.PosNumPag = 11;
-    d.Coleccion.ColResPro = 0xC0C0C0;
-    d.Coleccion.PosSol = 1;
-    d.Coleccion.Titulo = "Nomenclature";
+    HojaDeTodosLosTipos(d, 1);
     d.Coleccion.NumProblemas = 500;
-    MarcaTodosLosTipos(d);
     d.ColeccionAceptada = true;
 }
 

@@ -30,15 +30,7 @@ EntornoQt<QGuiApplication>& Env() {
 
 // Every problem type of both modules, 500 problems in all, answers gathered at the end.
 void Prepara(document::Documento& d) {
-    d.Coleccion = {};
-    d.Coleccion.ProIni = 1;
-    d.Coleccion.ProSuf = ")";
-    d.Coleccion.PagIni = 1;
-    d.Coleccion.PosNumPag = 11;
-    d.Coleccion.ColResPro = 0xC0C0C0;
-    d.Coleccion.PosSol = 2;
-    d.Coleccion.Titulo = "Nomenclature";
-    MarcaTodosLosTipos(d);
+    HojaDeTodosLosTipos(d, 2);
 }
 
 void BM_BuildToPaginated(benchmark::State& state) {

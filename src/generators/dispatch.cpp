@@ -136,21 +136,29 @@ std::string RunRoutineFIN(const std::string& codigo, std::string& enunciado, std
     return RunModule("SUDE_CHEM_FIN:", kInorganic, codigo, enunciado, solucion, describir);
 }
 
-bool ModuloDisponible(const std::string& modulo) {
+namespace {
+
+using Dispatcher = std::string (*)(const std::string&, std::string&, std::string&, bool);
+
+// The dispatcher of a module this program carries (any letter case), or none.
+Dispatcher DispatcherDe(const std::string& modulo) {
     const std::string m = Upper(modulo);
-    return m == "SUDE_CHEM_FIN" || m == "SUDE_CHEM_FOR";
+    if (m == "SUDE_CHEM_FIN") return RunRoutineFIN;
+    if (m == "SUDE_CHEM_FOR") return RunRoutineFOR;
+    return nullptr;
 }
+
+}  // namespace
+
+bool ModuloDisponible(const std::string& modulo) { return DispatcherDe(modulo) != nullptr; }
 
 void RecrearProblema(const std::string& modulo, const std::string& codigo, std::string& enunciado,
                      std::string& solucion) {
     long number = 0;
     std::string description;
     try {
-        std::string m = Upper(modulo);
-        if (m == "SUDE_CHEM_FIN") {
-            RunRoutineFIN(codigo, enunciado, solucion, false);
-        } else if (m == "SUDE_CHEM_FOR") {
-            RunRoutineFOR(codigo, enunciado, solucion, false);
+        if (const Dispatcher run = DispatcherDe(modulo)) {
+            run(codigo, enunciado, solucion, false);
         } else {
             enunciado = "<ERROR: Cannot re-create the problem.> Perhaps its a wrong version.&LF";
             solucion = "<ERROR>&LF";

@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/qt/dialog_test_app.h"
+#include "app/qt/main_window_fakes.h"
 #include "app/qt/texts_cases.h"
 #include "app/splash_window.h"
 #include "wizard/qt/texts_fit.h"
@@ -19,27 +21,6 @@ namespace {
 
 using texts_test::Esperado;
 using texts_test::kTEQA;
-
-struct Shell : platform::Shell {
-    bool funciona = true;
-    std::vector<std::string> abiertos;
-    bool open(const std::string& t, const std::string&) override {
-        abiertos.push_back(t);
-        return funciona;
-    }
-};
-struct Mensajes : platform::MessageBoxes {
-    struct M {
-        std::string texto, titulo;
-    };
-    std::vector<M> vistos;
-    platform::Answer show(const std::string& t, const std::string& ti, platform::Icon i, platform::Buttons,
-                          bool) override {
-        EXPECT_EQ(i, platform::Icon::Exclamation);
-        vistos.push_back({t, ti});
-        return platform::Answer::Ok;
-    }
-};
 
 void Clic(QWidget* w) {
     for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -55,8 +36,8 @@ const std::string kCorreo = kTEQA ? "teqa@example.org" : "contact@example.org";
 
 TEST(SplashTexts, LabelsOfTheBuildLanguageAndEdition) {
     if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-    Shell sh;
-    Mensajes m;
+    main_test::ShellFalso sh;
+    main_test::MensajesFalsos m;
     app::FormSplash s(true, sh, m, nullptr);
     s.show();
     struct Caso {
@@ -85,9 +66,9 @@ TEST(SplashTexts, LabelsOfTheBuildLanguageAndEdition) {
 
 TEST(SplashTexts, MessagesOfFailedLinks) {
     if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-    Shell sh;
-    sh.funciona = false;
-    Mensajes m;
+    main_test::ShellFalso sh;
+    sh.resultado = false;
+    main_test::MensajesFalsos m;
     app::FormSplash s(true, sh, m, nullptr);
     s.show();
     Clic(s.LblWEB);
@@ -121,15 +102,16 @@ TEST(SplashTexts, MessagesOfFailedLinks) {
          {"Unable to open the page", "No se puede abrir la página", ""}},
     };
     const int i = document::kIdioma == document::Idioma::ESP ? 1 : document::kIdioma == document::Idioma::DEU ? 2 : 0;
-    std::vector<Mensajes::M> esperados;
+    std::vector<std::pair<std::string, std::string>> esperados;  // text, title
     for (const auto& c : casos)
         if (!c.texto[i].empty())
-            esperados.push_back({platform::Utf8ToCp1252(c.texto[i]), platform::Utf8ToCp1252(c.titulo[i])});
+            esperados.emplace_back(platform::Utf8ToCp1252(c.texto[i]), platform::Utf8ToCp1252(c.titulo[i]));
     ASSERT_EQ(m.vistos.size(), esperados.size());
     for (size_t k = 0; k < esperados.size(); ++k) {
-        EXPECT_EQ(m.vistos[k].texto, esperados[k].texto) << k;
-        EXPECT_EQ(m.vistos[k].titulo, esperados[k].titulo) << k;
+        EXPECT_EQ(m.vistos[k].texto, esperados[k].first) << k;
+        EXPECT_EQ(m.vistos[k].titulo, esperados[k].second) << k;
     }
+    for (const auto& v : m.vistos) EXPECT_EQ(v.icono, platform::Icon::Exclamation);
 }
 
 }  // namespace
