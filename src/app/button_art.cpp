@@ -399,16 +399,18 @@ QPixmap ImagenPunteroEdicion(qreal dpr) {
     p.setPen(QPen(Qt::white, 1.2));
     p.drawLine(QPointF(15, 18.5), QPointF(25.5, 18.5));
     p.drawLine(QPointF(15, 21.5), QPointF(22, 21.5));
+    // The outline is one pixel wide on pixel centres, so that at a ratio of 1 its straight
+    // edges fill whole pixels and the mitred tip stays inside the picture.
     QPainterPath flecha;
-    flecha.moveTo(1, 1);
-    flecha.lineTo(1, 17);
-    flecha.lineTo(5, 13.2);
-    flecha.lineTo(8, 19.5);
-    flecha.lineTo(10.6, 18.3);
-    flecha.lineTo(7.7, 12);
-    flecha.lineTo(13, 12);
+    flecha.moveTo(1.5, 1.5);
+    flecha.lineTo(1.5, 17.5);
+    flecha.lineTo(5.5, 13.7);
+    flecha.lineTo(8.5, 20);
+    flecha.lineTo(11.1, 18.8);
+    flecha.lineTo(8.2, 12.5);
+    flecha.lineTo(13.5, 12.5);
     flecha.closeSubpath();
-    QPen contorno(Qt::black, 1.1);
+    QPen contorno(Qt::black, 1);
     contorno.setJoinStyle(Qt::MiterJoin);
     p.setPen(contorno);
     p.setBrush(Qt::white);

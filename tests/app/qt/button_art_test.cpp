@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/button_art.h"
@@ -118,5 +119,17 @@ TEST_F(ArteBotones, EditPointerIsAnArrowWithItsTipAtTheHotSpot) {
         const int d = static_cast<int>(dpr);
         EXPECT_GT(qAlpha(img.pixel(1 * d + d / 2, 2 * d)), 128);    // the tip is drawn
         EXPECT_EQ(qAlpha(img.pixel(31 * d - 1, 1 * d)), 0);          // the rest is see-through
+        // The whole arrow is inside the picture: nothing reaches its top row or left
+        // column (where a cursor is cut off), and the left edge is solid, not a half-lit
+        // line straddling two pixels.
+        int borde = 0;
+        for (int i = 0; i < img.width(); ++i) borde = std::max({borde, qAlpha(img.pixel(i, 0)), qAlpha(img.pixel(0, i))});
+        EXPECT_LE(borde, 16) << "ratio " << dpr;
+        for (int y = 3 * d; y < 16 * d; ++y)
+            for (int x = d; x < 2 * d; ++x) {
+                const QRgb px = img.pixel(x, y);
+                EXPECT_EQ(qAlpha(px), 255) << "ratio " << dpr << " at " << x << "," << y;
+                EXPECT_LT(qGray(px), 64) << "ratio " << dpr << " at " << x << "," << y;
+            }
     }
 }
