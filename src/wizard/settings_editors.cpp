@@ -111,9 +111,10 @@ void Etiqueta(QPainter& p, const QRect& r, const QString& texto) {
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
+// The previews are drawn on a see-through canvas: only the pages show over the ruled
+// background of their group.
 QPixmap VistaSoluciones(int indice, const QString& palabra) {
-    QImage img = LienzoNitido(112, 132, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = LienzoNitido(112, 132);
     QPainter p(&img);
     const int x = 6, ancho = 84;
     if (indice == 2) {
@@ -149,8 +150,7 @@ QPixmap VistaSoluciones(int indice, const QString& palabra) {
 }
 
 QPixmap VistaPagina(int indice) {
-    QImage img = LienzoNitido(60, 80, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = LienzoNitido(60, 80);
     QPainter p(&img);
     DibujaHoja(p, QRect(2, 2, 54, 74));
     for (int y = 16; y < 60; y += 5) p.fillRect(QRect(8, y, 42, 2), QColor(150, 150, 150));
@@ -181,10 +181,10 @@ QPixmap ImagenVistaPrevia(int indice, document::Idioma idioma) {
 // --- Colour strip -------------------------------------------------------------------
 
 TiraColores::TiraColores(const Paleta& paleta, QWidget* padre)
-    : QWidget(padre), dibujo_(LienzoNitido(kAnchoTira, kAltoTira, QImage::Format_RGB32)) {
+    : QWidget(padre), dibujo_(LienzoNitido(kAnchoTira, kAltoTira)) {
     setObjectName(QStringLiteral("Picture2"));
     setFixedSize(kAnchoTira, kAltoTira);
-    dibujo_.fill(Qt::white);
+    // Only the cells are drawn; between them the group's ruled background shows.
     {
         QPainter p(&dibujo_);
         for (int k = 0; k < 22; ++k) {
@@ -206,6 +206,8 @@ std::int32_t TiraColores::Punto(int x, int y) const {
     // The strip is drawn at the screen's pixel ratio; read the pixel under the point.
     const qreal r = dibujo_.devicePixelRatio();
     const QRgb c = dibujo_.pixel(static_cast<int>(x * r), static_cast<int>(y * r));
+    // Between the cells nothing is drawn: that reads as the white of the page.
+    if (qAlpha(c) == 0) return RGB(255, 255, 255);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
@@ -238,7 +240,8 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
         auto* g = new QWidget(ventana);
         g->setObjectName(QString::fromLatin1(nombre));
         g->setFixedSize(ancho, alto);
-        g->setStyleSheet(QStringLiteral("QLabel, QRadioButton, QCheckBox { background: white; }"));
+        // The captions stand on the ruled background of the page around the group.
+        g->setStyleSheet(QStringLiteral("QLabel, QRadioButton, QCheckBox { background: transparent; }"));
         g->hide();
         return g;
     };
@@ -251,7 +254,7 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
     auto etiqueta = [&](QWidget* padre, const char* nombre, QRect r) {
         auto* l = new QLabel(texto(nombre), padre);
         l->setObjectName(QString::fromLatin1(nombre));
-        // As wide as its text, so the white behind it does not run past the words.
+        // As wide as its text (with a little room), not as wide as the designed box.
         l->setGeometry(r.x(), r.y(), std::min(r.width(), l->sizeHint().width() + 4), r.height());
         return l;
     };

@@ -21,6 +21,7 @@
 #include "app/qt/dialog_test_app.h"
 #include "wizard/frm_prop_col.h"
 #include "wizard/settings_editors.h"
+#include "wizard/qt/see_through.h"
 #include "wizard/qt/texts_fit.h"
 
 namespace {
@@ -217,6 +218,7 @@ TEST(FrmPropCol, DrawnDialog) {
         ASSERT_EQ(img.size(), QSize(631, 485));
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QStringLiteral("properties_tab%1.png").arg(k)));
         EXPECT_EQ(texts_fit::TextosCortados(d), std::vector<std::string>{}) << "tab " << k;
+        EXPECT_EQ(see_through::TapanRayas(img, d, *d.Frame1(k)), std::vector<std::string>{}) << "tab " << k;
         if (k != 4) continue;
         wizard::EditoresColeccion& e = *d.Editores();
         for (int celda : {0, 5, 13, 21}) {

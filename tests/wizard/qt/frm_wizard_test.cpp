@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "wizard/frm_wizard.h"
 #include "wizard/topic_tree.h"
 #include "wizard_fixtures.h"
+#include "wizard/qt/see_through.h"
 #include "wizard/qt/texts_fit.h"
 
 namespace {
@@ -628,6 +630,8 @@ TEST_F(Asistente, EveryStepDraws) {
             Marca(*w, 3, 4);
             Marca(*w, 4, 2);
         }
+        // Page numbers on, so that their editors show too.
+        if (paso == 5) w->findChild<QCheckBox*>("Check1")->setChecked(true);
         ASSERT_EQ(w->PasoActual(), paso);
         // The drawn buttons follow the commands at the next tick of their timer; a loaded
         // machine may take a few ticks.
@@ -649,6 +653,9 @@ TEST_F(Asistente, EveryStepDraws) {
         EXPECT_EQ(siguiente->text(), w->TextoNext());
         // Every caption of the step can be read whole.
         EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << "step " << paso;
+        // The settings' captions and the colour strip stand on the page's rules.
+        if (paso >= 5)
+            EXPECT_EQ(see_through::TapanRayas(img, *w, *w->Pagina(paso)), std::vector<std::string>{}) << "step " << paso;
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QString("wizard_step%1.png").arg(paso)));
         if (paso < 7) w->CmdNext_Click();
     }
