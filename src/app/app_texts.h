@@ -1,6 +1,6 @@
 // The texts of the application's windows in the three languages (Windows-1252), one
 // table per window: the window title, the start window, the splash and About window
-// with the help links, and the print dialog. The build's language picks one column:
+// with the help links, the print dialog and the toolbar's legends. The build's language picks one column:
 // textos::impresion::Titulo(). The wizard's texts are in wizard/wizard_texts.h.
 #pragma once
 
@@ -142,5 +142,25 @@ inline constexpr Texto PaginasInvalidas{"The page numbers and/or page ranges are
                                         "Los n\xFAmeros y/o intervalos de p\xE1ginas no son v\xE1lidos.",
                                         "Fehler: Seitenzahl/Seitenbereich hat Fehler."};
 }  // namespace impresion
+
+// --- Toolbar ---------------------------------------------------------------------------
+// The legends under the toolbar's pictures, in the toolbar's order. The Spanish ones are
+// the buttons' own tags; each must fit the 60-pixel button.
+namespace barra {
+inline constexpr Texto Leyendas[12] = {
+    {"Open", "Abrir", "\xD6" "ffnen"},
+    {"New", "Nueva", "Neu"},
+    {"Save", "Guardar", "Speichern"},
+    {"Re-create", "Regenerar", "Erneuern"},
+    {"Undo", "Deshacer", "Zur\xFC" "ck"},
+    {"Redo", "Rehacer", "Vorw\xE4" "rts"},
+    {"Cut", "Cortar", "Schneiden"},
+    {"Copy", "Copiar", "Kopieren"},
+    {"Paste", "Pegar", "Einf\xFC" "gen"},
+    {"Print", "Imprimir", "Drucken"},
+    {"Zoom", "Zoom", "Zoom"},
+    {"Help", "Ayuda", "Hilfe"},
+};
+}  // namespace barra
 
 }  // namespace app::textos

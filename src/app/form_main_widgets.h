@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_texts.h"
 #include "app/button_art.h"
 #include "app/form_main.h"
 #include "engine/motor.h"
@@ -43,8 +44,6 @@ inline constexpr std::array<const char*, 12> kTooltips = {"Open a saved workshee
                                                    "Print",
                                                    "Set the zoom ",
                                                    "Show help"};
-inline constexpr std::array<const char*, 12> kLeyendas = {"Open", "New",   "Save",  "Re-create", "Undo", "Redo",
-                                                   "Cut",  "Copy",  "Paste", "Print",     "Zoom", "Help"};
 
 
 // Toolbar button: four looks (button_art), made again when the screen's pixel ratio
@@ -64,8 +63,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         const qreal dpr = devicePixelRatioF();
         if (dpr != dprLooks_) {
+            const QString leyenda = platform::qt::ToQString(textos::barra::Leyendas[k_]());
             for (int l = 0; l < 4; ++l)
-                looks_[static_cast<size_t>(l)] = ImagenBotonBarra(k_, l, kLeyendas[static_cast<size_t>(k_)], dpr);
+                looks_[static_cast<size_t>(l)] = ImagenBotonBarra(k_, l, leyenda, dpr);
             dprLooks_ = dpr;
         }
         QPainter p(this);

@@ -1,11 +1,13 @@
 // What the main window shows for the build's language and edition: its title, the Help
-// menu (the TEQA edition has no home page or donation items).
+// menu (the TEQA edition has no home page or donation items), the toolbar's legends.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 
 #include <memory>
 
+#include "app/button_art.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
 #include "app/qt/dialog_test_app.h"
@@ -50,6 +52,43 @@ TEST(MainWindowTexts, TitleAndHelpMenu) {
     const Esperado inicio{"Home page: https://www.example.org/...", "Home page: https://www.example.org/es/...",
                           "Home page: https://www.example.org/..."};
     EXPECT_EQ(f->accion("mnu_Ayuda_WEB")->text().toStdString(), inicio.utf8());
+}
+
+// The legends under the toolbar's pictures, in the toolbar's order, as the buttons draw
+// them; each stays clear of the button's edges.
+TEST(MainWindowTexts, ToolbarLegends) {
+    if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+    engine::InicializaSimbolosNumero();
+    engine::InicializaSimbolos();
+    main_test::Escritorio e;
+    document::Documento doc;
+    doc.TituloApp = app::TituloAplicacion();
+    auto f = std::make_unique<app::FormMain>(doc, e.srv);
+
+    const Esperado leyendas[12] = {
+        {"Open", "Abrir", "Öffnen"},        {"New", "Nueva", "Neu"},
+        {"Save", "Guardar", "Speichern"},   {"Re-create", "Regenerar", "Erneuern"},
+        {"Undo", "Deshacer", "Zurück"},     {"Redo", "Rehacer", "Vorwärts"},
+        {"Cut", "Cortar", "Schneiden"},     {"Copy", "Copiar", "Kopieren"},
+        {"Paste", "Pegar", "Einfügen"},     {"Print", "Imprimir", "Drucken"},
+        {"Zoom", "Zoom", "Zoom"},           {"Help", "Ayuda", "Hilfe"},
+    };
+    auto plano = [](const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); };
+    for (int k = 0; k < 12; ++k) {
+        const QString leyenda = QString::fromUtf8(leyendas[k].utf8());
+        QWidget* boton = f->botonBarra(k);
+        const int aspecto = boton->isEnabled() ? app::Normal : app::Desactivado;
+        EXPECT_EQ(plano(boton->grab().toImage()),
+                  plano(app::ImagenBotonBarra(k, aspecto, leyenda, boton->devicePixelRatioF()).toImage()))
+            << leyendas[k].eng;
+        // Nothing of the legend within three pixels of the sides.
+        const QImage solo = plano(app::ImagenBotonBarra(k, app::Normal, leyenda, 1).toImage());
+        int tinta = 0;
+        for (int y = 36; y < app::kAltoBoton; ++y)
+            for (int x : {0, 1, 2, app::kAnchoBoton - 3, app::kAnchoBoton - 2, app::kAnchoBoton - 1})
+                if (solo.pixelColor(x, y) != QColor(244, 244, 236)) ++tinta;
+        EXPECT_EQ(tinta, 0) << leyendas[k].eng;
+    }
 }
 
 }  // namespace
