@@ -241,5 +241,8 @@ private:
 
 // The pictures of the tree rows (drawn, no artwork files).
 QImage ImagenTipo(int clase);
+// The letter on the icon of a kind (1 Questions, 2 Exercises, 3 Problems, 4 Theory): the
+// initial of the kind's word in the build language.
+QString LetraTipo(int clase);
 
 }  // namespace wizard

@@ -17,6 +17,7 @@
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
+#include "platform/qt/qt_fonts.h"
 #include "wizard/dialog_frame.h"
 #include "wizard/frm_wizard_parts.h"
 #include "wizard/settings_editors.h"
@@ -90,10 +91,15 @@ QImage ImagenCasilla(bool marcada, bool pulsada) {
 
 }  // namespace
 
+QString LetraTipo(int clase) {
+    static const char* letras[5] = {"", textos::LetraCuestiones(), textos::LetraEjercicios(),
+                                    textos::LetraProblemas(), "T"};
+    return clase < 1 || clase > 4 ? QString() : platform::qt::ToQString(letras[clase]);
+}
+
 QImage ImagenTipo(int clase) {
     static const QColor colores[5] = {QColor(), QColor(60, 140, 60), QColor(40, 90, 190), QColor(190, 70, 40),
                                       QColor(120, 70, 160)};
-    static const char* letras[5] = {"", textos::LetraCuestiones(), "E", "P", "T"};
     QImage img = LienzoNitido(13, 16);
     img.fill(Qt::transparent);
     if (clase < 1 || clase > 4) return img;
@@ -107,7 +113,7 @@ QImage ImagenTipo(int clase) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 2, 13, 13), Qt::AlignCenter, letras[clase]);
+    p.drawText(QRect(0, 2, 13, 13), Qt::AlignCenter, LetraTipo(clase));
     return img;
 }
 

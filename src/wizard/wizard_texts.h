@@ -36,7 +36,7 @@ inline constexpr Texto CajaNumeros{"Problem numbers", "Numeraci\xF3" "n de probl
 inline constexpr Texto CajaPaginas{"Page numbers", "Numeraci\xF3" "n de p\xE1" "ginas", "Seitennummerierung"};
 inline constexpr Texto CajaOrden{"Sorting method", "Ordenaci\xF3" "n de temas", "Sortierung"};
 inline constexpr Texto CajaSoluciones{"Position of answers", "Posici\xF3" "n de las soluciones",
-                                      "Position der L\xF6" "sungen"};
+                                      "Position der Ergebnisse"};
 inline constexpr Texto CajaTitulo{"Title of the worksheet (optional)", "T\xED" "tulo de la colecci\xF3" "n (opcional)",
                                   "Titel des Arbeitsblatts (optional)"};
 
@@ -68,11 +68,14 @@ inline constexpr Texto TituloProblemas{"Problems", "Problemas", "Aufgaben"};
 inline constexpr Texto TituloTeoria{"Theory", "Temas de teor\xED" "a", "Theorie"};
 inline constexpr Texto TituloUnion{" of ", " de ", " zu "};
 
-// The letter on the kind icon of Questions types (the other kinds keep E, P and T).
+// The letters on the kind icons: the initial of the kind's word (Theory keeps T).
 inline constexpr Texto LetraCuestiones{"Q", "C", "F"};
+inline constexpr Texto LetraEjercicios{"E", "E", "\xDC"};
+inline constexpr Texto LetraProblemas{"P", "P", "A"};
 
-// The word over the answers in the answers-placement previews.
-inline constexpr Texto PalabraSoluciones{"Answers", "Soluciones", "L\xF6" "sungen"};
+// The word over the answers in the answers-placement previews: the page's heading of the
+// answers gathered at the end (the German wizard says "Ergebnisse" as the page does).
+inline constexpr Texto PalabraSoluciones{"Answers", "Soluciones", "Ergebnisse"};
 
 // The page-number lists: top, bottom, left, center, right, odd right - even left, odd
 // left - even right.

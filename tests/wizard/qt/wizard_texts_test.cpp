@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_texts.h"
 #include "document/language.h"
 #include "platform/cp1252.h"
 #include "wizard/dialog_frame.h"
@@ -106,7 +107,7 @@ TEST_F(TextosAsistente, ControlsShowTheBuildLanguage) {
         {"Label1_4", false,
          {"Click  'Next'  to start or  'Cancel'  to exit.",
           "Haga clic en Siguiente para continuar o en Cancelar para salir del asistente.",
-          "Klicken Sie auf  'Weiter'  um zu beginnen, oder auf  'Abbrechen'  um den Assistenten zu verlassen."}},
+          "Klicken Sie auf 'Weiter', um zu beginnen, oder auf 'Abbrechen', um den Assistenten zu verlassen."}},
         {"Image7", true, {"Hi! I'm Quibby", "Quibby", "Hallo! Ich bin Quibby"}},
         {"Label1_18", false, {"No subject selected", "No hay asignaturas seleccionadas", "Kein Fach ausgewählt"}},
         {"ChkTIP_1", false, {"Questions", "Cuestiones", "Fragen"}},
@@ -133,7 +134,7 @@ TEST_F(TextosAsistente, ControlsShowTheBuildLanguage) {
         {"Label1_13", false, {"Start at:", "Iniciar en", "Beginn:"}},
         {"Label1_11", false, {"Position", "Posición", "Position"}},
         {"Label1_12", false, {"Alignment", "Alineación", "Ausrichtung"}},
-        {"Option1", false, {"No answers", "Sin soluciones", "Keine Lösungen"}},
+        {"Option1", false, {"No answers", "Sin soluciones", "Keine Ergebnisse"}},
         {"Option13", false, {"After each problem", "Después de cada problema", "Nach jeder Aufgabe"}},
         {"Option19", false, {"Together at the end", "Todas juntas al final", "Alle zusammen am Ende"}},
         {"Option5", false, {"Separate page", "En página aparte", "Auf eigener Seite"}},
@@ -173,7 +174,7 @@ TEST_F(TextosAsistente, CaptionBoxesOfEveryStep) {
         {{"Problem numbers", "Numeración de problemas", "Aufgabennummerierung"},
          {"Page numbers", "Numeración de páginas", "Seitennummerierung"}},
         {{"Sorting method", "Ordenación de temas", "Sortierung"},
-         {"Position of answers", "Posición de las soluciones", "Position der Lösungen"}},
+         {"Position of answers", "Posición de las soluciones", "Position der Ergebnisse"}},
         {{"Title of the worksheet (optional)", "Título de la colección (opcional)", "Titel des Arbeitsblatts (optional)"}},
     };
     for (int paso = 1; paso <= 7; ++paso) {
@@ -303,6 +304,48 @@ TEST_F(TextosAsistente, PreviewPicturesOfTheLanguage) {
     }
     // Pictures without words are the same in every language.
     EXPECT_EQ(asistente.Image5[12].toImage(), propiedades.Image5[12].toImage());
+}
+
+// The German wizard names the answers with the page's word ("Ergebnis", "Ergebnisse"),
+// never with another; its previews carry the page's heading of the gathered answers.
+TEST_F(TextosAsistente, AnswersCarryThePagesWord) {
+    std::vector<const char*> aleman;
+    for (const wizard::TextoControl& t : wizard::TextosControles()) aleman.push_back(t.texto.deu);
+    for (const document::Texto* t : {&wizard::textos::CajaSoluciones, &wizard::textos::CajaNumeros,
+                                     &wizard::textos::CajaTipos, &wizard::textos::PalabraSoluciones})
+        aleman.push_back(t->deu);
+    for (const char* t : aleman) {
+        const std::string texto = t;
+        EXPECT_EQ(texto.find("L\xF6sung"), std::string::npos) << platform::Cp1252ToUtf8(texto);
+    }
+    const document::Texto& vista = wizard::textos::PalabraSoluciones;
+    const document::Texto& pagina = document::textos::Soluciones;
+    EXPECT_STREQ(vista.eng, pagina.eng);
+    EXPECT_STREQ(vista.esp, pagina.esp);
+    EXPECT_STREQ(vista.deu, pagina.deu);
+}
+
+// The kind icons carry the initial of the kind's word in the build language.
+TEST_F(TextosAsistente, KindIconsCarryTheInitialOfTheirWord) {
+    const struct {
+        int clase;
+        Tres letra;
+    } casos[] = {
+        {wizard::ClaseCuestiones, {"Q", "C", "F"}},  // Questions, Cuestiones, Fragen
+        {wizard::ClaseEjercicios, {"E", "E", "Ü"}},  // Exercises, Ejercicios, Übungen
+        {wizard::ClaseProblemas, {"P", "P", "A"}},   // Problems, Problemas, Aufgaben
+        {wizard::ClaseTeoria, {"T", "T", "T"}},      // Theory, Temas de teoría, Theorie
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(wizard::LetraTipo(c.clase), c.letra()) << c.clase;
+        // The letter is drawn: white ink on the coloured square.
+        const QImage icono = wizard::ImagenTipo(c.clase);
+        int blanco = 0;
+        for (int y = 0; y < icono.height(); ++y)
+            for (int x = 0; x < icono.width(); ++x)
+                if (qAlpha(icono.pixel(x, y)) == 255 && qGray(icono.pixel(x, y)) > 200) ++blanco;
+        EXPECT_GT(blanco, 3) << c.clase;
+    }
 }
 
 // Every caption of every step is read whole in the build language; the topics step is
