@@ -240,8 +240,9 @@ void EditoresColeccion::CreaControles(QWidget* ventana) {
         auto* g = new QWidget(ventana);
         g->setObjectName(QString::fromLatin1(nombre));
         g->setFixedSize(ancho, alto);
-        // The captions stand on the ruled background of the page around the group.
-        g->setStyleSheet(QStringLiteral("QLabel, QRadioButton, QCheckBox { background: transparent; }"));
+        // No style sheet: the captions, options and check boxes paint no background of
+        // their own, so they stand on the ruled page around the group and keep the
+        // style's own indicators.
         g->hide();
         return g;
     };
