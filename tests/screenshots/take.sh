@@ -35,13 +35,17 @@ window() { # waits for a window whose title matches $1, prints its id
 shoot() { # idioma program
   local idioma=$1 program=$2
   local home="$work/home-$idioma"
-  mkdir -p "$home"
+  mkdir -p "$home/.config"
+  # The editing buttons on, so that every toolbar legend shows.
+  printf '[Ver]\nEdicBotones=S\n' >"$home/.config/Pandrile MIRT.ini"
   HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &
   local pid=$!
   # The start window comes 300 ms after the main window.
   local start
-  start=$(window "Pandrile MIRT")
+  window "Pandrile MIRT" >/dev/null
   sleep 1
+  # Looked up again: on a loaded machine the first match may be the splash, gone by now.
+  start=$(window "Pandrile MIRT")
   import -window root "$here/start_window_$idioma.png"
   # Open the build's chemistry example (option 2), then File > Print.
   xdotool mousemove --window "$start" 362 107 click 1

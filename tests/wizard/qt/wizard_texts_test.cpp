@@ -348,8 +348,9 @@ TEST_F(TextosAsistente, KindIconsCarryTheInitialOfTheirWord) {
     }
 }
 
-// Every caption of every step is read whole in the build language; the topics step is
-// photographed where CHEMSHEETS_SHOTS points (wizard_step4_<language>.png).
+// Every caption of every step is read whole in the build language; the first step, the
+// topics and the two settings steps are photographed where CHEMSHEETS_SHOTS points
+// (wizard_step<N>_<language>.png).
 TEST_F(TextosAsistente, EveryStepReadsWhole) {
     generators::NumBUILT_CODE = 0;  // the shipped catalogue
     almacen.set("Test App", "Wizard", "Showavan", "S");
@@ -381,8 +382,9 @@ TEST_F(TextosAsistente, EveryStepReadsWhole) {
         reloj.start();
         while (reloj.elapsed() < 80) QCoreApplication::processEvents();
         EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << "step " << paso;
-        if (paso == 4)
-            texts_fit::GuardaFoto(*w, QStringLiteral("wizard_step4_%1.png").arg(QString(document::IDIOMA).toLower()));
+        if (paso == 1 || paso == 4 || paso == 5 || paso == 6)
+            texts_fit::GuardaFoto(
+                *w, QStringLiteral("wizard_step%1_%2.png").arg(paso).arg(QString(document::IDIOMA).toLower()));
         if (paso < 7) w->CmdNext_Click();
     }
     w->CmdCancel_Click();
