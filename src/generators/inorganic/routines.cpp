@@ -135,9 +135,10 @@ void Run(const TypeRules& rules, const Layout& layout) {
             if (cls == "HA/ac") formula += kAqueousMark;
 
             if (cls == "M+") {
-                bool common = formula == "NH_4^+" || formula == "H_3O^+";
-                if (rules.reject == Reject::CommonPolyatomicCation && common) continue;
-                if (rules.reject == Reject::OtherCation && !common) continue;
+                // The cations of more than one atom: mercury(I) is the pair Hg_2^2+.
+                bool polyatomic = formula == "NH_4^+" || formula == "H_3O^+" || formula == "Hg_2^2^+";
+                if (rules.reject == Reject::CommonPolyatomicCation && polyatomic) continue;
+                if (rules.reject == Reject::OtherCation && !polyatomic) continue;
             }
 
             text = sys;

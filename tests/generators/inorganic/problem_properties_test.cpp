@@ -85,11 +85,11 @@ std::string CheckItemUncached(int routine, const std::string& formula, const std
     if (ion != (species->charge != 0)) return "charge does not fit the type: " + formula;
     int atoms = 0;
     for (auto& [sym, n] : species->atoms) atoms += n;
-    // Mercury(I) is taught among the simple cations, although its ion is a pair of atoms.
-    if ((routine == 9 || routine == 10) && atoms != 1 && formula != "Hg_2^2^+")
-        return "polyatomic ion in a monoatomic problem: " + formula;
+    // Mercury(I), the pair Hg_2^2+, is a polyatomic ion like ammonium and oxonium.
+    if ((routine == 9 || routine == 10) && atoms != 1) return "polyatomic ion in a monoatomic problem: " + formula;
     if ((routine == 11 || routine == 12) && atoms < 2) return "monoatomic ion in a polyatomic problem: " + formula;
-    if ((routine == 11 || routine == 12) && species->charge > 0 && formula != "NH_4^+" && formula != "H_3O^+")
+    if ((routine == 11 || routine == 12) && species->charge > 0 && formula != "NH_4^+" && formula != "H_3O^+" &&
+        formula != "Hg_2^2^+")
         return "unexpected cation in a polyatomic problem: " + formula;
 
     std::vector<std::string> names = chemcheck::SplitNames(namesText);
@@ -125,6 +125,7 @@ struct Checked {
     std::string fault;
     std::uint64_t draws = 0;
     std::size_t items = 0;
+    std::set<std::string> cations;  // the formulas of the problem's cations
 };
 
 Checked CheckProblem(int routine, int seed, int count, bool again) {
@@ -198,6 +199,7 @@ Checked CheckProblem(int routine, int seed, int count, bool again) {
         if (!formulas.insert(formula).second) return fail("formula repeated: " + formula);
         std::string fault = CheckItem(routine, formula, names);
         if (!fault.empty()) return fail(std::string(1, label) + ") " + fault);
+        if (formula.ends_with("^+")) out.cations.insert(formula);
     }
     return out;
 }
@@ -207,6 +209,7 @@ TEST(InorganicProblems, EverySeedMakesASoundProblem) {
     constexpr std::uint64_t kDrawBound = 2'000'000;
     std::uint64_t maxDraws = 0;
     for (int routine = 1; routine <= 12; ++routine) {
+        std::set<std::string> cations;
         for (int seed = 0; seed < 10000; ++seed) {
             // Besides the fixed counts, every count from 0 to 30 over the seeds in turn.
             for (int count : {0, 1, 8, 26, 30, seed % 31}) {
@@ -214,7 +217,16 @@ TEST(InorganicProblems, EverySeedMakesASoundProblem) {
                 ASSERT_EQ(c.fault, "");
                 ASSERT_LE(c.draws, kDrawBound) << Code(routine, seed, count);
                 maxDraws = std::max(maxDraws, c.draws);
+                cations.insert(c.cations.begin(), c.cations.end());
             }
+        }
+        // The polyatomic-ion types give every cation of more than one atom, mercury(I)
+        // among them; the monoatomic-ion types give none of them.
+        const std::set<std::string> polyatomic = {"H_3O^+", "Hg_2^2^+", "NH_4^+"};
+        if (routine == 11 || routine == 12) EXPECT_EQ(cations, polyatomic) << routine;
+        if (routine == 9 || routine == 10) {
+            for (const std::string& cation : polyatomic) EXPECT_FALSE(cations.contains(cation)) << routine;
+            EXPECT_TRUE(cations.contains("Hg^2^+")) << routine;
         }
     }
     RecordProperty("max_draws", std::to_string(maxDraws));

@@ -106,22 +106,25 @@ TEST_F(ProblemTypes, SlotAdvancesOnEveryAttempt) {
 }
 
 TEST_F(ProblemTypes, CationsOfTheIonTypes) {
-    // Monoatomic ions turn down ammonium and oxonium; polyatomic ions take only them.
+    // Monoatomic ions turn down ammonium, oxonium and mercury(I) (the pair Hg_2^2+);
+    // polyatomic ions take only them.
     FakeBuilder::species = {{"NH_4^+", "ammonium ion", "", ""}, {"H_3O^+", "oxonium ion", "", ""},
-                            {"Na^+", "sodium ion", "", ""}};
+                            {"Hg_2^2^+", "mercury(I) ion", "", ""}, {"Na^+", "sodium ion", "", ""}};
     for (auto& s : FakeBuilder::species) s.stock = s.trad = s.sys;
     ScriptedDraws mono({3, 0.1});
     auto [stmt, sol] = Run(generators::F_MonoatomicIons, 1, mono);
-    EXPECT_EQ(FakeBuilder::classes, (Classes{"M+", "M+", "M+"}));
+    EXPECT_EQ(FakeBuilder::classes, (Classes{"M+", "M+", "M+", "M+"}));
     EXPECT_EQ(sol, "&SP=10:&-I&+Ba)&-B Na^+&LF");
 
     FakeBuilder::classes.clear();
     FakeBuilder::species = {{"Na^+", "sodium ion", "sodium ion", "sodium ion"},
-                            {"NH_4^+", "ammonium ion", "ammonium ion", "ammonium ion"}};
-    ScriptedDraws poly({4, 0.1, 0.1});
-    std::tie(stmt, sol) = Run(generators::F_PolyatomicIons, 1, poly);
-    EXPECT_EQ(FakeBuilder::classes, (Classes{"M+", "M+"}));
-    EXPECT_EQ(sol, "&SP=10:&-I&+Ba)&-B NH_4^+&LF");
+                            {"NH_4^+", "ammonium ion", "ammonium ion", "ammonium ion"},
+                            {"Hg^2^+", "mercury(II) ion", "mercury(II) ion", "mercury(II) ion"},
+                            {"Hg_2^2^+", "mercury(I) ion", "mercury(I) ion", "mercury(I) ion"}};
+    ScriptedDraws poly({4, 0.1, 0.1, 0.1, 0.1});
+    std::tie(stmt, sol) = Run(generators::F_PolyatomicIons, 2, poly);
+    EXPECT_EQ(FakeBuilder::classes, (Classes{"M+", "M+", "M+", "M+"}));
+    EXPECT_EQ(sol, "&SP=10:&-I&+Ba)&-B NH_4^+&SP=30:&-I&+Bb)&-B Hg_2^2^+&LF");
 }
 
 TEST_F(ProblemTypes, MovesOnToTheNextSlotWhenASlotRunsOut) {
