@@ -414,12 +414,35 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     EXPECT_EQ(f->UltimaCarpeta, dir.path().toStdString());
     EXPECT_EQ(f->Reciente.Archivo[1], a);
 
-    e.dialogos.respuestas = {sinExtension};
-    f->mnu_File_SaveAs_Click();
-    EXPECT_EQ(e.dialogos.pedidos.back().proposedName, a);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(sinExtension)));
+    // A name typed without ".col" gets it, so the saved file reopens from the recent list.
+    struct Caso {
+        std::string tecleado, guardado;
+    };
+    const std::string d = dir.path().toStdString();
+    for (const Caso& c : {Caso{"/plain", "/plain.col"}, Caso{"/Upper.COL", "/Upper.COL"},
+                          Caso{"/name.v2", "/name.v2.col"}}) {
+        const std::string propuesto = f->Reciente.Archivo[1];
+        e.dialogos.respuestas = {d + c.tecleado};
+        f->mnu_File_SaveAs_Click();
+        EXPECT_EQ(e.dialogos.pedidos.back().proposedName, propuesto);
+        EXPECT_EQ(e.dialogos.pedidos.back().extension, ".col");
+        EXPECT_EQ(doc->NombreArchivo, d + c.guardado);
+        EXPECT_EQ(f->Reciente.Archivo[1], d + c.guardado);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(d + c.guardado))) << c.guardado;
+        if (c.tecleado != c.guardado) {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + c.tecleado)));
+        }
+        const std::string enunciado = Enunciado(2);
+        doc->Problemas[2].Enunciado = "not in the file";
+        const size_t mensajes = e.mensajes.vistos.size();
+        f->mnu_File_Reciente_Click(1);
+        EXPECT_EQ(e.mensajes.vistos.size(), mensajes) << c.guardado;
+        EXPECT_EQ(doc->Coleccion.NumProblemas, 2) << c.guardado;
+        EXPECT_EQ(Enunciado(2), enunciado) << c.guardado;
+    }
 
     // Open refuses a file without .col; the worksheet stays.
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(a), QString::fromStdString(sinExtension)));
     e.dialogos.respuestas = {sinExtension};
     f->mnu_File_Open_Click();
     EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files  (*.*)|*.*");
