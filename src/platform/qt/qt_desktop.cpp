@@ -122,16 +122,60 @@ bool QtPrinters::setCurrent(const std::string& deviceName) {
 
 // ---------------------------------------------------------------------------------
 
-bool QtShell::open(const std::string& target, const std::string& parameters) {
-    const QString t = ToQString(target);
-    if (!parameters.empty()) {
-        return QProcess::startDetached(t, QProcess::splitCommand(ToQString(parameters)));
+namespace {
+
+// What xdg-mime answers (empty when it fails), or nothing when it cannot be run or
+// hangs: a query is given up after a short wait, so the window never freezes for long.
+std::optional<QString> XdgMime(const QStringList& argumentos) {
+    constexpr int kEsperaMs = 3000;
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start("xdg-mime", argumentos);
+    if (!p.waitForStarted(kEsperaMs)) return std::nullopt;
+    if (!p.waitForFinished(kEsperaMs)) {
+        p.kill();
+        p.waitForFinished(kEsperaMs);
+        return std::nullopt;
     }
-    QUrl url;
-    if (QFileInfo::exists(t)) url = QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
-    else url = QUrl::fromUserInput(t);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QUrl UrlDe(const std::string& target) {
+    const QString t = ToQString(target);
+    if (QFileInfo::exists(t)) return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+    return QUrl::fromUserInput(t);
+}
+
+}  // namespace
+
+// The shell starts xdg-open detached and never learns whether it found a program, so the
+// program is looked for first as xdg-open looks for it: the file's type, or
+// "x-scheme-handler/" and the scheme, and the default program for it.
+std::optional<bool> QtShell::HayPrograma(const std::string& target) {
+    const QUrl url = UrlDe(target);
     if (!url.isValid()) return false;
-    return QDesktopServices::openUrl(url);
+    QString tipo = "x-scheme-handler/" + url.scheme().toLower();
+    if (url.isLocalFile()) {
+        if (!QFileInfo::exists(url.toLocalFile())) return false;
+        const auto t = XdgMime({"query", "filetype", url.toLocalFile()});
+        if (!t) return std::nullopt;
+        tipo = t->section(';', 0, 0).trimmed();
+        if (tipo.isEmpty()) return false;
+    }
+    const auto programa = XdgMime({"query", "default", tipo});
+    if (!programa) return std::nullopt;
+    return !programa->isEmpty();
+}
+
+bool QtShell::open(const std::string& target, const std::string& parameters) {
+    if (!parameters.empty()) {
+        return QProcess::startDetached(ToQString(target), QProcess::splitCommand(ToQString(parameters)));
+    }
+    const std::optional<bool> hay = HayPrograma(target);
+    if (hay && !*hay) return false;
+    const QUrl url = UrlDe(target);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 // ---------------------------------------------------------------------------------

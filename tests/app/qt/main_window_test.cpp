@@ -23,6 +23,7 @@
 #include "app/button_art.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
+#include "app/splash_window.h"
 #include "app/start_window.h"
 #include "dialog_test_app.h"
 #include "document/worksheet.h"
@@ -220,6 +221,46 @@ TEST_F(VentanaPrincipal, UsersManualOpensThePdfBesideTheProgram) {
     EXPECT_TRUE(e.mensajes.vistos.empty());
 }
 #endif
+
+// What the shell could not open is said, for the manual and every page of the Help menu;
+// what it opened is not.
+TEST_F(VentanaPrincipal, HelpItemsReportWhatTheShellCouldNotOpen) {
+    Abre();
+    const std::string antes = engine::Motor().CarpetaPrograma;
+    engine::Motor().CarpetaPrograma = "/nowhere";
+    const std::string manual = std::string("/nowhere/Manual_") + app::IDPROD + ".pdf";
+    struct Caso {
+        const char* accion;
+        std::string abierto, texto, titulo;
+    };
+    const std::string pagina = "Error: Unable to open the page ";
+    const std::vector<Caso> casos = {
+        {"mnu_Help_Manual", manual, "Cannot find/open file " + manual, "Error"},
+        {"mnu_Ayuda_WEB", app::kPaginaInicio, pagina + app::kPaginaInicio, "Unable to open the page"},
+        {"mnu_Ayuda_DONA", app::kPaginaDonacion, pagina + app::kPaginaDonacion, "Unable to open the page"},
+        {"mnu_Help_More_GLOP", app::kProductosHermanos[3].pagina, pagina + app::kProductosHermanos[3].pagina,
+         "Unable to open the page"},
+    };
+    for (bool abre : {true, false}) {
+        e.shell.resultado = abre;
+        for (const Caso& c : casos) {
+            e.mensajes.vistos.clear();
+            e.shell.abiertos.clear();
+            f->accion(c.accion)->trigger();
+            EXPECT_EQ(e.shell.abiertos, std::vector<std::string>{c.abierto}) << c.accion;
+            if (abre) {
+                EXPECT_TRUE(e.mensajes.vistos.empty()) << c.accion;
+                continue;
+            }
+            ASSERT_EQ(e.mensajes.vistos.size(), 1u) << c.accion;
+            EXPECT_EQ(e.mensajes.vistos[0].texto, c.texto);
+            EXPECT_EQ(e.mensajes.vistos[0].titulo, c.titulo);
+            EXPECT_EQ(e.mensajes.vistos[0].icono, platform::Icon::Exclamation);
+            EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::Ok);
+        }
+    }
+    engine::Motor().CarpetaPrograma = antes;
+}
 
 TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
     Abre();
