@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -124,17 +125,16 @@ bool QtPrinters::setCurrent(const std::string& deviceName) {
 
 namespace {
 
-// What xdg-mime answers (empty when it fails), or nothing when it cannot be run or
-// hangs: a query is given up after a short wait, so the window never freezes for long.
-std::optional<QString> XdgMime(const QStringList& argumentos) {
-    constexpr int kEsperaMs = 3000;
+// What xdg-mime answers (empty when it fails), or nothing when it cannot be run or does
+// not answer before the deadline, so the window never freezes for long.
+std::optional<QString> XdgMime(const QStringList& argumentos, const QDeadlineTimer& plazo) {
     QProcess p;
     p.setStandardInputFile(QProcess::nullDevice());
     p.start("xdg-mime", argumentos);
-    if (!p.waitForStarted(kEsperaMs)) return std::nullopt;
-    if (!p.waitForFinished(kEsperaMs)) {
+    if (!p.waitForStarted(static_cast<int>(plazo.remainingTime()))) return std::nullopt;
+    if (!p.waitForFinished(static_cast<int>(plazo.remainingTime()))) {
         p.kill();
-        p.waitForFinished(kEsperaMs);
+        p.waitForFinished(1000);
         return std::nullopt;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
@@ -155,15 +155,17 @@ QUrl UrlDe(const std::string& target) {
 std::optional<bool> QtShell::HayPrograma(const std::string& target) {
     const QUrl url = UrlDe(target);
     if (!url.isValid()) return false;
+    // Both questions together usually take well under a second; a hung one is given up.
+    const QDeadlineTimer plazo(3000);
     QString tipo = "x-scheme-handler/" + url.scheme().toLower();
     if (url.isLocalFile()) {
         if (!QFileInfo::exists(url.toLocalFile())) return false;
-        const auto t = XdgMime({"query", "filetype", url.toLocalFile()});
+        const auto t = XdgMime({"query", "filetype", url.toLocalFile()}, plazo);
         if (!t) return std::nullopt;
         tipo = t->section(';', 0, 0).trimmed();
         if (tipo.isEmpty()) return false;
     }
-    const auto programa = XdgMime({"query", "default", tipo});
+    const auto programa = XdgMime({"query", "default", tipo}, plazo);
     if (!programa) return std::nullopt;
     return !programa->isEmpty();
 }
