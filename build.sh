@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
   xvfb xauth openbox xdotool imagemagick x11-utils python3
-  cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info
+  cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info xdg-utils file
 )
 
 install_missing() {

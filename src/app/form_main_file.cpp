@@ -11,6 +11,7 @@
 
 #include "app/app_dialogs.h"
 #include "app/form_main_widgets.h"
+#include "app/main_logic.h"
 #include "app/splash_window.h"
 #include "app/start_window.h"
 #include "document/files.h"
@@ -106,8 +107,11 @@ void FormMain::mnu_File_SaveAs_Click() {
     r.folder = UltimaCarpeta.empty() ? CarpetaPrograma() : UltimaCarpeta;
     r.filter = "Worksheet (*.col)|*.col|All files (*.*)|*.*";
     if (!doc.NombreArchivo.empty()) r.proposedName = Reciente.Archivo[1];
+    // Every reader wants ".col": a name typed without it would save a file that never reopens.
+    r.extension = ".col";
     auto elegido = srv.dialogos->save(r);
     if (!elegido) return;
+    if (!EsArchivoCol(*elegido)) *elegido += ".col";
     const std::string anterior = doc.NombreArchivo;
     const int guardadosAntes = guardadosComo_;
     doc.NombreArchivo = *elegido;

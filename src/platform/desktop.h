@@ -51,6 +51,9 @@ struct FileDialogRequest {
     std::string proposedName;
     bool mustExist = false;      // open: the file must exist
     bool confirmOverwrite = false;  // save: ask before replacing a file
+    // save: added to a name that does not end in it (".col", letter case ignored); the
+    // overwrite question is then about the name with the extension.
+    std::string extension;
 };
 
 class FileDialogs {

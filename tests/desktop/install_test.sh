@@ -63,7 +63,8 @@ EOF
 update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database refused the worksheet type"
 grep -q "^[0-9]*:$mime:\*\.col$" "$share/mime/globs2" || fail ".col is not a worksheet in the MIME database"
 grep -aq "\[60:$mime\]" "$share/mime/magic" || fail "worksheets are not known by their content"
-grep -q "^$mime text/plain$" "$share/mime/subclasses" || fail "a worksheet is not known as text"
+# Worksheets carry picture bytes: a file manager must not offer text editors for them.
+! grep -q "^$mime " "$share/mime/subclasses" || fail "a worksheet is declared a kind of another type"
 
 # --- the installed program on a desktop -------------------------------------------------
 if [ -f "$here/smoke_test.sh" ]; then

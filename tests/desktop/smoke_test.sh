@@ -212,4 +212,56 @@ gone "$p" || fail "the print dialog did not close on Escape"
 close "$w"
 ended 1
 
+echo "smoke: Help > User's Manual: a manual that is missing, or that no program opens, is reported"
+# The program alone in a folder with the examples but no manual, on a desktop whose only
+# programs are those registered here (the system's MIME database stays).
+progdir="$work/program"
+mkdir -p "$progdir" "$work/sysdata" "$work/sysconfig" "$XDG_DATA_HOME/applications"
+cp "$prog" "$progdir/"
+ln -s "$examples" "$progdir/Examples"
+ln -s /usr/share/mime "$work/sysdata/mime"
+export XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_DIRS="$work/sysconfig"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER
+manual="$progdir/Manual_PMIRT17.pdf"
+if command -v xdg-mime >/dev/null; then
+  [ -z "$(xdg-mime query default application/pdf)" ] || fail "this desktop has a program for PDF files"
+fi
+prog_here=$prog
+prog="$progdir/chemsheets"
+start "$chem"
+w=$(window "$(main_with "$chem")") || fail "no main window with $(basename "$chem")"
+settled "$w" "$work/manual-main.png" || fail "the window never settled"
+help_manual() { press "$w" alt+h; sleep 0.3; xdotool key Return; }
+manual_error() { # screenshot file
+  help_manual
+  local m
+  m=$(window '^Error$' owned) || fail "no message that the manual cannot be opened"
+  settled "$m" "$1" || true
+  press "$m" Return
+  gone "$m" || fail "the message did not close"
+}
+manual_error "$work/manual-missing.png"
+printf '%%PDF-1.4\n%%%%EOF\n' >"$manual"
+manual_error "$work/manual-no-viewer.png"
+# With a program for PDF files the manual opens in it, and nothing is reported.
+if command -v xdg-open >/dev/null && [ "$(xdg-mime query filetype "$manual")" = application/pdf ]; then
+  printf '#!/bin/sh\necho "$1" >"%s"\n' "$work/viewed" >"$work/viewer.sh"
+  chmod +x "$work/viewer.sh"
+  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=application/pdf;\n' \
+    "$work/viewer.sh" >"$XDG_DATA_HOME/applications/smoke-viewer.desktop"
+  printf '[Default Applications]\napplication/pdf=smoke-viewer.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+  help_manual
+  deadline=$((SECONDS + 20))
+  until [ -s "$work/viewed" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the manual did not open in the PDF program"
+    sleep 0.1
+  done
+  [ "$(cat "$work/viewed")" = "$manual" ] || fail "the PDF program got $(cat "$work/viewed")"
+  ! xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 || fail "an opened manual was reported"
+  rm -f "$XDG_CONFIG_HOME/mimeapps.list"
+fi
+close "$w"
+ended 1
+prog=$prog_here
+
 echo "smoke: passed in $((SECONDS - t0)) s"

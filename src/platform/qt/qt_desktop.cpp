@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -122,16 +123,61 @@ bool QtPrinters::setCurrent(const std::string& deviceName) {
 
 // ---------------------------------------------------------------------------------
 
-bool QtShell::open(const std::string& target, const std::string& parameters) {
-    const QString t = ToQString(target);
-    if (!parameters.empty()) {
-        return QProcess::startDetached(t, QProcess::splitCommand(ToQString(parameters)));
+namespace {
+
+// What xdg-mime answers (empty when it fails), or nothing when it cannot be run or does
+// not answer before the deadline, so the window never freezes for long.
+std::optional<QString> XdgMime(const QStringList& argumentos, const QDeadlineTimer& plazo) {
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start("xdg-mime", argumentos);
+    if (!p.waitForStarted(static_cast<int>(plazo.remainingTime()))) return std::nullopt;
+    if (!p.waitForFinished(static_cast<int>(plazo.remainingTime()))) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
     }
-    QUrl url;
-    if (QFileInfo::exists(t)) url = QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
-    else url = QUrl::fromUserInput(t);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QUrl UrlDe(const std::string& target) {
+    const QString t = ToQString(target);
+    if (QFileInfo::exists(t)) return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
+    return QUrl::fromUserInput(t);
+}
+
+}  // namespace
+
+// The shell starts xdg-open detached and never learns whether it found a program, so the
+// program is looked for first as xdg-open looks for it: the file's type, or
+// "x-scheme-handler/" and the scheme, and the default program for it.
+std::optional<bool> QtShell::HayPrograma(const std::string& target) {
+    const QUrl url = UrlDe(target);
     if (!url.isValid()) return false;
-    return QDesktopServices::openUrl(url);
+    // Both questions together usually take well under a second; a hung one is given up.
+    const QDeadlineTimer plazo(3000);
+    QString tipo = "x-scheme-handler/" + url.scheme().toLower();
+    if (url.isLocalFile()) {
+        if (!QFileInfo::exists(url.toLocalFile())) return false;
+        const auto t = XdgMime({"query", "filetype", url.toLocalFile()}, plazo);
+        if (!t) return std::nullopt;
+        tipo = t->section(';', 0, 0).trimmed();
+        if (tipo.isEmpty()) return false;
+    }
+    const auto programa = XdgMime({"query", "default", tipo}, plazo);
+    if (!programa) return std::nullopt;
+    return !programa->isEmpty();
+}
+
+bool QtShell::open(const std::string& target, const std::string& parameters) {
+    if (!parameters.empty()) {
+        return QProcess::startDetached(ToQString(target), QProcess::splitCommand(ToQString(parameters)));
+    }
+    const std::optional<bool> hay = HayPrograma(target);
+    if (hay && !*hay) return false;
+    const QUrl url = UrlDe(target);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 // ---------------------------------------------------------------------------------
@@ -157,17 +203,45 @@ std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
     return FromQString(QDir::toNativeSeparators(nombre));
 }
 
+namespace {
+
+// The question Qt's own save dialog asks, in its words, for a name it never saw.
+bool Reemplazar(QWidget* owner, const QString& titulo, const QString& nombre) {
+    QMessageBox m(QMessageBox::Warning, titulo,
+                  QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(nombre).fileName()),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+    m.setDefaultButton(QMessageBox::No);
+    QtMessageBoxes::MinimoParaTitulo(m);
+    return m.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
+    const QString extension = ToQString(r.extension);
+    // The dialog knows only the typed name; with an extension still to add, the overwrite
+    // question waits for the final name.
     QFileDialog::Options o;
-    if (!r.confirmOverwrite) o |= QFileDialog::DontConfirmOverwrite;
+    if (!r.confirmOverwrite || !extension.isEmpty()) o |= QFileDialog::DontConfirmOverwrite;
+    const QString titulo = ToQString(r.title);
     QString inicio = ToQString(r.folder);
     if (!r.proposedName.empty()) {
         const QFileInfo propuesto(ToQString(r.proposedName));
         inicio = propuesto.isAbsolute() ? propuesto.filePath() : inicio + "/" + propuesto.fileName();
     }
-    QString nombre = QFileDialog::getSaveFileName(owner_, ToQString(r.title), inicio, FiltroQt(r.filter), nullptr, o);
-    if (nombre.isEmpty()) return std::nullopt;
-    return FromQString(QDir::toNativeSeparators(nombre));
+    for (;;) {
+        QString nombre = QFileDialog::getSaveFileName(owner_, titulo, inicio, FiltroQt(r.filter), nullptr, o);
+        if (nombre.isEmpty()) return std::nullopt;
+        if (!extension.isEmpty()) {
+            if (!nombre.endsWith(extension, Qt::CaseInsensitive)) nombre += extension;
+            // No: the dialog again, at the name refused.
+            if (r.confirmOverwrite && QFileInfo::exists(nombre) && !Reemplazar(owner_, titulo, nombre)) {
+                inicio = nombre;
+                continue;
+            }
+        }
+        return FromQString(QDir::toNativeSeparators(nombre));
+    }
 }
 
 // ---------------------------------------------------------------------------------

@@ -56,9 +56,14 @@ private:
     std::string elegida_;
 };
 
+// Fails on a file that is not there and on a file type or address scheme for which the
+// desktop has no default program (asked of xdg-mime), besides what QDesktopServices says.
 class QtShell final : public Shell {
 public:
     bool open(const std::string& target, const std::string& parameters = {}) override;
+    // Whether there is something to open the target with: false for a file that is not
+    // there or has no program; nothing when xdg-mime cannot tell (then the shell decides).
+    static std::optional<bool> HayPrograma(const std::string& target);
 };
 
 // Filters are given as "Description (*.ext)|*.ext|..." pairs.

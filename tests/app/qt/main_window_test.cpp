@@ -23,6 +23,7 @@
 #include "app/button_art.h"
 #include "app/form_main.h"
 #include "app/main_logic.h"
+#include "app/splash_window.h"
 #include "app/start_window.h"
 #include "dialog_test_app.h"
 #include "document/worksheet.h"
@@ -221,6 +222,46 @@ TEST_F(VentanaPrincipal, UsersManualOpensThePdfBesideTheProgram) {
 }
 #endif
 
+// What the shell could not open is said, for the manual and every page of the Help menu;
+// what it opened is not.
+TEST_F(VentanaPrincipal, HelpItemsReportWhatTheShellCouldNotOpen) {
+    Abre();
+    const std::string antes = engine::Motor().CarpetaPrograma;
+    engine::Motor().CarpetaPrograma = "/nowhere";
+    const std::string manual = std::string("/nowhere/Manual_") + app::IDPROD + ".pdf";
+    struct Caso {
+        const char* accion;
+        std::string abierto, texto, titulo;
+    };
+    const std::string pagina = "Error: Unable to open the page ";
+    const std::vector<Caso> casos = {
+        {"mnu_Help_Manual", manual, "Cannot find/open file " + manual, "Error"},
+        {"mnu_Ayuda_WEB", app::kPaginaInicio, pagina + app::kPaginaInicio, "Unable to open the page"},
+        {"mnu_Ayuda_DONA", app::kPaginaDonacion, pagina + app::kPaginaDonacion, "Unable to open the page"},
+        {"mnu_Help_More_GLOP", app::kProductosHermanos[3].pagina, pagina + app::kProductosHermanos[3].pagina,
+         "Unable to open the page"},
+    };
+    for (bool abre : {true, false}) {
+        e.shell.resultado = abre;
+        for (const Caso& c : casos) {
+            e.mensajes.vistos.clear();
+            e.shell.abiertos.clear();
+            f->accion(c.accion)->trigger();
+            EXPECT_EQ(e.shell.abiertos, std::vector<std::string>{c.abierto}) << c.accion;
+            if (abre) {
+                EXPECT_TRUE(e.mensajes.vistos.empty()) << c.accion;
+                continue;
+            }
+            ASSERT_EQ(e.mensajes.vistos.size(), 1u) << c.accion;
+            EXPECT_EQ(e.mensajes.vistos[0].texto, c.texto);
+            EXPECT_EQ(e.mensajes.vistos[0].titulo, c.titulo);
+            EXPECT_EQ(e.mensajes.vistos[0].icono, platform::Icon::Exclamation);
+            EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::Ok);
+        }
+    }
+    engine::Motor().CarpetaPrograma = antes;
+}
+
 TEST_F(VentanaPrincipal, CopyPasteUndoRedo) {
     Abre();
     Llena(4);
@@ -414,12 +455,35 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     EXPECT_EQ(f->UltimaCarpeta, dir.path().toStdString());
     EXPECT_EQ(f->Reciente.Archivo[1], a);
 
-    e.dialogos.respuestas = {sinExtension};
-    f->mnu_File_SaveAs_Click();
-    EXPECT_EQ(e.dialogos.pedidos.back().proposedName, a);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(sinExtension)));
+    // A name typed without ".col" gets it, so the saved file reopens from the recent list.
+    struct Caso {
+        std::string tecleado, guardado;
+    };
+    const std::string d = dir.path().toStdString();
+    for (const Caso& c : {Caso{"/plain", "/plain.col"}, Caso{"/Upper.COL", "/Upper.COL"},
+                          Caso{"/name.v2", "/name.v2.col"}}) {
+        const std::string propuesto = f->Reciente.Archivo[1];
+        e.dialogos.respuestas = {d + c.tecleado};
+        f->mnu_File_SaveAs_Click();
+        EXPECT_EQ(e.dialogos.pedidos.back().proposedName, propuesto);
+        EXPECT_EQ(e.dialogos.pedidos.back().extension, ".col");
+        EXPECT_EQ(doc->NombreArchivo, d + c.guardado);
+        EXPECT_EQ(f->Reciente.Archivo[1], d + c.guardado);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(d + c.guardado))) << c.guardado;
+        if (c.tecleado != c.guardado) {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + c.tecleado)));
+        }
+        const std::string enunciado = Enunciado(2);
+        doc->Problemas[2].Enunciado = "not in the file";
+        const size_t mensajes = e.mensajes.vistos.size();
+        f->mnu_File_Reciente_Click(1);
+        EXPECT_EQ(e.mensajes.vistos.size(), mensajes) << c.guardado;
+        EXPECT_EQ(doc->Coleccion.NumProblemas, 2) << c.guardado;
+        EXPECT_EQ(Enunciado(2), enunciado) << c.guardado;
+    }
 
     // Open refuses a file without .col; the worksheet stays.
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(a), QString::fromStdString(sinExtension)));
     e.dialogos.respuestas = {sinExtension};
     f->mnu_File_Open_Click();
     EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files  (*.*)|*.*");
