@@ -1,10 +1,13 @@
 // Pages of about 100 KB of hostile markup (deep nesting, openers without closers,
 // closers without openers) laid out and drawn by the engine: on the recording fake
-// surface, which shows what the engine itself costs, and on the Qt screen page. Each
-// must take at most 50 ms on one core; a normal full page is measured beside them.
+// surface, which shows what the engine itself costs, on the Qt screen page and on the
+// printer surface writing a PDF, as the program prints. Each must take at most 50 ms on
+// one core; a normal full page is measured beside them.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -53,23 +56,32 @@ std::string Nombre(int k) {
 
 void Limpia(testing_support::FakeSurface& s) { s.limpia(); }
 void Limpia(platform::qt::ScreenSurface& s) { s.clear(); }
+// A sheet of its own for every page; the page is written out when the next one starts.
+void Limpia(platform::qt::PrinterSurface& s) { s.newPage(); }
+
+// The page as shown: everything drawn is in the image.
+void Termina(testing_support::FakeSurface&) {}
+void Termina(platform::qt::ScreenSurface& s) { benchmark::DoNotOptimize(s.image().constBits()); }
+void Termina(platform::qt::PrinterSurface&) {}
 
 template <class Superficie>
 void Compone(benchmark::State& state, Superficie& s) {
     Prepara();
     const std::string& texto = Texto(static_cast<int>(state.range(0)));
     auto& m = engine::Motor();
-    m.PaginaPantalla = &s;
-    m.Impresora = nullptr;
+    m.PaginaPantalla = s.isPrinter() ? nullptr : &s;
+    m.Impresora = s.isPrinter() ? &s : nullptr;
     m.Zoom = 1;
     for (auto _ : state) {
         Limpia(s);
         double size = 12;
         engine::ComponePagina(texto, size, s);
+        Termina(s);
     }
     state.SetLabel(Nombre(static_cast<int>(state.range(0))));
     state.counters["bytes"] = static_cast<double>(texto.size());
     m.PaginaPantalla = nullptr;
+    m.Impresora = nullptr;
 }
 
 void BM_Hostile_Fake(benchmark::State& state) {
@@ -82,6 +94,16 @@ void BM_Hostile_QtScreen(benchmark::State& state) {
     Compone(state, s);
 }
 
+void BM_Hostile_QtPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
+    platform::qt::PrinterSurface s(printer);
+    Compone(state, s);
+    s.finish();
+}
+
 void Casos(benchmark::internal::Benchmark* b) {
     const int n = static_cast<int>(testing_support::PaginasHostiles(0).size());
     for (int k = 0; k <= n; ++k) b->Arg(k);
@@ -89,6 +111,7 @@ void Casos(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Hostile_Fake)->Apply(Casos);
 BENCHMARK(BM_Hostile_QtScreen)->Apply(Casos);
+BENCHMARK(BM_Hostile_QtPdf)->Apply(Casos);
 
 }  // namespace
 

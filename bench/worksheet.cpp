@@ -1,8 +1,13 @@
 // A 500-problem worksheet of every problem type: built, produced, composed and
-// paginated on the Qt screen page; one page drawn; the file saved and opened.
+// paginated on the Qt screen page; one page drawn; all pages printed into a PDF; the
+// file saved and opened.
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <string>
@@ -64,6 +69,67 @@ void BM_OnePageDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OnePageDrawn)->Unit(benchmark::kMillisecond);
+
+// Bytes of the pages' content streams of a PDF once inflated: what the drawing costs in
+// the file before compression.
+double ContenidoPaginas(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray pdf = f.readAll();
+    double total = 0;
+    static const QRegularExpression contenidos(QStringLiteral("/Contents (\\d+) 0 R"));
+    auto m = contenidos.globalMatch(QString::fromLatin1(pdf));
+    while (m.hasNext()) {
+        const QByteArray objeto = "\n" + m.next().captured(1).toLatin1() + " 0 obj";
+        qsizetype i = pdf.indexOf(objeto);
+        if (i < 0) return -1;
+        const qsizetype fin = pdf.indexOf("endstream", i);
+        i = pdf.indexOf("stream", i);
+        if (fin < 0 || i < 0) return -1;
+        const QByteArray cabecera = pdf.mid(pdf.lastIndexOf("obj", i), i - pdf.lastIndexOf("obj", i));
+        i += pdf.at(i + 6) == '\r' ? 8 : 7;
+        QByteArray datos = pdf.mid(i, fin - i);
+        if (cabecera.contains("/FlateDecode")) {
+            // qUncompress wants the size first; it grows its buffer when that is short.
+            datos.prepend(QByteArray(4, '\0'));
+            datos[3] = 1;
+            datos = qUncompress(datos);
+        }
+        total += static_cast<double>(datos.size());
+    }
+    return total;
+}
+
+// Every page printed into a PDF, as the program prints; the counters give the file's
+// size and the inflated content of its pages.
+void BM_Print500Pdf(benchmark::State& state) {
+    Env();
+    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+    document::Documento d;
+    d.Pantalla = &pantalla;
+    Prepara(d);
+    d.Arbol_to_Var();
+    d.CrearColeccion(1);
+    const QString archivo = QString::fromStdString((Env().carpeta / "five_hundred.pdf").string());
+    int enviadas = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(archivo);
+        platform::qt::PrinterSurface hoja(printer);
+        d.Impresora = &hoja;
+        d.NuevaPaginaImpresora = [&] { hoja.newPage(); };
+        d.EmpiezaImpresion();
+        for (int p = 1; p <= d.NPaginas; ++p) d.ImprimirPagina(p);
+        enviadas = hoja.finish();
+        d.Impresora = nullptr;
+        d.NuevaPaginaImpresora = nullptr;
+    }
+    state.counters["pages"] = enviadas;
+    state.counters["pdf_bytes"] = static_cast<double>(QFile(archivo).size());
+    state.counters["content_bytes"] = ContenidoPaginas(archivo);
+}
+BENCHMARK(BM_Print500Pdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 struct Archivo {
     Archivo() {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -281,34 +282,74 @@ const QRawFont& Fuentes::CaraDibujo(int id, double emPx) {
     return dibujo_.emplace(clave, rf).first->second;
 }
 
+namespace {
+
+// Whether glyphs of this size come out in the same pixels drawn as one run as drawn text by
+// text. The raster engine blends glyphs one by one from a cache, whatever run they come
+// in; but with a font engine that keeps no cache of its own (FreeType's does), glyphs over
+// 64 device pixels are filled as one outline per run, where the edge pixels that
+// neighbours share would come out otherwise. Other devices always get the run.
+bool JuntosIgual(const QPainter& p, double emPx) {
+    const QPaintEngine* motor = p.paintEngine();
+    if (!motor || motor->type() != QPaintEngine::Raster) return true;
+    constexpr double kMaximoCache = 64;
+    return emPx * emPx * std::fabs(p.deviceTransform().determinant()) <= kMaximoCache * kMaximoCache;
+}
+
+}  // namespace
+
 void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, double x, double baseline,
-                     double emPx, const QColor& color, bool subrayado, bool tachado) {
+                     double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo) {
     if (bytes.empty() || !(emPx >= 0.05)) return;
-    p.setPen(color);
+    // A line under or through is drawn along each text as it comes.
+    const bool juntar = tramo && !subrayado && !tachado && JuntosIgual(p, emPx);
     double avance = 0;  // ems from the start of the text
     size_t i = 0;
     while (i < bytes.size()) {
         const int cara = t.glifos[static_cast<unsigned char>(bytes[i])].cara;
         const double inicio = avance;
+        size_t fin = i;
+        while (fin < bytes.size() && t.glifos[static_cast<unsigned char>(bytes[fin])].cara == cara) ++fin;
+        const TablaFuente::Cara& c = t.caras[static_cast<size_t>(cara)];
+        const QRawFont& rf = CaraDibujo(c.id, emPx);
+        const QPointF origen(x + inicio * emPx, baseline);
+        if (juntar && !c.oblicuaSintetica) {
+            const long long tamano = std::llround(emPx * 64);
+            if (tramo->cara != c.id || tramo->tamano != tamano || tramo->baseline != baseline ||
+                tramo->color != color) {
+                Vacia(p, *tramo);
+                tramo->cara = c.id;
+                tramo->tamano = tamano;
+                tramo->baseline = baseline;
+                tramo->color = color;
+                tramo->fuente = rf;
+            }
+            // Where the painter would put the glyph drawn alone: the origin plus its offset.
+            for (; i < fin; ++i) {
+                const TablaFuente::Glifo& g = t.glifos[static_cast<unsigned char>(bytes[i])];
+                tramo->indices.append(g.indice);
+                tramo->posiciones.append(QPointF(origen.x() + (avance - inicio) * emPx, 0));
+                avance += g.avance;
+            }
+            continue;
+        }
         QList<quint32> indices;
         QList<QPointF> posiciones;
-        while (i < bytes.size() && t.glifos[static_cast<unsigned char>(bytes[i])].cara == cara) {
+        for (; i < fin; ++i) {
             const TablaFuente::Glifo& g = t.glifos[static_cast<unsigned char>(bytes[i])];
             indices.append(g.indice);
             posiciones.append(QPointF((avance - inicio) * emPx, 0));
             avance += g.avance;
-            ++i;
         }
-        const TablaFuente::Cara& c = t.caras[static_cast<size_t>(cara)];
-        const QRawFont& rf = CaraDibujo(c.id, emPx);
+        if (tramo) Vacia(p, *tramo);
         if (!rf.isValid()) continue;
+        p.setPen(color);
         QGlyphRun run;
         run.setRawFont(rf);
         run.setGlyphIndexes(indices);
         run.setPositions(posiciones);
         run.setUnderline(subrayado);
         run.setStrikeOut(tachado);
-        const QPointF origen(x + inicio * emPx, baseline);
         if (c.oblicuaSintetica) {
             p.save();
             p.translate(origen);
@@ -319,6 +360,22 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
             p.drawGlyphRun(origen, run);
         }
     }
+}
+
+void Fuentes::Vacia(QPainter& p, TramoGlifos& tramo) {
+    if (tramo.vacio()) return;
+    if (tramo.fuente.isValid() && !tramo.indices.isEmpty()) {
+        p.setPen(tramo.color);
+        QGlyphRun run;
+        run.setRawFont(tramo.fuente);
+        run.setGlyphIndexes(tramo.indices);
+        run.setPositions(tramo.posiciones);
+        p.drawGlyphRun(QPointF(0, tramo.baseline), run);
+    }
+    tramo.cara = -1;
+    tramo.fuente = QRawFont();
+    tramo.indices.clear();
+    tramo.posiciones.clear();
 }
 
 }  // namespace platform::qt

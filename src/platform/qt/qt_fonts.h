@@ -4,6 +4,9 @@
 // breaks into the same lines at every zoom and on the printer.
 #pragma once
 
+#include <QColor>
+#include <QList>
+#include <QPointF>
 #include <QRawFont>
 #include <QString>
 
@@ -16,7 +19,6 @@
 #include <vector>
 
 class QPainter;
-class QColor;
 
 namespace platform::qt {
 
@@ -66,6 +68,22 @@ private:
     std::array<bool, 256> tiene_{};
 };
 
+// Glyphs of texts drawn one after another, kept back so that they reach the painter as one
+// glyph run: a printer then writes one text object for them instead of one per glyph.
+// They share face, size, colour and baseline, and each glyph keeps the position it would
+// have had drawn alone.
+struct TramoGlifos {
+    int cara = -1;  // registry id of the face; -1 when nothing is kept
+    long long tamano = 0;  // the size as the drawing cache keys it
+    double baseline = 0;
+    QColor color;
+    QRawFont fuente;
+    QList<quint32> indices;
+    QList<QPointF> posiciones;  // from (0, baseline)
+
+    bool vacio() const { return cara < 0; }
+};
+
 // The faces and tables of the process, kept until it ends. Needs a QGuiApplication.
 class Fuentes {
 public:
@@ -75,8 +93,12 @@ public:
 
     // Draws the bytes with the baseline's left end at (x, baseline) in device pixels, in
     // a font of emPx pixels per em; glyphs stand where the advances of the table put them.
+    // With a run, glyphs that can join it are only added to it (what it held before is
+    // drawn first when they cannot); the rest is drawn at once, after the run.
     void Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, double x, double baseline,
-                double emPx, const QColor& color, bool subrayado, bool tachado);
+                double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo = nullptr);
+    // Draws what the run holds and empties it.
+    void Vacia(QPainter& p, TramoGlifos& tramo);
 
     // The file a face came from (empty when the system's font matching supplied it).
     QString ArchivoDeCara(int id) const;

@@ -68,9 +68,15 @@ void QtSurface::print(const std::string& text) {
     if (text.empty()) return;
     if (QPainter* p = painter()) {
         Fuentes::Global().Dibuja(*p, *tabla_, text, px(x_), px(y_ + fontAscent()), px(em()), AQColor(fore_),
-                                 underline_, strike_);
+                                 underline_, strike_, &tramo_);
     }
     x_ += textWidth(text);
+}
+
+void QtSurface::flush() {
+    if (tramo_.vacio()) return;
+    if (QPainter* p = painter()) Fuentes::Global().Vacia(*p, tramo_);
+    else tramo_ = TramoGlifos();
 }
 
 void QtSurface::pen(QPainter& p, Color c) const {
@@ -85,6 +91,7 @@ void QtSurface::pen(QPainter& p, Color c) const {
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Color c) {
+    flush();
     if (QPainter* p = painter()) {
         pen(*p, c);
         p->drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
@@ -94,6 +101,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Color c) {
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
+    flush();
     QPainter* p = painter();
     if (!p) return;
     QRectF r = QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized();
@@ -106,6 +114,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Color c, bool fi
 }
 
 void QtSurface::circle(double cx, double cy, double r, Color c) {
+    flush();
     QPainter* p = painter();
     if (!p) return;
     pen(*p, c);
@@ -135,6 +144,7 @@ void QtSurface::paintPicture(const std::string& path, double x, double y, double
     if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
     const QImage& img = picture(path);
     if (img.isNull()) return;
+    flush();
     QPainter* p = painter();
     if (!p) return;
     // A negative size reaches left (or up) from the point and shows the picture mirrored.
@@ -165,6 +175,7 @@ ScreenSurface::ScreenSurface(int widthPx, int heightPx, qreal ratio)
 ScreenSurface::~ScreenSurface() { end(); }
 
 void ScreenSurface::end() {
+    flush();
     if (painter_) {
         painter_->end();
         painter_.reset();
@@ -206,6 +217,7 @@ PrinterSurface::PrinterSurface(QPrinter& printer)
 PrinterSurface::~PrinterSurface() { finish(); }
 
 void PrinterSurface::newPage() {
+    flush();
     if (drawnOnPage_) {
         pendingNewPage_ = true;
         drawnOnPage_ = false;
@@ -214,6 +226,7 @@ void PrinterSurface::newPage() {
 
 int PrinterSurface::finish() {
     if (!finished_) {
+        flush();
         finished_ = true;
         if (painter_) painter_->end();
         painter_.reset();

@@ -28,6 +28,9 @@ QSize PageSizeForZoom(double zoom);
 
 // What both surfaces share: the font and pen state, metrics and drawing through a painter.
 // A QGuiApplication must exist before the first surface is made.
+// Texts printed one after another in the same face, size, colour and baseline are kept
+// back and drawn as one run before anything else is drawn and before the drawing is
+// looked at or ended (flush()); each glyph stands where it would have stood drawn alone.
 class QtSurface : public Surface {
 public:
     void setFontName(const std::string& name) override;
@@ -71,6 +74,8 @@ protected:
     explicit QtSurface(double twipsPerPixel);
     // The painter to draw with, begun on the device; nullptr when nothing can be drawn.
     virtual QPainter* painter() = 0;
+    // Draws the texts kept back. Before the painter ends or the page changes.
+    void flush();
 
 private:
     double em() const { return size_ * 20.0; }  // twips per em
@@ -93,6 +98,7 @@ private:
         QImage image;
     };
     std::map<std::string, Picture> pictures_;
+    TramoGlifos tramo_;
 };
 
 // The on-screen page: an image with a white background.
