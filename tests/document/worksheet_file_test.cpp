@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "doc_fixtures.h"
 #include "document/col_file.h"
@@ -319,6 +320,67 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         EXPECT_TRUE(vacia.d.HayUndo);
         EXPECT_FALSE(fs::exists(raiz / "temp"));
     }
+}
+
+// A file that reads but fails while it is put in place (its page layout throws) is
+// refused like a bad file: the worksheet open before stays as it was, its page drawn
+// again, and the engine is left with no trial surface of the failed layout.
+TEST_F(ArchivoCOL, AFileFailingOnceReadIsRefusedAndTheWorksheetStays) {
+    Hoja fuente;
+    Ejemplo(fuente.d);
+    fuente.d.NombreArchivo = (raiz / "ws" / "good.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    fuente.d.Problemas[1].Enunciado = "THROWS&LF";
+    fuente.d.NombreArchivo = (raiz / "ws" / "throws.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    const std::string malo = fuente.d.NombreArchivo;
+    auto lanza = [](PaginaDeFilas& filas) {
+        return [&filas](const std::string& t, double& s, platform::Surface& sup) {
+            if (t.find("THROWS") != std::string::npos) throw std::length_error("page");
+            filas(t, s, sup);
+        };
+    };
+
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile((raiz / "ws" / "good.col").string()));
+    h.d.Modificado = true;
+    PaginaDeFilas filas;
+    h.d.ComponePagina = lanza(filas);
+    const auto coleccion = h.d.Coleccion;
+    const auto problema = h.d.Problemas[1];
+    const int bloques = h.d.NumBloques, paginas = h.d.NPaginas;
+    EXPECT_FALSE(h.d.OpenFile(malo));
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(h.vista.mensajes.back().titulo, "Error");
+    EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Exclamacion);
+    EXPECT_EQ(h.d.Coleccion, coleccion);
+    EXPECT_EQ(h.d.Problemas[1], problema);
+    EXPECT_EQ(h.d.NumBloques, bloques);
+    EXPECT_EQ(h.d.NPaginas, paginas);
+    EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "good.col").string());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_FALSE(h.d.Ocupado);
+    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+    EXPECT_EQ(h.vista.noColeccion, 0);
+    ASSERT_FALSE(filas.textos.empty());
+    EXPECT_NE(filas.textos.back().find("Name CH_4"), std::string::npos);  // the old page, drawn again
+    EXPECT_EQ(engine::Motor().PaginaPantalla, &h.pantalla);
+
+    // Opened with no worksheet, the window comes back without one.
+    Hoja vacia;
+    PaginaDeFilas otras;
+    vacia.d.ComponePagina = lanza(otras);
+    engine::Motor().PaginaPantalla = nullptr;
+    EXPECT_FALSE(vacia.d.OpenFile(malo));
+    EXPECT_EQ(vacia.vista.mensajes.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(vacia.d.Coleccion.NumProblemas, 0);
+    EXPECT_TRUE(vacia.d.NombreArchivo.empty());
+    EXPECT_FALSE(vacia.d.Ocupado);
+    EXPECT_EQ(vacia.vista.trabajos, vacia.vista.finTrabajos);
+    EXPECT_EQ(vacia.vista.noColeccion, 1);
+    EXPECT_EQ(engine::Motor().PaginaPantalla, &vacia.pantalla);
+    engine::Motor().PaginaPantalla = nullptr;
 }
 
 // What older or hand-edited files may carry and the reader lets pass.
