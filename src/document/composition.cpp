@@ -112,8 +112,7 @@ bool Documento::ComponerColeccion(int problemaVisible) {
     if (Ocupado) return false;
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
-    ComponerInterno(problemaVisible);
-    return true;
+    return Protegido([&] { ComponerInterno(problemaVisible); });
 }
 
 void Documento::ComponerInterno(int problemaVisible) {

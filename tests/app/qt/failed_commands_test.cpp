@@ -282,6 +282,40 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
     EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
 }
 
+// Pasting a problem whose text makes the page layout throw does not end the program
+// either: the worksheet is the one pasted into, shown, with the window ready.
+TEST_F(OrdenFallida, APasteThatThrowsLeavesTheWorksheet) {
+    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+    doc->SetUNDO("");
+    auto pegado = doc->Problemas[1];
+    pegado.Enunciado = "THROWS when laid out.&LF";
+    e.portapapeles.texto = app::TextoPortapapeles(pegado);
+    const auto motorDePagina = doc->ComponePagina;
+    int lanzados = 0;
+    doc->ComponePagina = [motorDePagina, &lanzados](const std::string& t, double& s, platform::Surface& sup) {
+        if (t.find("THROWS") != std::string::npos) {
+            ++lanzados;
+            throw std::length_error("page");
+        }
+        motorDePagina(t, s, sup);
+    };
+    const auto coleccion = doc->Coleccion;
+    const auto primero = doc->Problemas[1], segundo = doc->Problemas[2];
+    const int bloques = doc->NumBloques;
+
+    f->mnu_Edicion_Paste_Click();
+    EXPECT_EQ(lanzados, 1);
+    EXPECT_EQ(doc->Coleccion, coleccion);
+    EXPECT_EQ(doc->Problemas[1], primero);
+    EXPECT_EQ(doc->Problemas[2], segundo);
+    EXPECT_EQ(doc->NumBloques, bloques);
+    EXPECT_FALSE(doc->Ocupado);
+    EXPECT_FALSE(doc->HayUndo);
+    for (QAction* menu : f->menuBar()->actions())
+        if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+    EXPECT_GT(engine::Motor().NumMarcas, 0);
+}
+
 // The start window's two mathematics examples are mathematics worksheets: problems of
 // modules this program does not carry, written with fractions, powers, roots and
 // integrals; they open and show like any worksheet.
