@@ -620,7 +620,8 @@ TEST(LeeCOL, NumbersAtTheirEdgesReadBackOrAreRefused) {
                                              "-9223372036854775808",
                                              "18446744073709551616",
                                              "99999999999999999999",
-                                             "000000000000000000000000000001"};
+                                             "000000000000000000000000000001",
+                                             "000000009223372036854775799"};
     auto entre = [](std::string f, const std::string& tag, const std::string& v) {
         const size_t a = f.find("#" + tag + "(") + tag.size() + 2;
         f.replace(a, f.find("#" + tag + ")") - a, v);
