@@ -80,8 +80,10 @@ case "$cmd" in
       name=$(basename "$f")
       work="build/fuzz/corpus-$name"
       mkdir -p "$work"
+      dict=()
+      [ -f "tests/fuzz/${name#fuzz_}.dict" ] && dict=(-dict="tests/fuzz/${name#fuzz_}.dict")
       echo "-- $name for ${secs}s"
-      "$f" -max_total_time="$secs" -rss_limit_mb=4096 -print_final_stats=0 "$work" "tests/fuzz/corpus/${name#fuzz_}" 2>&1 | tail -n 3
+      "$f" -max_total_time="$secs" -rss_limit_mb=4096 -print_final_stats=0 "${dict[@]}" "$work" "tests/fuzz/corpus/${name#fuzz_}" 2>&1 | tail -n 3
     done
     echo "== all tests passed"
     ;;

@@ -348,18 +348,21 @@ FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
     }
 
     // The pictures: a directory of whole 48-character entries, then their bytes back
-    // to back in directory order, all inside the file.
+    // to back in directory order, all inside the file. Every position and size is held
+    // against the file's length before it takes part in a sum: the directory position
+    // may have any number of digits, and no value a file holds may overflow.
     salida.imagenes.clear();
     if (d != 0) {
         const long long largo = static_cast<long long>(f.size());
-        if (d < 1 || d - 1 + static_cast<long long>(kEntrada) > largo) return FalloCOL::ArchivoMalo;
+        const long long entrada = static_cast<long long>(kEntrada);
+        if (d < 1 || d > largo || largo - (d - 1) < entrada) return FalloCOL::ArchivoMalo;
         auto fv = LeeNumero(f.substr(static_cast<size_t>(d - 1 + 32), 8));
         if (!fv) return FalloCOL::ArchivoMalo;
         const long long primero = *fv;
-        if (primero <= d || primero - 1 > largo || (primero - d) % static_cast<long long>(kEntrada) != 0)
-            return FalloCOL::ArchivoMalo;
+        if (primero <= d || primero > largo + 1 || (primero - d) % entrada != 0) return FalloCOL::ArchivoMalo;
         std::string_view dir = f.substr(static_cast<size_t>(d - 1), static_cast<size_t>(primero - d));
         std::string_view datos = f.substr(static_cast<size_t>(primero - 1));
+        const long long quedan = static_cast<long long>(datos.size());
         const size_t cuantas = dir.size() / kEntrada;
         long long desde = 0;
         for (size_t k = 0; k < cuantas; ++k) {
@@ -367,9 +370,9 @@ FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
             std::string_view nombre = RecortaBlancos(e.substr(0, 32));
             auto pos = LeeNumero(e.substr(32, 8));
             auto tam = LeeNumero(e.substr(40, 8));
-            if (!NombreImagenValido(nombre) || !pos || !tam || *tam < 0 || *pos < 1) return FalloCOL::ArchivoMalo;
-            if (*pos - 1 + *tam > largo || desde + *tam > static_cast<long long>(datos.size()))
+            if (!NombreImagenValido(nombre) || !pos || !tam || *tam < 0 || *pos < 1 || *pos > largo + 1)
                 return FalloCOL::ArchivoMalo;
+            if (*tam > largo - (*pos - 1) || *tam > quedan - desde) return FalloCOL::ArchivoMalo;
             salida.imagenes.push_back(
                 {std::string(nombre), std::string(datos.substr(static_cast<size_t>(desde), static_cast<size_t>(*tam)))});
             desde += *tam;

@@ -112,8 +112,7 @@ bool Documento::ComponerColeccion(int problemaVisible) {
     if (Ocupado) return false;
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
-    ComponerInterno(problemaVisible);
-    return true;
+    return Protegido([&] { ComponerInterno(problemaVisible); });
 }
 
 void Documento::ComponerInterno(int problemaVisible) {
@@ -208,8 +207,6 @@ void Documento::Paginar(int problemaVisible) {
         sup = medida.get();
     }
     const double zoomMaqueta = Maqueta ? 1.0 : Zoom;
-    platform::Surface* pantallaAntes = motor.PaginaPantalla;
-    const double zoomAntes = motor.Zoom;
 
     for (int k = 1; k <= NumBloques; ++k) Bloques[k].Pagina = 0;
 
@@ -306,14 +303,24 @@ void Documento::Paginar(int problemaVisible) {
         }
     };
 
-    tramo(1, ultimo);
-    if (Coleccion.PosSol == 3 && ultimo < NumBloques) {
-        pagina = ultimaUsada + 1;
-        tramo(ultimo + 1, NumBloques);
+    {
+        // The engine goes back to its page picture and zoom however the layout ends:
+        // the trial surface does not outlive it.
+        struct Devuelve {
+            engine::EstadoMotor& m;
+            platform::Surface* pantalla;
+            double zoom;
+            ~Devuelve() {
+                m.PaginaPantalla = pantalla;
+                m.Zoom = zoom;
+            }
+        } devuelve{motor, motor.PaginaPantalla ? motor.PaginaPantalla : Pantalla, motor.Zoom};
+        tramo(1, ultimo);
+        if (Coleccion.PosSol == 3 && ultimo < NumBloques) {
+            pagina = ultimaUsada + 1;
+            tramo(ultimo + 1, NumBloques);
+        }
     }
-
-    motor.PaginaPantalla = pantallaAntes ? pantallaAntes : Pantalla;
-    motor.Zoom = zoomAntes;
 
     NPaginas = std::max(1, ultimaUsada);
     PaginaActual = static_cast<std::int16_t>(PaginaDeProblema(problemaVisible));

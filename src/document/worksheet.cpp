@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -138,6 +139,37 @@ void Documento::NoColeccion() {
     vista_->NoColeccion();
 }
 
+bool Documento::Protegido(const std::function<void()>& trabajo) {
+    const bool modificado = Modificado;
+    try {
+        trabajo();
+        return true;
+    } catch (const std::exception&) {
+    }
+    // Every command that changes the worksheet has taken its undo snapshot first: that
+    // is the worksheet as it was, and it was composed before.
+    bool vuelta = HayUndo && ColeccionUndo.NumProblemas > 0;
+    if (vuelta) {
+        Coleccion = ColeccionUndo;
+        for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasUndo[i];
+        try {
+            ComponerInterno(0);
+        } catch (const std::exception&) {
+            vuelta = false;
+        }
+    }
+    // Composed again, the page ended the work under way; otherwise it ends here.
+    if (vuelta) {
+        Modificado = modificado;
+        SetUNDO("");
+    } else {
+        vista_->FinTrabajo();
+        NoColeccion();
+    }
+    vista_->Puntero(false);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------
 // Building problems
 
@@ -209,13 +241,16 @@ void Documento::CrearColeccion(int problemaVisible) {
             guardados[{p.Modulo, CodigoProblema(p)}] = {p.Enunciado, p.Solucion};
     }
     if (!Coleccion.Ordena) Barajar();
-    for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
-        TipoProblema& p = Problemas[i];
-        auto g = guardados.find({p.Modulo, CodigoProblema(p)});
-        if (g != guardados.end()) std::tie(p.Enunciado, p.Solucion) = g->second;
-        else generators::RecrearProblema(p.Modulo, CodigoProblema(p), p.Enunciado, p.Solucion);
-    }
-    ComponerInterno(problemaVisible);
+    const bool hecha = Protegido([&] {
+        for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
+            TipoProblema& p = Problemas[i];
+            auto g = guardados.find({p.Modulo, CodigoProblema(p)});
+            if (g != guardados.end()) std::tie(p.Enunciado, p.Solucion) = g->second;
+            else generators::RecrearProblema(p.Modulo, CodigoProblema(p), p.Enunciado, p.Solucion);
+        }
+        ComponerInterno(problemaVisible);
+    });
+    if (!hecha) return;
     NombreArchivo.clear();
     vista_->Caption(TituloApp);
     Modificado = true;
@@ -227,9 +262,12 @@ void Documento::RegenerarProblema(TipoProblema& problema, int problemaVisible) {
     if (Ocupado || !generators::ModuloDisponible(problema.Modulo)) return;
     Ocupacion ocupado(*this);
     vista_->EmpiezaTrabajo();
-    generators::RecrearProblema(problema.Modulo, CodigoProblema(problema), problema.Enunciado,
-                                problema.Solucion);
-    ComponerInterno(problemaVisible);
+    const bool hecha = Protegido([&] {
+        generators::RecrearProblema(problema.Modulo, CodigoProblema(problema), problema.Enunciado,
+                                    problema.Solucion);
+        ComponerInterno(problemaVisible);
+    });
+    if (!hecha) return;
     NombreArchivo.clear();
     vista_->Caption(TituloApp);
     Modificado = true;

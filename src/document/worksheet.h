@@ -88,7 +88,8 @@ public:
     void NuevasSemillas(TipoProblema& problema);
 
     // --- Composition and pages ----------------------------------------------------
-    // False when a composition is already running (nothing is done then).
+    // False when a composition is already running (nothing is done then), or when it
+    // failed (the worksheet is then as it was before the command, see Protegido).
     bool ComponerColeccion(int problemaVisible);
     int PaginaDeProblema(int n) const;
     // Draws PaginaActual on the page picture; nothing while busy.
@@ -114,6 +115,11 @@ private:
         Documento& d_;
     };
     void ComponerInterno(int problemaVisible);
+    // Runs the work of a command that produces or composes the worksheet. Should anything
+    // below throw (a text the engine or a generator cannot take), the program goes on: the
+    // worksheet goes back to the undo snapshot the command took before changing it (or is
+    // closed when there is none or that fails too) and false is returned.
+    bool Protegido(const std::function<void()>& trabajo);
     void Paginar(int problemaVisible);
     void MostrarPaginaInterna();
     void DejarEventos();

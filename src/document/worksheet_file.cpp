@@ -1,4 +1,5 @@
 // Saving and opening the worksheet file.
+#include <exception>
 #include <vector>
 
 #include "document/col_file.h"
@@ -85,7 +86,12 @@ bool Documento::OpenFile(const std::string& ruta) {
     {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
-        if (LeeArchivo(platform::NativePath(ruta), bytes)) fallo = LeeCOL(bytes, contenido);
+        try {
+            if (LeeArchivo(platform::NativePath(ruta), bytes)) fallo = LeeCOL(bytes, contenido);
+        } catch (const std::exception&) {
+            // Whatever a file holds, reading it must not end the program: it is refused.
+            fallo = FalloCOL::ArchivoMalo;
+        }
         if (fallo != FalloCOL::Ninguno) {
             // The open worksheet stays as it was; only the window comes back.
             vista_->FinTrabajo();
@@ -103,12 +109,41 @@ bool Documento::OpenFile(const std::string& ruta) {
     }
 
     Ocupacion ocupado(*this);
-    for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos);
-    Coleccion = contenido.coleccion;
-    for (size_t i = 0; i < contenido.problemas.size(); ++i) Problemas[i + 1] = std::move(contenido.problemas[i]);
+    // The worksheet read is put in place and composed; should anything fail on the way,
+    // the open worksheet comes back as it was and the file is refused like any bad one.
+    const TipoColeccion coleccionAntes = Coleccion;
+    std::vector<TipoProblema> problemasAntes = Problemas;
+    std::vector<TipoBloque> bloquesAntes = Bloques;
+    const std::int32_t numBloquesAntes = NumBloques, nPaginasAntes = NPaginas;
+    const std::int16_t paginaAntes = PaginaActual;
+    const bool modificadoAntes = Modificado;
+    try {
+        for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos);
+        Coleccion = contenido.coleccion;
+        for (size_t i = 0; i < contenido.problemas.size(); ++i) Problemas[i + 1] = std::move(contenido.problemas[i]);
+        vista_->ActualizaMenusCheckeados();
+        ComponerInterno(1);
+    } catch (const std::exception&) {
+        Coleccion = coleccionAntes;
+        Problemas = std::move(problemasAntes);
+        Bloques = std::move(bloquesAntes);
+        NumBloques = numBloquesAntes;
+        NPaginas = nPaginasAntes;
+        PaginaActual = paginaAntes;
+        Modificado = modificadoAntes;
+        vista_->ActualizaMenusCheckeados();
+        bool dibujada = Coleccion.NumProblemas > 0;
+        try {
+            if (dibujada) MostrarPaginaInterna();
+        } catch (const std::exception&) {
+            dibujada = false;  // its page cannot be drawn again either
+        }
+        vista_->FinTrabajo();
+        AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion);
+        if (!dibujada) NoColeccion();
+        return false;
+    }
     NombreArchivo = ruta;
-    vista_->ActualizaMenusCheckeados();
-    ComponerInterno(1);
     Modificado = false;
     vista_->Caption(TituloApp + "  -  " + NombreSinCarpeta(ruta));
     vista_->ArchivoReciente(ruta);

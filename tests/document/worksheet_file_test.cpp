@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "doc_fixtures.h"
 #include "document/col_file.h"
@@ -263,6 +265,9 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         {"huge_size", [&](std::string& f) { campo(f, 40, 8, "99999999"); }, "Bad file."},
         {"size_past_end", [&](std::string& f) { campo(f, 40, 8, "11"); }, "Bad file."},
         {"directory_past_end", cambia("#BINDIR(" + std::to_string(dir + 1), "#BINDIR(9999999"), "Bad file."},
+        // A position near the largest 64-bit number: no sum with it may wrap round.
+        {"directory_19_digits", cambia("#BINDIR(" + std::to_string(dir + 1), "#BINDIR(9223372036854775790"),
+         "Bad file."},
         {"directory_not_whole", [&](std::string& f) { campo(f, 32, 8, std::to_string(dir + 1 + 47)); }, "Bad file."},
         {"traversal_name", [&](std::string& f) { campo(f, 0, 32, "../evil.png"); }, "Bad file."},
         {"separator_name", [&](std::string& f) { campo(f, 0, 32, "sub/evil.png"); }, "Bad file."},
@@ -315,6 +320,67 @@ TEST_F(ArchivoCOL, DamagedAndHostileFilesChangeNothing) {
         EXPECT_TRUE(vacia.d.HayUndo);
         EXPECT_FALSE(fs::exists(raiz / "temp"));
     }
+}
+
+// A file that reads but fails while it is put in place (its page layout throws) is
+// refused like a bad file: the worksheet open before stays as it was, its page drawn
+// again, and the engine is left with no trial surface of the failed layout.
+TEST_F(ArchivoCOL, AFileFailingOnceReadIsRefusedAndTheWorksheetStays) {
+    Hoja fuente;
+    Ejemplo(fuente.d);
+    fuente.d.NombreArchivo = (raiz / "ws" / "good.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    fuente.d.Problemas[1].Enunciado = "THROWS&LF";
+    fuente.d.NombreArchivo = (raiz / "ws" / "throws.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    const std::string malo = fuente.d.NombreArchivo;
+    auto lanza = [](PaginaDeFilas& filas) {
+        return [&filas](const std::string& t, double& s, platform::Surface& sup) {
+            if (t.find("THROWS") != std::string::npos) throw std::length_error("page");
+            filas(t, s, sup);
+        };
+    };
+
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile((raiz / "ws" / "good.col").string()));
+    h.d.Modificado = true;
+    PaginaDeFilas filas;
+    h.d.ComponePagina = lanza(filas);
+    const auto coleccion = h.d.Coleccion;
+    const auto problema = h.d.Problemas[1];
+    const int bloques = h.d.NumBloques, paginas = h.d.NPaginas;
+    EXPECT_FALSE(h.d.OpenFile(malo));
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(h.vista.mensajes.back().titulo, "Error");
+    EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Exclamacion);
+    EXPECT_EQ(h.d.Coleccion, coleccion);
+    EXPECT_EQ(h.d.Problemas[1], problema);
+    EXPECT_EQ(h.d.NumBloques, bloques);
+    EXPECT_EQ(h.d.NPaginas, paginas);
+    EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "good.col").string());
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_FALSE(h.d.Ocupado);
+    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+    EXPECT_EQ(h.vista.noColeccion, 0);
+    ASSERT_FALSE(filas.textos.empty());
+    EXPECT_NE(filas.textos.back().find("Name CH_4"), std::string::npos);  // the old page, drawn again
+    EXPECT_EQ(engine::Motor().PaginaPantalla, &h.pantalla);
+
+    // Opened with no worksheet, the window comes back without one.
+    Hoja vacia;
+    PaginaDeFilas otras;
+    vacia.d.ComponePagina = lanza(otras);
+    engine::Motor().PaginaPantalla = nullptr;
+    EXPECT_FALSE(vacia.d.OpenFile(malo));
+    EXPECT_EQ(vacia.vista.mensajes.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(vacia.d.Coleccion.NumProblemas, 0);
+    EXPECT_TRUE(vacia.d.NombreArchivo.empty());
+    EXPECT_FALSE(vacia.d.Ocupado);
+    EXPECT_EQ(vacia.vista.trabajos, vacia.vista.finTrabajos);
+    EXPECT_EQ(vacia.vista.noColeccion, 1);
+    EXPECT_EQ(engine::Motor().PaginaPantalla, &vacia.pantalla);
+    engine::Motor().PaginaPantalla = nullptr;
 }
 
 // What older or hand-edited files may carry and the reader lets pass.
@@ -507,6 +573,164 @@ TEST(LeeCOL, StatementHoldingTheAnswerTagIsCutThere) {
                              "#COLRESPRO( 0#COLRESPRO)#ORDENA(1#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 1#POSSOL)"
                              "#PROPRE(#PROPRE)#PROSUF(#PROSUF)#PROINI( 1#PROINI)#CABECERA)#PRO001(#SOL(abcdef#SOL)#PRO001)";
     EXPECT_EQ(document::LeeCOL(roto, contenido), document::FalloCOL::ArchivoMalo);
+}
+
+// The decimal number fits 32 bits, however many zeros it has in front.
+bool Cabe32(const std::string& v) {
+    const size_t signo = v[0] == '-' ? 1 : 0;
+    const size_t a = std::min(v.find_first_not_of('0', signo), v.size());
+    if (v.size() - a > 10) return false;
+    const long long n = std::stoll(v);
+    return n >= INT32_MIN && n <= INT32_MAX;
+}
+
+// Every number a file holds, at the edges of what it may be, with any number of digits:
+// read back as it stands or refused as a bad file, never a crash.
+TEST(LeeCOL, NumbersAtTheirEdgesReadBackOrAreRefused) {
+    document::TipoColeccion c;
+    c.NumProblemas = 1;
+    c.ProIni = 1;
+    c.PosNumPag = 11;
+    c.ColResPro = 16777215;
+    c.Ordena = true;
+    c.PagIni = 1;
+    c.PosSol = 1;
+    document::TipoProblema p;
+    p.Modulo = "SUDE_CHEM_FOR";
+    p.Rutina = 7;
+    p.Enunciado = "#IMG(DXMM=20:DYMM=20:'flask.png'#IMG)&LF";
+    p.Solucion = "methane&LF";
+    std::string bueno;
+    ASSERT_TRUE(document::ArmaCOL(document::TextoCOL(c, {p}), {{"flask.png", "FLASKBYTES"}}, bueno));
+    const size_t entrada = bueno.find("FLASKBYTES") - 48;
+    const std::string posicion = std::to_string(entrada + 1);
+
+    const std::vector<std::string> bordes = {"0",
+                                             "-0",
+                                             "-1",
+                                             "2147483647",
+                                             "-2147483648",
+                                             "2147483648",
+                                             "-2147483649",
+                                             "4294967296",
+                                             "9223372036854775759",
+                                             "9223372036854775790",
+                                             "9223372036854775807",
+                                             "9223372036854775808",
+                                             "-9223372036854775808",
+                                             "18446744073709551616",
+                                             "99999999999999999999",
+                                             "000000000000000000000000000001",
+                                             "000000009223372036854775799"};
+    auto entre = [](std::string f, const std::string& tag, const std::string& v) {
+        const size_t a = f.find("#" + tag + "(") + tag.size() + 2;
+        f.replace(a, f.find("#" + tag + ")") - a, v);
+        return f;
+    };
+
+    // The header's numbers are 32-bit: within that they read back, beyond it the file is
+    // bad. (A file without pictures: the header's length may change.)
+    const std::string sinImagenes = document::TextoCOL(c, {p});
+    for (const char* tag : {"POSNUMPAG", "COLRESPRO", "ORDENA", "PAGINI", "POSSOL", "PROINI"}) {
+        for (const std::string& v : bordes) {
+            for (const std::string& escrito : {v, " " + v}) {
+                SCOPED_TRACE(std::string(tag) + " = '" + escrito + "'");
+                document::ContenidoCOL leido;
+                const auto fallo = document::LeeCOL(entre(sinImagenes, tag, escrito), leido);
+                const bool cabe = Cabe32(v);
+                if (!cabe) {
+                    EXPECT_EQ(fallo, document::FalloCOL::ArchivoMalo);
+                    continue;
+                }
+                ASSERT_EQ(fallo, document::FalloCOL::Ninguno);
+                const auto n = static_cast<std::int32_t>(std::stoll(v));
+                const auto& l = leido.coleccion;
+                const std::int32_t valor = std::string(tag) == "POSNUMPAG"   ? l.PosNumPag
+                                           : std::string(tag) == "COLRESPRO" ? l.ColResPro
+                                           : std::string(tag) == "ORDENA"    ? (l.Ordena ? 1 : 0)
+                                           : std::string(tag) == "PAGINI"    ? l.PagIni
+                                           : std::string(tag) == "POSSOL"    ? l.PosSol
+                                                                             : l.ProIni;
+                EXPECT_EQ(valor, std::string(tag) == "ORDENA" ? (n == 1 ? 1 : 0) : n);
+                // And it is written back the same way.
+                std::string otra;
+                ASSERT_TRUE(document::ArmaCOL(document::TextoCOL(l, leido.problemas), leido.imagenes, otra));
+                document::ContenidoCOL releido;
+                ASSERT_EQ(document::LeeCOL(otra, releido), document::FalloCOL::Ninguno);
+                EXPECT_EQ(releido.coleccion, l);
+            }
+        }
+    }
+
+    // The picture directory's position, of any length: 0 is no pictures, the true one
+    // takes the picture out, any other one is bad.
+    for (const std::string& v : bordes) {
+        SCOPED_TRACE("BINDIR = '" + v + "'");
+        document::ContenidoCOL leido;
+        const auto fallo = document::LeeCOL(entre(bueno, "BINDIR", v), leido);
+        if (v == "0" || v == "-0") {
+            ASSERT_EQ(fallo, document::FalloCOL::Ninguno);
+            EXPECT_TRUE(leido.imagenes.empty());
+        } else {
+            EXPECT_EQ(fallo, document::FalloCOL::ArchivoMalo);
+        }
+    }
+    {
+        document::ContenidoCOL leido;
+        std::string campo = "  " + posicion;  // blanks on either side, as long as the field written
+        campo.resize(8, ' ');
+        ASSERT_EQ(document::LeeCOL(entre(bueno, "BINDIR", campo), leido), document::FalloCOL::Ninguno);
+        ASSERT_EQ(leido.imagenes.size(), 1u);
+        EXPECT_EQ(leido.imagenes[0].datos, "FLASKBYTES");
+    }
+
+    // The directory's own eight-character fields: where the bytes start and their size.
+    // Only the values written read; a file without the closing tag reads the position
+    // from the eight characters after the opening one.
+    const std::string sinCierre = [&] {
+        std::string f = bueno;
+        f.replace(f.find("#BINDIR)"), 8, "########");
+        return f;
+    }();
+    const std::string inicio = std::to_string(entrada + 48 + 1);
+    for (const std::string& v : {std::string("0"), std::string("-1"), std::string("-9999999"), std::string("99999999"),
+                                 std::string("1"), posicion, inicio, std::string("10")}) {
+        for (size_t columna : {32u, 40u}) {
+            SCOPED_TRACE("column " + std::to_string(columna + 1) + " = '" + v + "'");
+            std::string f = bueno;
+            std::string campo = v;
+            campo.resize(8, ' ');
+            f.replace(entrada + columna, 8, campo);
+            // A size below the one written leaves bytes over, which a file may have.
+            const bool escrito = columna == 32 ? v == inicio : (v == "0" || v == "1" || v == "10");
+            document::ContenidoCOL leido;
+            EXPECT_EQ(document::LeeCOL(f, leido), escrito ? document::FalloCOL::Ninguno : document::FalloCOL::ArchivoMalo);
+        }
+        SCOPED_TRACE("#BINDIR( field = '" + v + "'");
+        std::string f = sinCierre;
+        std::string campo = v;
+        campo.resize(8, ' ');
+        f.replace(f.find("#BINDIR(") + 8, 8, campo);
+        document::ContenidoCOL leido;
+        const auto fallo = document::LeeCOL(f, leido);
+        if (v == "0" || v == posicion) EXPECT_EQ(fallo, document::FalloCOL::Ninguno);
+        else EXPECT_EQ(fallo, document::FalloCOL::ArchivoMalo);
+    }
+
+    // The problem code's columns hold digits only, each read within its width.
+    {
+        std::string f = bueno;
+        f.replace(f.find("0070000000000000"), 16, "9999999999999999");
+        document::ContenidoCOL leido;
+        ASSERT_EQ(document::LeeCOL(f, leido), document::FalloCOL::Ninguno);
+        EXPECT_EQ(document::CodigoProblema(leido.problemas[0]), "9999999999999999");
+        for (const char* malo : {"-999999999999999", "99999999999999 9", "+099999999999999"}) {
+            SCOPED_TRACE(malo);
+            f = bueno;
+            f.replace(f.find("0070000000000000"), 16, malo);
+            EXPECT_EQ(document::LeeCOL(f, leido), document::FalloCOL::ArchivoMalo);
+        }
+    }
 }
 
 // Two pictures of one worksheet whose names differ only in case come back each with

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <vector>
+
 #include "doc_fixtures.h"
 #include "generators/dispatch.h"
 #include "support/fake_surface.h"
@@ -307,6 +311,109 @@ TEST(CrearColeccion, UnsortedListIsShuffledThenProduced) {
         EXPECT_EQ(ordenada.d.Problemas[i].SemillaB, b) << i;
         EXPECT_EQ(ordenada.d.Problemas[i].SemillaA, a) << i;
     }
+}
+
+
+// A command whose work throws below the document (a text the engine or a generator
+// cannot take) does not end the program: the worksheet is the one the command found,
+// shown again, still tied to its file, and the window is back; with nothing to go back
+// to, or when that fails too, no worksheet is open.
+TEST(Protegido, AFailingCommandLeavesTheWorksheetAsItWas) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(document::Documento&)> orden;
+    };
+    const Caso casos[] = {
+        {"paste",
+         [](document::Documento& d) {
+             d.SetUNDO("paste");
+             for (int j = 3; j >= 1; --j) d.Problemas[j + 1] = d.Problemas[j];
+             d.Coleccion.NumProblemas = 4;
+             d.Problemas[1].Enunciado = "Pasted";
+             d.ComponerColeccion(1);
+         }},
+        {"answers together", [](document::Documento& d) {
+             d.SetUNDO("answers together at the end");
+             d.Coleccion.PosSol = 2;
+             d.ComponerColeccion(0);
+         }},
+        {"re-create problem", [](document::Documento& d) {
+             d.SetUNDO("re-create problem");
+             d.NuevasSemillas(d.Problemas[2]);
+             d.RegenerarProblema(d.Problemas[2], 2);
+         }},
+        {"re-create worksheet", [](document::Documento& d) {
+             d.SetUNDO("re-create Worksheet");
+             d.Problemas[1].SemillaA = 77;
+             d.CrearColeccion(0);
+         }},
+    };
+    // The page layout throws the next `fallos` times it is asked.
+    struct Fallida {
+        int fallos = 0;
+        PaginaDeFilas filas;
+    };
+    auto lanza = [](Fallida& f) {
+        return [&f](const std::string& t, double& s, platform::Surface& sup) {
+            if (f.fallos > 0) {
+                --f.fallos;
+                throw std::bad_alloc();
+            }
+            f.filas(t, s, sup);
+        };
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Hoja h;
+        Fallida f;
+        h.d.ComponePagina = lanza(f);
+        doc_test::LlenaProblemas(h.d, 3);
+        ASSERT_TRUE(h.d.ComponerColeccion(1));
+        h.d.NombreArchivo = "/tmp/kept.col";
+        h.d.Modificado = false;
+        const auto coleccion = h.d.Coleccion;
+        const std::vector<document::TipoProblema> problemas(h.d.Problemas.begin() + 1, h.d.Problemas.begin() + 4);
+        const int bloques = h.d.NumBloques;
+        const std::string primera = h.d.Bloques[1].Texto;
+
+        f.fallos = 1;
+        c.orden(h.d);
+        EXPECT_EQ(h.d.Coleccion, coleccion);
+        EXPECT_EQ(std::vector<document::TipoProblema>(h.d.Problemas.begin() + 1, h.d.Problemas.begin() + 4), problemas);
+        EXPECT_EQ(h.d.NumBloques, bloques);
+        EXPECT_EQ(h.d.Bloques[1].Texto, primera);
+        EXPECT_EQ(h.d.NombreArchivo, "/tmp/kept.col");
+        EXPECT_FALSE(h.d.Modificado);
+        EXPECT_FALSE(h.d.Ocupado);
+        EXPECT_FALSE(h.d.HayUndo);
+        EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+        EXPECT_EQ(h.vista.noColeccion, 0);
+        ASSERT_FALSE(f.filas.textos.empty());
+        EXPECT_NE(f.filas.textos.back().find("Statement 1"), std::string::npos);  // its page drawn again
+
+        // When the worksheet as it was cannot be shown either, none is left open.
+        f.fallos = 2;
+        c.orden(h.d);
+        EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+        EXPECT_FALSE(h.d.Ocupado);
+        EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+        EXPECT_EQ(h.vista.noColeccion, 1);
+    }
+
+    // A new worksheet that fails leaves none open, as there was none.
+    Hoja h;
+    Fallida f;
+    h.d.ComponePagina = lanza(f);
+    h.d.NumItemsArbol = 1;
+    h.d.Arbol[1] = Tipo(3, true, 2);
+    h.d.SetUNDO("new Worksheet");
+    h.d.Arbol_to_Var();
+    f.fallos = 1;
+    h.d.CrearColeccion(1);
+    EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+    EXPECT_FALSE(h.d.Ocupado);
+    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+    EXPECT_EQ(h.vista.noColeccion, 1);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // Main-window commands that cannot do their work leave the worksheet as it was: a Save
-// As that wrote nothing, and re-creating problems of a generator module this program
-// does not carry (the mathematics examples of the start window).
+// As that wrote nothing, re-creating problems of a generator module this program does
+// not carry (the mathematics examples of the start window), and a file that throws
+// while it is opened.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/form_main.h"
@@ -222,6 +226,94 @@ TEST_F(OrdenFallida, ProblemsOfAModuleNotCarriedAreKept) {
     EXPECT_EQ(doc->Problemas, soloAjenos);
     EXPECT_FALSE(doc->HayUndo);
     EXPECT_FALSE(doc->Modificado);
+}
+
+// A file that throws while it is opened (here its page layout) does not end the program:
+// the bad-file box, and the worksheet, its file, caption, recent files and window stay
+// as they were, ready for the next command.
+TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
+    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+    doc->Problemas[2].Enunciado = "THROWS when laid out.&LF";
+    const std::string malo = Ruta("throws.col");
+    doc->NombreArchivo = malo;
+    ASSERT_TRUE(doc->SaveFile());
+    Llena({"SUDE_CHEM_FIN"});
+    doc->NombreArchivo = Ruta("kept.col");
+    ASSERT_TRUE(doc->SaveFile());
+    e.dialogos.respuestas = {Ruta("kept.col")};
+    f->mnu_File_Open_Click();
+    ASSERT_EQ(doc->NombreArchivo, Ruta("kept.col"));
+    doc->SetUNDO("");
+
+    const auto motorDePagina = doc->ComponePagina;
+    doc->ComponePagina = [motorDePagina](const std::string& t, double& s, platform::Surface& sup) {
+        if (t.find("THROWS") != std::string::npos) throw std::out_of_range("page");
+        motorDePagina(t, s, sup);
+    };
+    const auto coleccion = doc->Coleccion;
+    const auto problemas = doc->Problemas;
+    const int bloques = doc->NumBloques, paginas = doc->NPaginas;
+    const std::string caption = Caption();
+    const size_t vistos = e.mensajes.vistos.size();
+
+    e.dialogos.respuestas = {malo};
+    f->mnu_File_Open_Click();
+    ASSERT_EQ(e.mensajes.vistos.size(), vistos + 1);
+    EXPECT_EQ(e.mensajes.vistos.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(e.mensajes.vistos.back().titulo, "Error");
+    EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Exclamation);
+    EXPECT_EQ(doc->Coleccion, coleccion);
+    EXPECT_EQ(doc->Problemas, problemas);
+    EXPECT_EQ(doc->NumBloques, bloques);
+    EXPECT_EQ(doc->NPaginas, paginas);
+    EXPECT_EQ(doc->NombreArchivo, Ruta("kept.col"));
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(f->Reciente.Archivo[1], Ruta("kept.col"));
+    EXPECT_FALSE(doc->Ocupado);
+    for (QAction* menu : f->menuBar()->actions())
+        if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+    EXPECT_GT(engine::Motor().NumMarcas, 0);  // its page is drawn again
+
+    // The program goes on: the same file opens once its pages can be laid out.
+    doc->ComponePagina = motorDePagina;
+    e.dialogos.respuestas = {malo};
+    f->mnu_File_Open_Click();
+    EXPECT_EQ(doc->NombreArchivo, malo);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+}
+
+// Pasting a problem whose text makes the page layout throw does not end the program
+// either: the worksheet is the one pasted into, shown, with the window ready.
+TEST_F(OrdenFallida, APasteThatThrowsLeavesTheWorksheet) {
+    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+    doc->SetUNDO("");
+    auto pegado = doc->Problemas[1];
+    pegado.Enunciado = "THROWS when laid out.&LF";
+    e.portapapeles.texto = app::TextoPortapapeles(pegado);
+    const auto motorDePagina = doc->ComponePagina;
+    int lanzados = 0;
+    doc->ComponePagina = [motorDePagina, &lanzados](const std::string& t, double& s, platform::Surface& sup) {
+        if (t.find("THROWS") != std::string::npos) {
+            ++lanzados;
+            throw std::length_error("page");
+        }
+        motorDePagina(t, s, sup);
+    };
+    const auto coleccion = doc->Coleccion;
+    const auto primero = doc->Problemas[1], segundo = doc->Problemas[2];
+    const int bloques = doc->NumBloques;
+
+    f->mnu_Edicion_Paste_Click();
+    EXPECT_EQ(lanzados, 1);
+    EXPECT_EQ(doc->Coleccion, coleccion);
+    EXPECT_EQ(doc->Problemas[1], primero);
+    EXPECT_EQ(doc->Problemas[2], segundo);
+    EXPECT_EQ(doc->NumBloques, bloques);
+    EXPECT_FALSE(doc->Ocupado);
+    EXPECT_FALSE(doc->HayUndo);
+    for (QAction* menu : f->menuBar()->actions())
+        if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+    EXPECT_GT(engine::Motor().NumMarcas, 0);
 }
 
 // The start window's two mathematics examples are mathematics worksheets: problems of
