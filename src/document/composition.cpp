@@ -163,11 +163,11 @@ void Documento::ComponerInterno(int problemaVisible) {
 // Pages
 
 std::vector<int> Documento::DuenosDeMarcas(const std::string& texto, const std::vector<int>& piezas,
-                                            const std::vector<size_t>& inicios) {
+                                            const std::vector<size_t>& inicios, size_t hasta) {
     std::vector<int> duenos;
     size_t pos = 0;
     size_t j = 0;  // piece whose text holds pos, counted from 1 (0 = before the first)
-    while (true) {
+    while (duenos.size() < hasta) {
         if (texto.compare(pos, 5, "#MARK") == 0) {
             while (j < inicios.size() && inicios[j] <= pos) ++j;
             duenos.push_back(j == 0 ? 0 : piezas[j - 1]);
@@ -258,8 +258,10 @@ void Documento::Paginar(int problemaVisible) {
                 double size = 12 * zoomMaqueta;
                 ComponePagina(texto, size, *sup);
                 if (motor.PaginaDesbordada) {
-                    // The piece holding the last mark met is the one that did not fit.
-                    const std::vector<int> duenos = DuenosDeMarcas(texto, piezas, inicios);
+                    // The piece holding the last mark met is the one that did not fit;
+                    // the trial text goes on far beyond it.
+                    const std::vector<int> duenos =
+                        DuenosDeMarcas(texto, piezas, inicios, static_cast<size_t>(std::max(0L, motor.NumMarcas)));
                     const long m = std::min<long>(motor.NumMarcas, static_cast<long>(duenos.size()));
                     cabe = 0;
                     if (m > 0 && duenos[m - 1] != 0) {
