@@ -80,8 +80,14 @@ bool Empieza(const std::string& t, size_t i, const char* s) {
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
+// Asked for every plain character. A NUL byte counts too, as it always has.
 bool SiempreRecto(char c) {
-    return EsDigito(c) || std::strchr(".,:;()[]|{}", c) != nullptr;
+    switch (c) {
+        case '.': case ',': case ':': case ';': case '(': case ')': case '[': case ']':
+        case '|': case '{': case '}': case '\0':
+            return true;
+        default: return EsDigito(c);
+    }
 }
 
 // Counts the nesting of EscribeLinea calls for as long as one call runs.

@@ -58,6 +58,14 @@ private:
 class SoloMedida final : public ForwardingSurface {
 public:
     using ForwardingSurface::ForwardingSurface;
+    // The engine puts the style back after nearly every character; the style in force
+    // needs no new font.
+    void setFontBold(bool v) override {
+        if (v != fontBold()) ForwardingSurface::setFontBold(v);
+    }
+    void setFontItalic(bool v) override {
+        if (v != fontItalic()) ForwardingSurface::setFontItalic(v);
+    }
     void print(const std::string& t) override { setCurrentX(currentX() + textWidth(t)); }
     void line(double, double, double x2, double y2) override {
         setCurrentX(x2);
