@@ -50,22 +50,6 @@ void QuitaSaltoFinal(std::string& texto) {
     if (texto.size() >= 3 && texto.compare(texto.size() - 3, 3, "&LF") == 0) texto.resize(texto.size() - 3);
 }
 
-// Trial pages are never seen: this surface measures with the page's own font metrics
-// but draws nothing, keeping only the pen moves that drawing would make.
-class SoloMedida final : public platform::ForwardingSurface {
-public:
-    using ForwardingSurface::ForwardingSurface;
-    void print(const std::string& t) override { setCurrentX(currentX() + textWidth(t)); }
-    void line(double, double, double x2, double y2) override {
-        setCurrentX(x2);
-        setCurrentY(y2);
-    }
-    void line(double x1, double y1, double x2, double y2, platform::Color) override { line(x1, y1, x2, y2); }
-    void box(double, double, double, double, platform::Color, bool) override {}
-    void circle(double, double, double, platform::Color) override {}
-    void paintPicture(const std::string&, double, double, double, double) override {}
-};
-
 bool NumerosArriba(std::int32_t pos) { return pos != 0 && (pos & 8) == 0; }
 bool NumerosAbajo(std::int32_t pos) { return (pos & 8) == 8; }
 
@@ -178,11 +162,11 @@ void Documento::ComponerInterno(int problemaVisible) {
 // Pages
 
 std::vector<int> Documento::DuenosDeMarcas(const std::string& texto, const std::vector<int>& piezas,
-                                            const std::vector<size_t>& inicios) {
+                                            const std::vector<size_t>& inicios, size_t hasta) {
     std::vector<int> duenos;
     size_t pos = 0;
     size_t j = 0;  // piece whose text holds pos, counted from 1 (0 = before the first)
-    while (true) {
+    while (duenos.size() < hasta) {
         if (texto.compare(pos, 5, "#MARK") == 0) {
             while (j < inicios.size() && inicios[j] <= pos) ++j;
             duenos.push_back(j == 0 ? 0 : piezas[j - 1]);
@@ -201,9 +185,9 @@ void Documento::Paginar(int problemaVisible) {
     // Trial pages are laid out at zoom 1.0 when a layout surface is given, so the
     // breaks are the same whatever zoom the page view shows.
     platform::Surface* sup = Maqueta ? Maqueta : Pantalla;
-    std::unique_ptr<SoloMedida> medida;
+    std::unique_ptr<platform::SoloMedida> medida;
     if (sup) {
-        medida = std::make_unique<SoloMedida>(*sup);
+        medida = std::make_unique<platform::SoloMedida>(*sup);
         sup = medida.get();
     }
     const double zoomMaqueta = Maqueta ? 1.0 : Zoom;
@@ -271,8 +255,10 @@ void Documento::Paginar(int problemaVisible) {
                 double size = 12 * zoomMaqueta;
                 ComponePagina(texto, size, *sup);
                 if (motor.PaginaDesbordada) {
-                    // The piece holding the last mark met is the one that did not fit.
-                    const std::vector<int> duenos = DuenosDeMarcas(texto, piezas, inicios);
+                    // The piece holding the last mark met is the one that did not fit;
+                    // the trial text goes on far beyond it.
+                    const std::vector<int> duenos =
+                        DuenosDeMarcas(texto, piezas, inicios, static_cast<size_t>(std::max(0L, motor.NumMarcas)));
                     const long m = std::min<long>(motor.NumMarcas, static_cast<long>(duenos.size()));
                     cabe = 0;
                     if (m > 0 && duenos[m - 1] != 0) {

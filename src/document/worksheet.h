@@ -127,10 +127,12 @@ private:
     // The page text of one page: its pieces in order, and where each piece starts.
     std::string TextoDePagina(int pagina, std::vector<int>* piezas,
                               std::vector<size_t>* inicios) const;
-    // Which piece owns each mark line of a page text (0 for marks outside pieces).
+    // Which piece owns each mark line of a page text (0 for marks outside pieces), for
+    // the first `hasta` marks at most.
     static std::vector<int> DuenosDeMarcas(const std::string& texto,
                                            const std::vector<int>& piezas,
-                                           const std::vector<size_t>& inicios);
+                                           const std::vector<size_t>& inicios,
+                                           size_t hasta = static_cast<size_t>(-1));
 
     Vista vistaNula_;
     Vista* vista_;

@@ -72,14 +72,22 @@ struct Parte {
 };
 
 bool Empieza(const std::string& t, size_t i, const char* s) {
+    // Asked at nearly every character: most answers are known from the first one.
+    if (s[0] != '\0' && (i >= t.size() || t[i] != s[0])) return false;
     const size_t n = std::strlen(s);
     return t.size() >= i + n && t.compare(i, n, s) == 0;
 }
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
+// Asked for every plain character. A NUL byte counts too, as it always has.
 bool SiempreRecto(char c) {
-    return EsDigito(c) || std::strchr(".,:;()[]|{}", c) != nullptr;
+    switch (c) {
+        case '.': case ',': case ':': case ';': case '(': case ')': case '[': case ']':
+        case '|': case '{': case '}': case '\0':
+            return true;
+        default: return EsDigito(c);
+    }
 }
 
 // Counts the nesting of EscribeLinea calls for as long as one call runs.
@@ -146,7 +154,9 @@ void DibujaError(const std::string& bloque, Surface& s) {
 int ReconoceEntidad(const EstadoMotor& m, const std::string& t, size_t i) {
     for (int k = 1; k <= 78; ++k) {
         const std::string& n = m.NombreSimbolo[static_cast<size_t>(k)];
-        if (!n.empty() && t.compare(i, n.size(), n) == 0) return k;
+        // The second character tells most names apart before a whole comparison.
+        if (n.empty() || n.size() > t.size() - i || t[i] != n[0] || (n.size() > 1 && t[i + 1] != n[1])) continue;
+        if (t.compare(i, n.size(), n) == 0) return k;
     }
     return 0;
 }
@@ -307,10 +317,14 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
             static const char* const kEstilos[8] = {"&+I", "&-I", "&+B", "&-B", "&+U", "&-U", "&+S", "&-S"};
             static const char* const kValores[7] = {"&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
             int estilo = -1, valor = -1;
+            // Compared in place (every code is three characters long): this runs at every "&".
+            auto es = [&codigo](const char* k) {
+                return codigo.size() == 3 && codigo[0] == k[0] && codigo[1] == k[1] && codigo[2] == k[2];
+            };
             for (int k = 0; k < 8; ++k)
-                if (codigo == kEstilos[k]) estilo = k;
+                if (es(kEstilos[k])) estilo = k;
             for (int k = 0; k < 7; ++k)
-                if (codigo == kValores[k]) valor = k;
+                if (es(kValores[k])) valor = k;
             int entidad = 0;
             if (estilo >= 0) {
                 largo = 3;

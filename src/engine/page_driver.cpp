@@ -35,29 +35,42 @@ void RestauraFuente(Surface& s, const EstadoFuente& f) {
     s.setFontStrikethru(f.tachado);
 }
 
-std::vector<std::string> PartePorLineas(const std::string& texto) {
-    std::string copia;
-    copia.reserve(texto.size());
-    for (size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
-            ++i;
-            continue;
+// The lines of a page text ("&LF" ends one), with CR LF pairs taken out, handed out one
+// at a time: a page stops at its first line that does not fit, and pagination hands
+// over many more pieces than a page holds, so the rest is never cut or copied.
+class Lineas {
+public:
+    explicit Lineas(const std::string& texto) : t_(&texto) {
+        if (texto.find('\r') == std::string::npos) return;
+        copia_.reserve(texto.size());
+        for (size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+                ++i;
+                continue;
+            }
+            copia_ += texto[i];
         }
-        copia += texto[i];
+        t_ = &copia_;
     }
-    std::vector<std::string> lineas;
-    size_t desde = 0;
-    for (;;) {
-        const size_t p = copia.find("&LF", desde);
+    // The next line; false after the last (a text has at least one, maybe empty).
+    bool Siguiente(std::string& linea) {
+        if (desde_ == std::string::npos) return false;
+        const size_t p = t_->find("&LF", desde_);
         if (p == std::string::npos) {
-            lineas.push_back(copia.substr(desde));
-            break;
+            linea.assign(*t_, desde_);
+            desde_ = std::string::npos;
+        } else {
+            linea.assign(*t_, desde_, p - desde_);
+            desde_ = p + 3;
         }
-        lineas.push_back(copia.substr(desde, p - desde));
-        desde = p + 3;
+        return true;
     }
-    return lineas;
-}
+
+private:
+    const std::string* t_;
+    std::string copia_;
+    size_t desde_ = 0;
+};
 
 // Page size and margins. The printer is laid out on the same page as the screen at
 // zoom 1 (the screen page scaled), so that a printed page holds what the screen shows
@@ -127,7 +140,7 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
     m.PaginaDesbordada = false;
     m.CajasDesacordes = 0;
 
-    std::vector<std::string> lineas = PartePorLineas(texto);
+    Lineas lineas(texto);
 
     s.setFontName("Times New Roman");
     s.setFontItalic(false);
@@ -144,14 +157,15 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
     double Y = 0;
     double hH = 0;
 
-    for (size_t i = 0; i < lineas.size(); ++i) {
+    std::string cruda;
+    for (size_t i = 0; lineas.Siguiente(cruda); ++i) {
         if (i >= static_cast<size_t>(MaxLineas)) {
             // More lines than a page can hold: report them as not fitted.
             m.BloqueActual = -m.BloqueActual;
             m.PaginaDesbordada = true;
             break;
         }
-        std::string linea = SustituyeEscapes(lineas[i]);
+        std::string linea = SustituyeEscapes(cruda);
         if (linea.compare(0, 5, "#MARK") == 0) {
             m.BloqueActual = static_cast<long>(Val(Medio(linea, 6, 3)));
             if (m.NumMarcas < MaxMarcas) {

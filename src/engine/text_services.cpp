@@ -101,25 +101,31 @@ std::string SustituyeEscapes(const std::string& texto) {
     std::string r;
     r.reserve(texto.size() + 8);
     for (size_t i = 0; i < texto.size();) {
-        if (texto[i] == '&') {
-            // "&&" is a literal ampersand: what follows it is no escape.
-            if (i + 1 < texto.size() && texto[i + 1] == '&') {
-                r += "&&";
-                i += 2;
-                continue;
-            }
-            bool hecho = false;
-            for (int e = 0; e < 6; ++e) {
-                const size_t n = std::char_traits<char>::length(kEscapes[e]);
-                if (texto.compare(i, n, kEscapes[e]) == 0) {
-                    r += m.TextosEscape[static_cast<size_t>(e)];
-                    i += n;
-                    hecho = true;
-                    break;
-                }
-            }
-            if (hecho) continue;
+        // Every line of a page passes here: what lies between ampersands is copied whole.
+        const size_t amp = texto.find('&', i);
+        if (amp == std::string::npos) {
+            r.append(texto, i, std::string::npos);
+            break;
         }
+        r.append(texto, i, amp - i);
+        i = amp;
+        // "&&" is a literal ampersand: what follows it is no escape.
+        if (i + 1 < texto.size() && texto[i + 1] == '&') {
+            r += "&&";
+            i += 2;
+            continue;
+        }
+        bool hecho = false;
+        for (int e = 0; e < 6 && !hecho; ++e) {
+            if (i + 1 >= texto.size() || texto[i + 1] != kEscapes[e][1]) continue;
+            const size_t n = std::char_traits<char>::length(kEscapes[e]);
+            if (texto.compare(i, n, kEscapes[e]) == 0) {
+                r += m.TextosEscape[static_cast<size_t>(e)];
+                i += n;
+                hecho = true;
+            }
+        }
+        if (hecho) continue;
         r += texto[i++];
     }
     return r;

@@ -53,4 +53,28 @@ private:
     Surface& s_;
 };
 
+// Trial pages are never seen: this surface measures with the page's own font metrics
+// but draws nothing, keeping only the pen moves that drawing would make.
+class SoloMedida final : public ForwardingSurface {
+public:
+    using ForwardingSurface::ForwardingSurface;
+    // The engine puts the style back after nearly every character; the style in force
+    // needs no new font.
+    void setFontBold(bool v) override {
+        if (v != fontBold()) ForwardingSurface::setFontBold(v);
+    }
+    void setFontItalic(bool v) override {
+        if (v != fontItalic()) ForwardingSurface::setFontItalic(v);
+    }
+    void print(const std::string& t) override { setCurrentX(currentX() + textWidth(t)); }
+    void line(double, double, double x2, double y2) override {
+        setCurrentX(x2);
+        setCurrentY(y2);
+    }
+    void line(double x1, double y1, double x2, double y2, Color) override { line(x1, y1, x2, y2); }
+    void box(double, double, double, double, Color, bool) override {}
+    void circle(double, double, double, Color) override {}
+    void paintPicture(const std::string&, double, double, double, double) override {}
+};
+
 }  // namespace platform

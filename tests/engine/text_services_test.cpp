@@ -88,6 +88,9 @@ TEST_F(TextServices, SustituyeEscapes) {
         {"&&&.", "&&."},
         {"&", "&"},
         {"&(&FA&)&DT&,", "(f)&sigma,"},
+        {"text&.", "text."},     // an escape as the last thing
+        {"text&F", "text&F"},    // an escape cut short at the end
+        {"a&&b&D&.&&", "a&&b&D.&&"},
     };
     for (const auto& c : casos) EXPECT_EQ(SustituyeEscapes(c.texto), c.esperado) << c.texto;
 }

@@ -8,15 +8,14 @@
 // tool itself), as the program looks them up beside itself.
 //
 // Line ends in the file are ignored (lines of the page are separated by "&LF"), so a page
-// can be written one markup line per file line. Each page is first laid out where nothing
-// is kept; when it overflows, the page is drawn with the entries that fit whole and the
+// can be written one markup line per file line. Each page is first laid out only to be
+// measured; when it overflows, the page is drawn with the entries that fit whole and the
 // next page starts at the entry ("#MARK=" line) that did not fit, as a worksheet's pages
 // are cut. A page without marks is one page.
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/forwarding_surface.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
@@ -177,13 +177,16 @@ int main(int argc, char** argv) {
         m.PaginaPantalla = &pantalla;
         m.Impresora = nullptr;
         m.Zoom = zoom;
-        auto compone = [&](const std::string& t) {
-            pantalla.clear();
+        // Trial pages are only measured on the page that is drawn.
+        platform::SoloMedida medida(pantalla);
+        auto compone = [&](platform::Surface& s, const std::string& t) {
+            m.PaginaPantalla = &s;
             double size = 12 * zoom;
-            engine::ComponePagina(t, size, pantalla);
+            engine::ComponePagina(t, size, s);
         };
-        ok = Pagina(lineas, compone, [&](const std::string& t, int pagina) {
-                 compone(t);
+        ok = Pagina(lineas, [&](const std::string& t) { compone(medida, t); }, [&](const std::string& t, int pagina) {
+                 pantalla.clear();
+                 compone(pantalla, t);
                  const std::string archivo = png + "-" + std::to_string(pagina) + ".png";
                  if (!pantalla.image().save(QString::fromLocal8Bit(archivo.c_str()))) {
                      std::fprintf(stderr, "render-markup: cannot write %s\n", archivo.c_str());
@@ -198,24 +201,23 @@ int main(int argc, char** argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromLocal8Bit(pdf.c_str()));
         platform::qt::PrinterSurface impresora(printer);
-        // The trial pages go to a second printer of the same kind whose output is thrown away.
-        QTemporaryDir borrador;
+        // Trial pages are only measured, on a second printer of the same kind that keeps
+        // its own font and pen state, as the printed pages keep theirs; it never opens.
         QPrinter prueba(QPrinter::HighResolution);
         prueba.setOutputFormat(QPrinter::PdfFormat);
-        prueba.setOutputFileName(borrador.filePath("trial.pdf"));
         platform::qt::PrinterSurface ensayo(prueba);
+        platform::SoloMedida medida(ensayo);
         m.Zoom = 1.0;  // the printer always prints at full size
-        auto enImpresora = [&](platform::qt::PrinterSurface& s, const std::string& t) {
+        auto enImpresora = [&](platform::Surface& s, const std::string& t) {
             m.Impresora = &s;
-            s.newPage();
             double size = 12;
             engine::ComponePagina(t, size, s);
         };
-        ok = Pagina(lineas, [&](const std::string& t) { enImpresora(ensayo, t); }, [&](const std::string& t, int pagina) {
+        ok = Pagina(lineas, [&](const std::string& t) { enImpresora(medida, t); }, [&](const std::string& t, int pagina) {
+                 impresora.newPage();
                  enImpresora(impresora, t);
                  Informa(pagina, pagina == 1 ? pdf : std::string());
              }) && ok;
-        ensayo.finish();
         impresora.finish();
         if (impresora.failed()) {
             std::fprintf(stderr, "render-markup: cannot write %s\n", pdf.c_str());

@@ -167,8 +167,7 @@ QRawFont DeLaBase(const QString& archivo, bool negrita, bool cursiva, const QRaw
 
 const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
     const int clave = static_cast<int>(f) * 4 + (negrita ? 1 : 0) + (cursiva ? 2 : 0);
-    auto it = tablas_.find(clave);
-    if (it != tablas_.end()) return *it->second;
+    if (tablas_[static_cast<size_t>(clave)]) return *tablas_[static_cast<size_t>(clave)];
 
     // The faces, in the order they are asked for a character.
     std::vector<const Archivos*> pila;
@@ -266,7 +265,7 @@ const TablaFuente& Fuentes::Tabla(Familia f, bool negrita, bool cursiva) {
     }
 
     const TablaFuente& res = *tabla;
-    tablas_[clave] = std::move(tabla);
+    tablas_[static_cast<size_t>(clave)] = std::move(tabla);
     return res;
 }
 

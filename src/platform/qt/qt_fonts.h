@@ -119,7 +119,8 @@ private:
 
     std::vector<RegistroCara> caras_;
     std::map<QString, int> porClave_;
-    std::map<int, std::unique_ptr<TablaFuente>> tablas_;
+    // By family * 4 + bold + 2 * italic: looked up at every change of style, so no search.
+    std::array<std::unique_ptr<TablaFuente>, 20> tablas_;
     std::map<std::pair<int, long long>, QRawFont> dibujo_;
 };
 
