@@ -270,8 +270,9 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
     EXPECT_EQ(Caption(), caption);
     EXPECT_EQ(f->Reciente.Archivo[1], Ruta("kept.col"));
     EXPECT_FALSE(doc->Ocupado);
-    for (QAction* menu : f->menuBar()->actions())
+    for (QAction* menu : f->menuBar()->actions()) {
         if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+    }
     EXPECT_GT(engine::Motor().NumMarcas, 0);  // its page is drawn again
 
     // The program goes on: the same file opens once its pages can be laid out.
@@ -311,8 +312,9 @@ TEST_F(OrdenFallida, APasteThatThrowsLeavesTheWorksheet) {
     EXPECT_EQ(doc->NumBloques, bloques);
     EXPECT_FALSE(doc->Ocupado);
     EXPECT_FALSE(doc->HayUndo);
-    for (QAction* menu : f->menuBar()->actions())
+    for (QAction* menu : f->menuBar()->actions()) {
         if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+    }
     EXPECT_GT(engine::Motor().NumMarcas, 0);
 }
 

@@ -654,8 +654,9 @@ TEST_F(Asistente, EveryStepDraws) {
         // Every caption of the step can be read whole.
         EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << "step " << paso;
         // The settings' captions and the colour strip stand on the page's rules.
-        if (paso >= 5)
+        if (paso >= 5) {
             EXPECT_EQ(see_through::TapanRayas(img, *w, *w->Pagina(paso)), std::vector<std::string>{}) << "step " << paso;
+        }
         if (!carpeta.isEmpty()) img.save(QDir(carpeta).filePath(QString("wizard_step%1.png").arg(paso)));
         if (paso < 7) w->CmdNext_Click();
     }
