@@ -33,9 +33,12 @@ EntornoQt<QGuiApplication>& Env() {
     return *e;
 }
 
-// Every problem type of both modules, 500 problems in all, answers gathered at the end.
-void Prepara(document::Documento& d) {
+// Every problem type of both modules, 500 problems in all, answers gathered at the end,
+// built, generated and paginated.
+void Crea500(document::Documento& d) {
     HojaDeTodosLosTipos(d, 2);
+    d.Arbol_to_Var();
+    d.CrearColeccion(1);
 }
 
 void BM_BuildToPaginated(benchmark::State& state) {
@@ -44,9 +47,7 @@ void BM_BuildToPaginated(benchmark::State& state) {
     document::Documento d;
     d.Pantalla = &pantalla;
     for (auto _ : state) {
-        Prepara(d);
-        d.Arbol_to_Var();
-        d.CrearColeccion(1);
+        Crea500(d);
     }
     state.counters["problems"] = d.Coleccion.NumProblemas;
     state.counters["pieces"] = d.NumBloques;
@@ -59,9 +60,7 @@ void BM_OnePageDrawn(benchmark::State& state) {
     platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
     document::Documento d;
     d.Pantalla = &pantalla;
-    Prepara(d);
-    d.Arbol_to_Var();
-    d.CrearColeccion(1);
+    Crea500(d);
     int p = 0;
     for (auto _ : state) {
         d.PaginaActual = static_cast<std::int16_t>(p++ % d.NPaginas + 1);
@@ -107,9 +106,7 @@ void BM_Print500Pdf(benchmark::State& state) {
     platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
     document::Documento d;
     d.Pantalla = &pantalla;
-    Prepara(d);
-    d.Arbol_to_Var();
-    d.CrearColeccion(1);
+    Crea500(d);
     const QString archivo = QString::fromStdString((Env().carpeta / "five_hundred.pdf").string());
     int enviadas = 0;
     for (auto _ : state) {
@@ -135,9 +132,7 @@ struct Archivo {
     Archivo() {
         Env();
         d.Pantalla = &pantalla;
-        Prepara(d);
-        d.Arbol_to_Var();
-        d.CrearColeccion(1);
+        Crea500(d);
         d.NombreArchivo = (Env().carpeta / "five_hundred.col").string();
         d.SaveFile();
     }

@@ -271,7 +271,9 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
     EXPECT_EQ(f->Reciente.Archivo[1], Ruta("kept.col"));
     EXPECT_FALSE(doc->Ocupado);
     for (QAction* menu : f->menuBar()->actions()) {
-        if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+        if (menu->menu()) {
+            EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+        }
     }
     EXPECT_GT(engine::Motor().NumMarcas, 0);  // its page is drawn again
 
@@ -313,7 +315,9 @@ TEST_F(OrdenFallida, APasteThatThrowsLeavesTheWorksheet) {
     EXPECT_FALSE(doc->Ocupado);
     EXPECT_FALSE(doc->HayUndo);
     for (QAction* menu : f->menuBar()->actions()) {
-        if (menu->menu()) EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+        if (menu->menu()) {
+            EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+        }
     }
     EXPECT_GT(engine::Motor().NumMarcas, 0);
 }

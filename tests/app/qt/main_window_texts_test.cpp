@@ -21,15 +21,22 @@ namespace {
 using texts_test::Esperado;
 using texts_test::kTEQA;
 
-TEST(MainWindowTexts, TitleAndHelpMenu) {
-    if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-    engine::InicializaSimbolosNumero();
-    engine::InicializaSimbolos();
+// The main window of the build, on the recording desktop.
+class MainWindowTexts : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
+        engine::InicializaSimbolosNumero();
+        engine::InicializaSimbolos();
+        doc.TituloApp = app::TituloAplicacion();
+        f = std::make_unique<app::FormMain>(doc, e.srv);
+    }
     main_test::Escritorio e;
     document::Documento doc;
-    doc.TituloApp = app::TituloAplicacion();
-    auto f = std::make_unique<app::FormMain>(doc, e.srv);
+    std::unique_ptr<app::FormMain> f;
+};
 
+TEST_F(MainWindowTexts, TitleAndHelpMenu) {
     // The TEQA edition's title stands whatever the language.
     const Esperado titulo{"Quen Software - Pandrile", "Quen Software - Pandrile",
                           "Quen Software - Pandrile Chemie-Arbeitsblätter"};
@@ -56,14 +63,7 @@ TEST(MainWindowTexts, TitleAndHelpMenu) {
 
 // The legends under the toolbar's pictures, in the toolbar's order, as the buttons draw
 // them; each stays clear of the button's edges.
-TEST(MainWindowTexts, ToolbarLegends) {
-    if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
-    engine::InicializaSimbolosNumero();
-    engine::InicializaSimbolos();
-    main_test::Escritorio e;
-    document::Documento doc;
-    doc.TituloApp = app::TituloAplicacion();
-    auto f = std::make_unique<app::FormMain>(doc, e.srv);
+TEST_F(MainWindowTexts, ToolbarLegends) {
 
     const Esperado leyendas[12] = {
         {"Open", "Abrir", "Öffnen"},        {"New", "Nueva", "Neu"},
