@@ -1,7 +1,8 @@
 // The texts of the application's windows in the three languages (Windows-1252), one
 // table per window: the window title, the start window, the splash and About window
-// with the help links, the print dialog and the toolbar's legends. The build's language picks one column:
-// textos::impresion::Titulo(). The wizard's texts are in wizard/wizard_texts.h.
+// with the help links, the print dialog and the toolbar's legends. The build's language
+// picks one column: textos::impresion::Titulo(). The wizard's texts are in
+// wizard/wizard_texts.h.
 #pragma once
 
 #include "document/language.h"

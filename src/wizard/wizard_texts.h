@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_texts.h"
 #include "document/language.h"
 
 class QWidget;
@@ -73,9 +74,9 @@ inline constexpr Texto LetraCuestiones{"Q", "C", "F"};
 inline constexpr Texto LetraEjercicios{"E", "E", "\xDC"};
 inline constexpr Texto LetraProblemas{"P", "P", "A"};
 
-// The word over the answers in the answers-placement previews: the page's heading of the
-// answers gathered at the end (the German wizard says "Ergebnisse" as the page does).
-inline constexpr Texto PalabraSoluciones{"Answers", "Soluciones", "Ergebnisse"};
+// The word over the answers in the answers-placement previews: the page's own heading of
+// the answers gathered at the end, so the wizard says what the page will say.
+inline constexpr const Texto& PalabraSoluciones = document::textos::Soluciones;
 
 // The page-number lists: top, bottom, left, center, right, odd right - even left, odd
 // left - even right.

@@ -312,7 +312,10 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
         const TablaFuente::Cara& c = t.caras[static_cast<size_t>(cara)];
         const QRawFont& rf = CaraDibujo(c.id, emPx);
         const QPointF origen(x + inicio * emPx, baseline);
-        if (juntar && !c.oblicuaSintetica) {
+        // Glyphs that join the run keep the place the painter would give them drawn alone:
+        // the text's origin plus their offset in it.
+        const bool alTramo = juntar && !c.oblicuaSintetica;
+        if (alTramo) {
             const long long tamano = std::llround(emPx * 64);
             if (tramo->cara != c.id || tramo->tamano != tamano || tramo->baseline != baseline ||
                 tramo->color != color) {
@@ -323,23 +326,19 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
                 tramo->color = color;
                 tramo->fuente = rf;
             }
-            // Where the painter would put the glyph drawn alone: the origin plus its offset.
-            for (; i < fin; ++i) {
-                const TablaFuente::Glifo& g = t.glifos[static_cast<unsigned char>(bytes[i])];
-                tramo->indices.append(g.indice);
-                tramo->posiciones.append(QPointF(origen.x() + (avance - inicio) * emPx, 0));
-                avance += g.avance;
-            }
-            continue;
         }
-        QList<quint32> indices;
-        QList<QPointF> posiciones;
+        QList<quint32> propios;
+        QList<QPointF> propias;
+        QList<quint32>& indices = alTramo ? tramo->indices : propios;
+        QList<QPointF>& posiciones = alTramo ? tramo->posiciones : propias;
+        const double desde = alTramo ? origen.x() : 0;
         for (; i < fin; ++i) {
             const TablaFuente::Glifo& g = t.glifos[static_cast<unsigned char>(bytes[i])];
             indices.append(g.indice);
-            posiciones.append(QPointF((avance - inicio) * emPx, 0));
+            posiciones.append(QPointF(desde + (avance - inicio) * emPx, 0));
             avance += g.avance;
         }
+        if (alTramo) continue;
         if (tramo) Vacia(p, *tramo);
         if (!rf.isValid()) continue;
         p.setPen(color);
