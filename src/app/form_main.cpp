@@ -64,45 +64,47 @@ QAction* FormMain::accion(const std::string& nombre) const {
 
 void FormMain::construyeMenus() {
     QMenuBar* mb = menuBar();
+    // Every item runs its command through Orden.
+    auto orden = [this](std::function<void()> f) { return [this, f = std::move(f)] { Orden(f); }; };
     mnuFile_ = mb->addMenu("&File");
     connect(nueva(mnuFile_, "mnu_File_New", "&New worksheet..."), &QAction::triggered, this,
-            [this] { mnu_File_New_Click(); });
+            orden([this] { mnu_File_New_Click(); }));
     connect(nueva(mnuFile_, "mnu_File_Open", "&Open...", QKeySequence("Ctrl+O")), &QAction::triggered, this,
-            [this] { mnu_File_Open_Click(); });
+            orden([this] { mnu_File_Open_Click(); }));
     connect(nueva(mnuFile_, "mnu_File_Repetir", "&Re-create worksheet"), &QAction::triggered, this,
-            [this] { mnu_File_Repetir_Click(); });
+            orden([this] { mnu_File_Repetir_Click(); }));
     mnuFile_->addSeparator();
     connect(nueva(mnuFile_, "mnu_File_Save", "&Save", QKeySequence("Ctrl+S")), &QAction::triggered, this,
-            [this] { mnu_File_Save_Click(); });
+            orden([this] { mnu_File_Save_Click(); }));
     connect(nueva(mnuFile_, "mnu_File_SaveAs", "Save &as..."), &QAction::triggered, this,
-            [this] { mnu_File_SaveAs_Click(); });
+            orden([this] { mnu_File_SaveAs_Click(); }));
     mnuFile_->addSeparator();
     connect(nueva(mnuFile_, "mnu_File_Print", "&Print...", QKeySequence("Ctrl+P")), &QAction::triggered, this,
-            [this] { mnu_File_Print_Click(); });
+            orden([this] { mnu_File_Print_Click(); }));
     zep04_ = mnuFile_->addSeparator();
     for (int i = 1; i <= 9; ++i) {
         QAction* a = nueva(mnuFile_, "mnu_File_Reciente" + std::to_string(i), QString());
-        connect(a, &QAction::triggered, this, [this, i] { mnu_File_Reciente_Click(i); });
+        connect(a, &QAction::triggered, this, orden([this, i] { mnu_File_Reciente_Click(i); }));
     }
     mnuFile_->addSeparator();
     connect(nueva(mnuFile_, "mnu_File_Exit", "&Exit", QKeySequence("Ctrl+F4")), &QAction::triggered, this,
-            [this] { mnu_File_Exit_Click(); });
+            orden([this] { mnu_File_Exit_Click(); }));
 
     mnuEdicion_ = mb->addMenu("&Edit");
     connect(mnuEdicion_, &QMenu::aboutToShow, this, [this] { mnu_Edicion_Click(); });
     connect(nueva(mnuEdicion_, "mnu_Edicion_Undo", "Cannot undo", QKeySequence("Ctrl+Z")), &QAction::triggered, this,
-            [this] { mnu_Edicion_Undo_Click(); });
+            orden([this] { mnu_Edicion_Undo_Click(); }));
     connect(nueva(mnuEdicion_, "mnu_Edicion_Redo", "Cannot redo", QKeySequence("Ctrl+Y")), &QAction::triggered, this,
-            [this] { mnu_Edicion_Redo_Click(); });
+            orden([this] { mnu_Edicion_Redo_Click(); }));
     mnuEdicion_->addSeparator();
     connect(nueva(mnuEdicion_, "mnu_Edicion_Cut", "Cu&t", QKeySequence("Ctrl+X")), &QAction::triggered, this,
-            [this] { mnu_Edicion_Cut_Click(); });
+            orden([this] { mnu_Edicion_Cut_Click(); }));
     connect(nueva(mnuEdicion_, "mnu_Edicion_Copy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
-            [this] { mnu_Edicion_Copy_Click(); });
+            orden([this] { mnu_Edicion_Copy_Click(); }));
     connect(nueva(mnuEdicion_, "mnu_Edicion_Paste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
-            [this] { mnu_Edicion_Paste_Click(); });
+            orden([this] { mnu_Edicion_Paste_Click(); }));
     connect(nueva(mnuEdicion_, "mnu_Edicion_Del", "&Delete", QKeySequence(Qt::Key_Delete)), &QAction::triggered,
-            this, [this] { mnu_Edicion_Del_Click(); });
+            this, orden([this] { mnu_Edicion_Del_Click(); }));
     mnuEdicion_->addSeparator();
     const std::array<const char*, 4> mover = {"Move to the &beginning", "Move to the &end", "Move &up", "Move do&wn"};
     const std::array<QKeySequence, 4> teclasMover = {QKeySequence(), QKeySequence(), QKeySequence(Qt::Key_F2),
@@ -110,17 +112,17 @@ void FormMain::construyeMenus() {
     for (int i = 0; i < 4; ++i) {
         QAction* a = nueva(mnuEdicion_, "mnu_Edicion_Mover" + std::to_string(i), mover[static_cast<size_t>(i)],
                            teclasMover[static_cast<size_t>(i)]);
-        connect(a, &QAction::triggered, this, [this, i] { mnu_Edicion_Mover_Click(i); });
+        connect(a, &QAction::triggered, this, orden([this, i] { mnu_Edicion_Mover_Click(i); }));
     }
     mnuEdicion_->addSeparator();
     connect(nueva(mnuEdicion_, "mnu_Edicion_REGEN1", "R&e-create this problem", QKeySequence("Ctrl+E")),
-            &QAction::triggered, this, [this] { mnu_Edicion_REGEN1_Click(); });
+            &QAction::triggered, this, orden([this] { mnu_Edicion_REGEN1_Click(); }));
     connect(nueva(mnuEdicion_, "mnu_Edicion_INS", "In&sert another similar problem", QKeySequence("Ctrl+I")),
-            &QAction::triggered, this, [this] { mnu_Edicion_INS_Click(); });
+            &QAction::triggered, this, orden([this] { mnu_Edicion_INS_Click(); }));
 
     mnuColec_ = mb->addMenu("&Worksheet");
     connect(nueva(mnuColec_, "mnu_COLEC_RECREAR", "Re-create worksheet"), &QAction::triggered, this,
-            [this] { mnu_File_Repetir_Click(); });
+            orden([this] { mnu_File_Repetir_Click(); }));
     mnuColec_->addSeparator();
     const std::array<const char*, 4> resp = {"No answers", "Answers after each problem", "Answers together at the end",
                                              "Answers on a separate page"};
@@ -129,14 +131,14 @@ void FormMain::construyeMenus() {
     for (int m = 0; m < 4; ++m) {
         QAction* a = nueva(mnuColec_, nombresResp[static_cast<size_t>(m)], resp[static_cast<size_t>(m)]);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, m] {
+        connect(a, &QAction::triggered, this, orden([this, m] {
             ActualizaMenusCheckeados();  // the check follows the worksheet, not the click
             Respuestas(m);
-        });
+        }));
     }
     mnuColec_->addSeparator();
     connect(nueva(mnuColec_, "mnu_COLEC_Prop", "Properties of the worksheet..."), &QAction::triggered, this,
-            [this] { mnu_COLEC_Prop_Click(); });
+            orden([this] { mnu_COLEC_Prop_Click(); }));
 
     mnuVer_ = mb->addMenu("&View");
     mnuZoom_ = mnuVer_->addMenu("&Zoom");
@@ -144,38 +146,38 @@ void FormMain::construyeMenus() {
         {{"50 %", 0.5}, {"75 %", 0.75}, {"100 %", 1.0}, {"150 %", 1.5}, {"200 %", 2.0}}};
     QAction* ancho = nueva(mnuZoom_, "mnu_zoomANCHO", "Fit to page width");
     ancho->setCheckable(true);
-    connect(ancho, &QAction::triggered, this, [this] { mnu_zoomANCHO_Click(); });
+    connect(ancho, &QAction::triggered, this, orden([this] { mnu_zoomANCHO_Click(); }));
     for (const auto& [texto, z] : zooms) {
         const std::string nombre = "mnu_zoom" + std::to_string(static_cast<int>(std::lround(z * 100)));
         QAction* a = nueva(mnuZoom_, nombre, texto);
         a->setCheckable(true);
         const double zz = z;
-        connect(a, &QAction::triggered, this, [this, zz] { mnu_zoom_Click(zz); });
+        connect(a, &QAction::triggered, this, orden([this, zz] { mnu_zoom_Click(zz); }));
     }
     mnuVer_->addSeparator();
     QAction* bot = nueva(mnuVer_, "mnu_Ver_BotEdic", "Editing buttons");
     bot->setCheckable(true);
-    connect(bot, &QAction::triggered, this, [this, bot] {
+    connect(bot, &QAction::triggered, this, orden([this, bot] {
         bot->setChecked(!bot->isChecked());  // the command inverts the check itself
         mnu_Ver_BotEdic_Click();
-    });
+    }));
     QAction* ini = nueva(mnuVer_, "mnu_Ver_WIN_INI", "Start-up Options window");
     ini->setCheckable(true);
-    connect(ini, &QAction::triggered, this, [this, ini] {
+    connect(ini, &QAction::triggered, this, orden([this, ini] {
         ini->setChecked(!ini->isChecked());
         mnu_Ver_WIN_INI_Click();
-    });
+    }));
 
     mnuHelp_ = mb->addMenu("&Help");
     connect(nueva(mnuHelp_, "mnu_Help_Manual", "User's Manual (PDF document)..."), &QAction::triggered, this,
-            [this] { mnu_Help_Manual_Click(); });
+            orden([this] { mnu_Help_Manual_Click(); }));
     mnuHelp_->addSeparator();
     connect(nueva(mnuHelp_, "mnu_Ayuda_WEB", ToQString(CaptionPaginaInicio())), &QAction::triggered, this,
-            [this] { AbrePaginaWeb(this, kPaginaInicio); });
+            orden([this] { AbrePaginaWeb(this, kPaginaInicio); }));
     connect(nueva(mnuHelp_, "mnu_Ayuda_DONA", "Make a donation..."), &QAction::triggered, this,
-            [this] { AbrePaginaWeb(this, kPaginaDonacion); });
+            orden([this] { AbrePaginaWeb(this, kPaginaDonacion); }));
     connect(nueva(mnuHelp_, "mnu_Help_About", "&About..."), &QAction::triggered, this,
-            [this] { mnu_Help_About_Click(); });
+            orden([this] { mnu_Help_About_Click(); }));
     mnuHelp_->addSeparator();
     nueva(mnuHelp_, "mnu_Help_MoreProd", "More QuenSoftware products:");
     const std::array<const char*, 4> otros = {"mnu_Help_More_YELD", "mnu_Help_More_TRIV", "mnu_Help_More_FARK",
@@ -184,7 +186,7 @@ void FormMain::construyeMenus() {
         const ProductoHermano& p = kProductosHermanos[i];
         const std::string pagina = p.pagina;
         connect(nueva(mnuHelp_, otros[i], ToQString(CaptionProducto(p))), &QAction::triggered, this,
-                [this, pagina] { AbrePaginaWeb(this, pagina); });
+                orden([this, pagina] { AbrePaginaWeb(this, pagina); }));
     }
 
     mnuProg_ = mb->addMenu("&Developer");
@@ -196,15 +198,15 @@ void FormMain::construyeMenus() {
     }};
     for (int i = 0; i < 4; ++i) {
         QAction* a = nueva(mnuProg_, prog[static_cast<size_t>(i)].first, prog[static_cast<size_t>(i)].second);
-        connect(a, &QAction::triggered, this, [this, i] { ListadoProgramador(this, i); });
+        connect(a, &QAction::triggered, this, orden([this, i] { ListadoProgramador(this, i); }));
     }
 
     // The pop-up of the page (never in the menu bar).
     cmnuEdicion_ = new QMenu("CEdit", this);
     connect(cmnuEdicion_, &QMenu::aboutToShow, this, [this] { mnu_Edicion_Click(); });
-    auto gemelo = [this](const std::string& nombre, const QString& texto, std::function<void()> f) {
+    auto gemelo = [this, orden](const std::string& nombre, const QString& texto, std::function<void()> f) {
         QAction* a = nueva(cmnuEdicion_, nombre, texto);
-        connect(a, &QAction::triggered, this, [f] { f(); });
+        connect(a, &QAction::triggered, this, orden(std::move(f)));
     };
     gemelo("cmnu_Edicion_Undo", "Cannot undo", [this] { mnu_Edicion_Undo_Click(); });
     gemelo("cmnu_Edicion_Redo", "Cannot redo", [this] { mnu_Edicion_Redo_Click(); });
@@ -255,8 +257,8 @@ void FormMain::construyeVentana() {
     QPalette p2 = picture2_->palette();
     p2.setColor(QPalette::Window, QColor(236, 236, 236));
     picture2_->setPalette(p2);
-    imgLPage_ = new BotonPagina(false, 5, 2, [this] { ImgLPage_Click(); }, picture2_);
-    imgRPage_ = new BotonPagina(true, 120, 2, [this] { ImgRPage_Click(); }, picture2_);
+    imgLPage_ = new BotonPagina(false, 5, 2, [this] { Orden([this] { ImgLPage_Click(); }); }, picture2_);
+    imgRPage_ = new BotonPagina(true, 120, 2, [this] { Orden([this] { ImgRPage_Click(); }); }, picture2_);
     lbPage_ = new QLabel(picture2_);
     lbPage_->setGeometry(28, 2, 88, 20);
     lbPage_->setAlignment(Qt::AlignCenter);
@@ -286,7 +288,7 @@ void FormMain::construyeVentana() {
     timer6_ = new QTimer(this);
     timer6_->setInterval(300);
     timer6_->setSingleShot(true);
-    connect(timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+    connect(timer6_, &QTimer::timeout, this, [this] { Orden([this] { Timer6_Timer(); }); });
     // One more layout once the window has settled on the screen.
     QTimer::singleShot(2000, this, [this] { Form_Resize(); });
 

@@ -60,6 +60,13 @@ public:
     void PaginaArriba() override;
     void GuardarComo() override;
 
+    // Runs a command the user started (a menu item, a button, a key, a drop, the start
+    // window, activation or closing): every way from the window system into the commands
+    // comes through here. Should the command fail anywhere below, the worksheet is back
+    // as it was (the document sees to that, with the message the failed step has) and
+    // so is the window, which stays up for the next command. False when it failed.
+    bool Orden(const std::function<void()>& orden);
+
     // --- Life of the window -------------------------------------------------------------
     void Form_Load();
     void Form_Activate();

@@ -65,9 +65,10 @@ void FormMain::mnu_File_Open_Click() {
     if (!elegido) return;
     Puntero(true);
     UltimaCarpeta = CarpetaDe(*elegido);
-    doc.OpenFile(*elegido);
+    // A file refused leaves the open worksheet with its undo and redo.
+    const bool abierto = doc.OpenFile(*elegido);
     Puntero(false);
-    doc.SetUNDO("");
+    if (abierto) doc.SetUNDO("");
     ActualizarBotones();
 }
 

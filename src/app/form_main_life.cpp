@@ -136,7 +136,7 @@ void FormMain::changeEvent(QEvent* e) {
         [this, activa, primera] {
             // The window is painted before the first work that may keep it busy.
             if (primera) repaint();
-            activa ? Form_Activate() : Form_Deactivate();
+            Orden([this, activa] { activa ? Form_Activate() : Form_Deactivate(); });
         },
         Qt::QueuedConnection);
 }
@@ -149,7 +149,7 @@ void FormMain::showEvent(QShowEvent* e) {
         if (!activada_ && isVisible()) {
             activada_ = true;
             repaint();
-            Form_Activate();
+            Orden([this] { Form_Activate(); });
         }
     });
 }
@@ -213,7 +213,9 @@ void FormMain::Form_Unload() {
 }
 
 void FormMain::closeEvent(QCloseEvent* e) {
-    if (!Form_QueryUnload()) {
+    bool cerrar = false;
+    Orden([&] { cerrar = Form_QueryUnload(); });
+    if (!cerrar) {
         e->ignore();
         return;
     }

@@ -88,8 +88,7 @@ void FormMain::Timer6_Timer() {
         const std::string ruta = c.substr(5);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(platform::NativePath(ruta), ec)) return;
-        doc.OpenFile(ruta);
-        doc.SetUNDO("");
+        if (doc.OpenFile(ruta)) doc.SetUNDO("");
         ActualizarBotones();
     } else if (c == "OPEN?:") {
         mnu_File_Open_Click();

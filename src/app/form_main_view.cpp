@@ -212,6 +212,44 @@ void FormMain::PaginaArriba() {
 void FormMain::GuardarComo() { mnu_File_SaveAs_Click(); }
 
 // ---------------------------------------------------------------------------------------
+// Commands
+
+bool FormMain::Orden(const std::function<void()>& orden) {
+    try {
+        // What of the window a command may change besides the worksheet.
+        const QString titulo = windowTitle();
+        const ListaReciente reciente = Reciente;
+        const std::string carpeta = UltimaCarpeta;
+        const bool anchoPendiente = AnchoPaginaPendiente;
+        const Barra h = HScroll1, v = VScroll1;
+        std::vector<std::pair<QAction*, bool>> zoom;
+        for (QAction* a : mnuZoom_->actions()) zoom.emplace_back(a, a->isChecked());
+
+        // Always a command of its own: one started while another waits in a dialog does
+        // not take that one back with it.
+        if (doc.Orden(orden, {}, true)) return true;
+
+        setWindowTitle(titulo);
+        Reciente = reciente;
+        ActualizaMenuReciente();
+        UltimaCarpeta = carpeta;
+        AnchoPaginaPendiente = anchoPendiente;
+        for (const auto& [a, marcada] : zoom) a->setChecked(marcada);
+        ActualizaMenusCheckeados();
+        // The page picture at the zoom it had, laid out and drawn where it was.
+        HScroll1 = h;
+        VScroll1 = v;
+        CambiaPantalla();
+        Form_Resize();
+        if (doc.NumBloques > 0 && doc.Coleccion.NumProblemas > 0) DibujaPagina();
+        AsignaCutCopy(Seleccionadas() > 0);
+    } catch (...) {
+        // Not even the window could be put back: it stays up as it is.
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
 // Page view
 
 void FormMain::CambiaPantalla() {
@@ -421,12 +459,14 @@ bool FormMain::eventFilter(QObject* obj, QEvent* e) {
         const int rot = we->angleDelta().y();
         if (rot == 0) return true;
         const QPoint g = we->globalPosition().toPoint();
-        MouseWheel(static_cast<int>(we->buttons()), rot, g.x(), g.y());
+        Orden([&] { MouseWheel(static_cast<int>(we->buttons()), rot, g.x(), g.y()); });
         return true;
     }
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (Form_KeyDown(ke->key(), ke->modifiers())) return true;
+        bool usada = true;  // a key whose command failed is spent
+        Orden([&] { usada = Form_KeyDown(ke->key(), ke->modifiers()); });
+        if (usada) return true;
     }
     return QMainWindow::eventFilter(obj, e);
 }

@@ -102,7 +102,7 @@ protected:
         EstadoBoton = dentro ? 1 : 0;
         look = dentro ? 1 : 0;
         update();
-        if (dentro) f_->PicToolB_Click(k_);
+        if (dentro) f_->Orden([f = f_, k = k_] { f->PicToolB_Click(k); });
     }
 
 private:
@@ -196,7 +196,7 @@ protected:
         auto nombres = Nombres(e->mimeData());
         e->acceptProposedAction();
         // Opened after the drop has ended, so the file manager is not kept waiting.
-        QTimer::singleShot(0, f_, [f = f_, nombres] { f->Picture1_OLEDragDrop(nombres); });
+        QTimer::singleShot(0, f_, [f = f_, nombres] { f->Orden([f, nombres] { f->Picture1_OLEDragDrop(nombres); }); });
     }
 
 private:

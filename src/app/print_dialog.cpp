@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <string_view>
 
 #include "app/app_texts.h"
@@ -260,6 +262,20 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
     }
     printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
     platform::qt::PrinterSurface hoja(printer);
+    // A loop that fails half way (the command then leaves everything as it was) sends
+    // no half job: the job is dropped and a half-written file removed.
+    struct Descarta {
+        QPrinter& printer;
+        platform::qt::PrinterSurface& hoja;
+        const std::string& archivo;
+        const int enCurso = std::uncaught_exceptions();
+        ~Descarta() {
+            if (std::uncaught_exceptions() <= enCurso) return;
+            printer.abort();
+            hoja.finish();
+            if (!archivo.empty()) QFile::remove(Q(archivo));
+        }
+    } descarta{printer, hoja, archivo};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
     if (!archivo.empty() && hoja.failed())

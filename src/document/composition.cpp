@@ -94,12 +94,15 @@ std::string Documento::BloqueTitulo() const {
 
 bool Documento::ComponerColeccion(int problemaVisible) {
     if (Ocupado) return false;
-    Ocupacion ocupado(*this);
-    vista_->EmpiezaTrabajo();
-    return Protegido([&] { ComponerInterno(problemaVisible); });
+    return Orden([&] {
+        Ocupacion ocupado(*this);
+        vista_->EmpiezaTrabajo();
+        ComponerInterno(problemaVisible);
+    });
 }
 
 void Documento::ComponerInterno(int problemaVisible) {
+    GuardaHoja();
     const TipoColeccion& c = Coleccion;
     const long long color = c.ColResPro;
     const long long rojo = color & 255;
@@ -340,8 +343,10 @@ std::string Documento::TextoDePagina(int pagina, std::vector<int>* piezas, std::
 
 void Documento::MostrarPagina() {
     if (Ocupado) return;
-    Ocupacion ocupado(*this);
-    MostrarPaginaInterna();
+    Orden([&] {
+        Ocupacion ocupado(*this);
+        MostrarPaginaInterna();
+    });
 }
 
 void Documento::MostrarPaginaInterna() {
@@ -412,6 +417,10 @@ void Documento::MostrarPaginaInterna() {
 
 void Documento::ImprimirPagina(int pagina) {
     if (!Impresora) return;
+    Orden([&] { ImprimirPaginaInterna(pagina); });
+}
+
+void Documento::ImprimirPaginaInterna(int pagina) {
     auto& motor = engine::Motor();
     platform::Surface& s = *Impresora;
 

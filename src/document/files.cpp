@@ -151,7 +151,41 @@ std::optional<fs::path> BuscaImagen(const std::string& nombre) {
     return fs::path(r);
 }
 
-bool RestauraImagen(const std::string& nombre, const std::string& datos) {
+bool DiarioImagenes::Anota(const fs::path& ruta) {
+    std::error_code ec;
+    Cambio c{ruta, fs::exists(ruta, ec), {}};
+    if (ec) return false;
+    if (c.existia && !LeeArchivo(ruta, c.datos)) return false;
+    cambios_.push_back(std::move(c));
+    return true;
+}
+
+void DiarioImagenes::Deshaz() {
+    std::error_code ec;
+    for (auto it = cambios_.rbegin(); it != cambios_.rend(); ++it) {
+        if (it->existia) {
+            int error = 0;
+            fs::path temporal = it->ruta;
+            temporal.replace_filename(".~" + it->ruta.filename().string() + ".part");
+            EscribeArchivoSeguro(it->ruta, temporal, it->datos, error);
+        } else {
+            fs::remove(it->ruta, ec);
+        }
+    }
+    // Only an empty folder goes: nothing else was in it when it was made.
+    for (auto it = carpetas_.rbegin(); it != carpetas_.rend(); ++it) fs::remove(*it, ec);
+    cambios_.clear();
+    carpetas_.clear();
+}
+
+void DiarioImagenes::Suma(DiarioImagenes&& otro) {
+    for (auto& c : otro.cambios_) cambios_.push_back(std::move(c));
+    for (auto& c : otro.carpetas_) carpetas_.push_back(std::move(c));
+    otro.cambios_.clear();
+    otro.carpetas_.clear();
+}
+
+bool RestauraImagen(const std::string& nombre, const std::string& datos, DiarioImagenes* diario) {
     const fs::path temp = CarpetaTemp();
     if (temp.empty() || !NombreImagenValido(nombre)) return false;
     // The program's own picture of that very name wins; one differing only in case
@@ -167,7 +201,10 @@ bool RestauraImagen(const std::string& nombre, const std::string& datos) {
     // case (another one of this worksheet, or of another) keeps its own bytes.
     const fs::path destino = temp / nombre;
     std::error_code ec;
+    const bool habia = fs::is_directory(temp, ec);
     fs::create_directories(temp, ec);
+    if (diario && !habia && fs::is_directory(temp, ec)) diario->CarpetaNueva(temp);
+    if (diario && !diario->Anota(destino)) return false;
     int error = 0;
     fs::path temporal = temp / (".~" + nombre + ".part");
     return EscribeArchivoSeguro(destino, temporal, datos, error);

@@ -1,9 +1,13 @@
 #include "document/worksheet.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <map>
+#include <new>
+#include <optional>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -69,6 +73,7 @@ void Documento::DejarEventos() {
 // Undo
 
 void Documento::SetUNDO(const std::string& descripcion) {
+    GuardaHoja();
     CaptionRedo = "Cannot redo";
     HayRedo = false;
     if (!descripcion.empty()) {
@@ -86,6 +91,7 @@ void Documento::SetUNDO(const std::string& descripcion) {
 bool Documento::MoverProblema(int desde, int hasta) {
     const int n = std::clamp<int>(Coleccion.NumProblemas, 0, MaxProblemas);
     if (desde == hasta || desde < 1 || desde > n || hasta < 1 || hasta > n) return false;
+    GuardaHoja();
     TipoProblema aparte = std::move(Problemas[desde]);
     if (hasta > desde) {
         for (int k = desde + 1; k <= hasta; ++k) Problemas[k - 1] = std::move(Problemas[k]);
@@ -98,29 +104,34 @@ bool Documento::MoverProblema(int desde, int hasta) {
 
 void Documento::Deshacer() {
     if (!HayUndo || Ocupado) return;
-    ColeccionRedo = Coleccion;
-    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) ProblemasRedo[i] = Problemas[i];
-    Coleccion = ColeccionUndo;
-    if (Coleccion.NumProblemas <= 0) {
-        NoColeccion();
-        return;
-    }
-    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasUndo[i];
-    std::string etiqueta = CaptionUndo.size() > 4 ? CaptionUndo.substr(4) : std::string();
-    ComponerColeccion(0);
-    SetUNDO("");
-    CaptionRedo = "Redo" + etiqueta;
-    HayRedo = true;
-    vista_->EstadoDeshacer(CaptionUndo, HayUndo, CaptionRedo, HayRedo);
+    Orden([&] {
+        GuardaHoja();
+        ColeccionRedo = Coleccion;
+        for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) ProblemasRedo[i] = Problemas[i];
+        Coleccion = ColeccionUndo;
+        if (Coleccion.NumProblemas <= 0) {
+            NoColeccion();
+            return;
+        }
+        for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasUndo[i];
+        std::string etiqueta = CaptionUndo.size() > 4 ? CaptionUndo.substr(4) : std::string();
+        ComponerColeccion(0);
+        SetUNDO("");
+        CaptionRedo = "Redo" + etiqueta;
+        HayRedo = true;
+        vista_->EstadoDeshacer(CaptionUndo, HayUndo, CaptionRedo, HayRedo);
+    });
 }
 
 void Documento::Rehacer() {
     if (!HayRedo || Ocupado) return;
-    std::string etiqueta = CaptionRedo.size() > 4 ? CaptionRedo.substr(4) : std::string();
-    SetUNDO(etiqueta);
-    Coleccion = ColeccionRedo;
-    for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasRedo[i];
-    ComponerColeccion(0);
+    Orden([&] {
+        std::string etiqueta = CaptionRedo.size() > 4 ? CaptionRedo.substr(4) : std::string();
+        SetUNDO(etiqueta);
+        Coleccion = ColeccionRedo;
+        for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasRedo[i];
+        ComponerColeccion(0);
+    });
 }
 
 void Documento::NoColeccion() {
@@ -139,41 +150,209 @@ void Documento::NoColeccion() {
     vista_->NoColeccion();
 }
 
-bool Documento::Protegido(const std::function<void()>& trabajo) {
-    const bool modificado = Modificado;
+// ---------------------------------------------------------------------------------
+// Commands
+
+namespace {
+
+// The system's code of the exception being handled.
+int CodigoDelFallo() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    } catch (const std::system_error& e) {
+        return e.code().value() != 0 ? e.code().value() : EIO;
+    } catch (...) {
+        return EIO;
+    }
+}
+
+}  // namespace
+
+// Everything a command may change, but the large arrays, which are kept only once the
+// command is about to change them (GuardaHoja).
+struct Documento::Transaccion {
+    Transaccion* fuera = nullptr;
+    bool Ocupado;
+    std::string NombreArchivo;
+    TipoColeccion Coleccion, ColeccionUndo, ColeccionRedo;
+    bool HayUndo, HayRedo;
+    std::int32_t NumBloques, NPaginas;
+    std::int16_t PaginaActual;
+    double Zoom;
+    bool Modificado, ColeccionAceptada;
+    std::string CaptionUndo, CaptionRedo;
+    platform::Surface* Impresora;
+    std::function<void()> NuevaPaginaImpresora;
+    int paginasImpresas;
+    // The printer the engine draws on may be one of the print loop's, gone with it.
+    platform::Surface* motorImpresora;
+    double motorZoom;
+    struct Hoja {
+        std::vector<TipoProblema> Problemas, ProblemasUndo, ProblemasRedo;
+        std::vector<TipoBloque> Bloques;
+    };
+    std::optional<Hoja> hoja;
+    DiarioImagenes diario;
+    Aviso aviso;
+
+    explicit Transaccion(const Documento& d)
+        : Ocupado(d.Ocupado),
+          NombreArchivo(d.NombreArchivo),
+          Coleccion(d.Coleccion),
+          ColeccionUndo(d.ColeccionUndo),
+          ColeccionRedo(d.ColeccionRedo),
+          HayUndo(d.HayUndo),
+          HayRedo(d.HayRedo),
+          NumBloques(d.NumBloques),
+          NPaginas(d.NPaginas),
+          PaginaActual(d.PaginaActual),
+          Zoom(d.Zoom),
+          Modificado(d.Modificado),
+          ColeccionAceptada(d.ColeccionAceptada),
+          CaptionUndo(d.CaptionUndo),
+          CaptionRedo(d.CaptionRedo),
+          Impresora(d.Impresora),
+          NuevaPaginaImpresora(d.NuevaPaginaImpresora),
+          paginasImpresas(d.paginasImpresas_),
+          motorImpresora(engine::Motor().Impresora),
+          motorZoom(engine::Motor().Zoom) {}
+};
+
+bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, bool propia) {
+    if (orden_ && !propia) {
+        // A step of the command under way: that command goes back, saying what this one says.
+        try {
+            trabajo();
+        } catch (...) {
+            if (!orden_->aviso) orden_->aviso = aviso;
+            throw;
+        }
+        return true;
+    }
+    std::optional<Transaccion> t;
+    try {
+        t.emplace(*this);
+    } catch (...) {
+        // Not even what it would change can be kept: the command does not run.
+        const int error = CodigoDelFallo();
+        Reaparece();
+        if (aviso) {
+            try {
+                aviso(error);
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+    t->fuera = orden_;
+    orden_ = &*t;
+    int error = 0;
     try {
         trabajo();
+        orden_ = t->fuera;
+        if (Transaccion* f = orden_) {
+            // Done inside another command, which may still go back over it.
+            if (!f->hoja && t->hoja) f->hoja = std::move(t->hoja);
+            f->diario.Suma(std::move(t->diario));
+        }
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
+        error = CodigoDelFallo();
+        if (!t->aviso) t->aviso = aviso;
     }
-    // Every command that changes the worksheet has taken its undo snapshot first: that
-    // is the worksheet as it was, and it was composed before.
-    bool vuelta = HayUndo && ColeccionUndo.NumProblemas > 0;
-    if (vuelta) {
-        Coleccion = ColeccionUndo;
-        for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) Problemas[i] = ProblemasUndo[i];
+    orden_ = t->fuera;
+    Vuelve(*t);
+    if (t->aviso) {
         try {
-            ComponerInterno(0);
-        } catch (const std::exception&) {
-            vuelta = false;
+            t->aviso(error);
+        } catch (...) {
         }
     }
-    // Composed again, the page ended the work under way; otherwise it ends here.
-    if (vuelta) {
-        Modificado = modificado;
-        SetUNDO("");
-    } else {
-        vista_->FinTrabajo();
-        NoColeccion();
-    }
-    vista_->Puntero(false);
     return false;
+}
+
+void Documento::GuardaHoja() {
+    if (!orden_ || orden_->hoja) return;
+    orden_->hoja = Transaccion::Hoja{Problemas, ProblemasUndo, ProblemasRedo, Bloques};
+}
+
+DiarioImagenes* Documento::Diario() { return orden_ ? &orden_->diario : nullptr; }
+
+void Documento::Vuelve(Transaccion& t) {
+    if (t.hoja) {
+        Problemas = std::move(t.hoja->Problemas);
+        ProblemasUndo = std::move(t.hoja->ProblemasUndo);
+        ProblemasRedo = std::move(t.hoja->ProblemasRedo);
+        Bloques = std::move(t.hoja->Bloques);
+    }
+    Ocupado = t.Ocupado;
+    NombreArchivo = std::move(t.NombreArchivo);
+    Coleccion = std::move(t.Coleccion);
+    ColeccionUndo = std::move(t.ColeccionUndo);
+    ColeccionRedo = std::move(t.ColeccionRedo);
+    HayUndo = t.HayUndo;
+    HayRedo = t.HayRedo;
+    NumBloques = t.NumBloques;
+    NPaginas = t.NPaginas;
+    PaginaActual = t.PaginaActual;
+    Zoom = t.Zoom;
+    Modificado = t.Modificado;
+    ColeccionAceptada = t.ColeccionAceptada;
+    CaptionUndo = std::move(t.CaptionUndo);
+    CaptionRedo = std::move(t.CaptionRedo);
+    Impresora = t.Impresora;
+    NuevaPaginaImpresora = std::move(t.NuevaPaginaImpresora);
+    paginasImpresas_ = t.paginasImpresas;
+    auto& motor = engine::Motor();
+    motor.Impresora = t.motorImpresora;
+    motor.Zoom = t.motorZoom;
+    t.diario.Deshaz();
+    Reaparece();
+}
+
+void Documento::Reaparece() {
+    auto& motor = engine::Motor();
+    // The window, told what it shows again. Each step on its own: a window that cannot
+    // follow is not to stop the others.
+    auto paso = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    paso([&] { vista_->EstadoDeshacer(CaptionUndo, HayUndo, CaptionRedo, HayRedo); });
+    paso([&] { vista_->ActualizaMenusCheckeados(); });
+    const bool hayHoja = Coleccion.NumProblemas > 0 && NumBloques > 0;
+    bool dibujada = false;
+    if (hayHoja && !Ocupado) {
+        try {
+            Ocupacion ocupado(*this);
+            MostrarPaginaInterna();
+            dibujada = true;
+        } catch (...) {
+        }
+    }
+    if (!dibujada) {
+        // Its page cannot be drawn now: it stays blank until the next page turn or zoom;
+        // the worksheet itself is whole.
+        paso([&] {
+            if (Pantalla) Pantalla->box(0, 0, Pantalla->width(), Pantalla->height(), platform::Rgb(255, 255, 255), true);
+        });
+        motor.NumMarcas = 0;
+        paso([&] { vista_->EtiquetaPagina(""); });
+    }
+    paso([&] { vista_->FinTrabajo(); });
+    if (!hayHoja) paso([&] { vista_->NoColeccion(); });
+    paso([&] { vista_->Puntero(false); });
 }
 
 // ---------------------------------------------------------------------------------
 // Building problems
 
 void Documento::Arbol_to_Var() {
+    GuardaHoja();
     int n = 0;
     const int items = std::min<int>(NumItemsArbol, MaxItemsArbol);
     for (int i = 1; i <= items; ++i) {
@@ -207,6 +386,7 @@ void Documento::Arbol_to_Var() {
 void Documento::Barajar() {
     const int n = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
     if (n <= 0) return;
+    GuardaHoja();
     for (int r = 0; r < n + 1; ++r) {
         int a = Entero(Semillas.Siguiente(), n * 0.99999) + 1;
         int b = Entero(Semillas.Siguiente(), n * 0.99999) + 1;
@@ -223,25 +403,27 @@ void Documento::Barajar() {
 }
 
 void Documento::NuevasSemillas(TipoProblema& problema) {
+    GuardaHoja();
     problema.SemillaA = static_cast<std::int16_t>(Entero(Semillas.Siguiente(), 9000));
     problema.SemillaB = static_cast<std::int16_t>(Entero(Semillas.Siguiente(), 900));
 }
 
 void Documento::CrearColeccion(int problemaVisible) {
     if (Coleccion.NumProblemas <= 0 || Ocupado) return;
-    Ocupacion ocupado(*this);
-    vista_->EmpiezaTrabajo();
-    Coleccion.NumProblemas = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
-    // Problems of a module this program does not carry keep the texts they came with;
-    // the shuffle moves their parameters, so the texts are found again by module and code.
-    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> guardados;
-    for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
-        const TipoProblema& p = Problemas[i];
-        if (!generators::ModuloDisponible(p.Modulo))
-            guardados[{p.Modulo, CodigoProblema(p)}] = {p.Enunciado, p.Solucion};
-    }
-    if (!Coleccion.Ordena) Barajar();
-    const bool hecha = Protegido([&] {
+    Orden([&] {
+        GuardaHoja();
+        Ocupacion ocupado(*this);
+        vista_->EmpiezaTrabajo();
+        Coleccion.NumProblemas = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
+        // Problems of a module this program does not carry keep the texts they came with;
+        // the shuffle moves their parameters, so the texts are found again by module and code.
+        std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> guardados;
+        for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
+            const TipoProblema& p = Problemas[i];
+            if (!generators::ModuloDisponible(p.Modulo))
+                guardados[{p.Modulo, CodigoProblema(p)}] = {p.Enunciado, p.Solucion};
+        }
+        if (!Coleccion.Ordena) Barajar();
         for (int i = 1; i <= Coleccion.NumProblemas; ++i) {
             TipoProblema& p = Problemas[i];
             auto g = guardados.find({p.Modulo, CodigoProblema(p)});
@@ -249,29 +431,28 @@ void Documento::CrearColeccion(int problemaVisible) {
             else generators::RecrearProblema(p.Modulo, CodigoProblema(p), p.Enunciado, p.Solucion);
         }
         ComponerInterno(problemaVisible);
+        NombreArchivo.clear();
+        vista_->Caption(TituloApp);
+        Modificado = true;
+        vista_->Puntero(false);
     });
-    if (!hecha) return;
-    NombreArchivo.clear();
-    vista_->Caption(TituloApp);
-    Modificado = true;
-    vista_->Puntero(false);
 }
 
 void Documento::RegenerarProblema(TipoProblema& problema, int problemaVisible) {
     // A module this program does not carry would only put an error in place of the texts.
     if (Ocupado || !generators::ModuloDisponible(problema.Modulo)) return;
-    Ocupacion ocupado(*this);
-    vista_->EmpiezaTrabajo();
-    const bool hecha = Protegido([&] {
+    Orden([&] {
+        GuardaHoja();
+        Ocupacion ocupado(*this);
+        vista_->EmpiezaTrabajo();
         generators::RecrearProblema(problema.Modulo, CodigoProblema(problema), problema.Enunciado,
                                     problema.Solucion);
         ComponerInterno(problemaVisible);
+        NombreArchivo.clear();
+        vista_->Caption(TituloApp);
+        Modificado = true;
+        vista_->Puntero(false);
     });
-    if (!hecha) return;
-    NombreArchivo.clear();
-    vista_->Caption(TituloApp);
-    Modificado = true;
-    vista_->Puntero(false);
 }
 
 }  // namespace document

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/files.h"
 #include "document/seed_source.h"
 #include "document/types.h"
 #include "document/view.h"
@@ -64,9 +65,26 @@ public:
     std::function<void()> NuevaPaginaImpresora;
     // The engine's page layout (a seam for tests).
     std::function<void(const std::string&, double&, platform::Surface&)> ComponePagina;
+    // Writes a worksheet file whole or not at all (a seam for tests).
+    std::function<bool(const std::filesystem::path&, const std::filesystem::path&, const std::string&, int&)>
+        EscribeArchivo = EscribeArchivoSeguro;
 
     Vista& vista() { return *vista_; }
     void FijaVista(Vista* v);
+
+    // --- Commands -----------------------------------------------------------------
+    // What a failed command says once everything is back; `error` is the system's code
+    // of the fault (ENOMEM when memory ran out).
+    using Aviso = std::function<void(int error)>;
+    // Runs one command. Should anything below throw (a text the engine or a generator
+    // cannot take, memory running out), the program goes on with the worksheet exactly
+    // as the command found it: settings, problems, pieces and pages, undo and redo, file
+    // name, Modificado, page and zoom, and the pictures it put into the pictures folder.
+    // Its page is drawn again, the window comes back and false is returned.
+    // A command run inside another is part of it and the outer one goes back, giving the
+    // message of the innermost failed step that has one; with `propia` it goes back on
+    // its own (a command started by an event while another waits in a dialog).
+    bool Orden(const std::function<void()>& trabajo, const Aviso& aviso = {}, bool propia = false);
 
     // --- Undo -------------------------------------------------------------------
     void SetUNDO(const std::string& descripcion);
@@ -89,7 +107,7 @@ public:
 
     // --- Composition and pages ----------------------------------------------------
     // False when a composition is already running (nothing is done then), or when it
-    // failed (the worksheet is then as it was before the command, see Protegido).
+    // failed (the worksheet is then as it was before, see Orden).
     bool ComponerColeccion(int problemaVisible);
     int PaginaDeProblema(int n) const;
     // Draws PaginaActual on the page picture; nothing while busy.
@@ -104,8 +122,11 @@ public:
     // --- File ---------------------------------------------------------------------
     // Writes the worksheet to NombreArchivo; the old file survives any failure.
     bool SaveFile();
-    // Opens a worksheet file; on any fault the open worksheet stays as it was.
+    // Opens a worksheet file; on any fault the open worksheet stays as it was, and so do
+    // the pictures its file brought.
     bool OpenFile(const std::string& ruta);
+    // The message of a save that failed with that system error code.
+    void AvisoNoGuardado(int error);
 
 private:
     // Keeps Ocupado set for the span of one long operation, whatever way it ends.
@@ -115,13 +136,23 @@ private:
         Documento& d_;
     };
     void ComponerInterno(int problemaVisible);
-    // Runs the work of a command that produces or composes the worksheet. Should anything
-    // below throw (a text the engine or a generator cannot take), the program goes on: the
-    // worksheet goes back to the undo snapshot the command took before changing it (or is
-    // closed when there is none or that fails too) and false is returned.
-    bool Protegido(const std::function<void()>& trabajo);
+    // A command under way (Orden) and what it found.
+    struct Transaccion;
+    Transaccion* orden_ = nullptr;
+    // Called before the problems, their undo and redo copies or the pieces change: the
+    // command under way keeps them as they were (only then, as they may be large).
+    void GuardaHoja();
+    // Where the command under way notes the pictures it replaces (none outside one).
+    DiarioImagenes* Diario();
+    // Puts back what the command found and brings the page and the window back.
+    void Vuelve(Transaccion& t);
+    // The page drawn again (left blank when it cannot be) and the window back as it is
+    // with or without a worksheet.
+    void Reaparece();
+    bool GuardaArchivo();
     void Paginar(int problemaVisible);
     void MostrarPaginaInterna();
+    void ImprimirPaginaInterna(int pagina);
     void DejarEventos();
     void AvisoError(const std::string& texto, const std::string& titulo, Icono icono);
     // The page text of one page: its pieces in order, and where each piece starts.

@@ -1,5 +1,6 @@
 // Saving and opening the worksheet file.
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "document/col_file.h"
@@ -33,6 +34,18 @@ void Documento::AvisoError(const std::string& texto, const std::string& titulo, 
 
 bool Documento::SaveFile() {
     if (NombreArchivo.empty() || Ocupado) return false;
+    bool guardado = false;
+    const bool hecha = Orden([&] { guardado = GuardaArchivo(); }, [this](int error) { AvisoNoGuardado(error); });
+    return hecha && guardado;
+}
+
+void Documento::AvisoNoGuardado(int error) {
+    vista_->Mensaje("We are sorry, can't save the file.\r\nError number = " + NumeroT(error) + "\r\n" +
+                        DescripcionError(error),
+                    TituloApp, Icono::Critico);
+}
+
+bool Documento::GuardaArchivo() {
     const int n = std::min(Coleccion.NumProblemas, MaxProblemas);
     std::vector<TipoProblema> lista(Problemas.begin() + 1, Problemas.begin() + 1 + std::max(n, 0));
     std::string texto = TextoCOL(Coleccion, lista);
@@ -56,7 +69,7 @@ bool Documento::SaveFile() {
     int error = 0;
     if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
-    } else if (EscribeArchivoSeguro(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
+    } else if (EscribeArchivo(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
                                     bytes, error)) {
         Modificado = false;
         return true;
@@ -67,9 +80,7 @@ bool Documento::SaveFile() {
                         TituloApp, Icono::Critico);
         vista_->GuardarComo();
     } else {
-        vista_->Mensaje("We are sorry, can't save the file.\r\nError number = " + NumeroT(error) + "\r\n" +
-                            DescripcionError(error),
-                        TituloApp, Icono::Critico);
+        AvisoNoGuardado(error);
     }
     return false;
 }
@@ -108,50 +119,29 @@ bool Documento::OpenFile(const std::string& ruta) {
         return false;
     }
 
-    Ocupacion ocupado(*this);
     // The worksheet read is put in place and composed; should anything fail on the way,
-    // the open worksheet comes back as it was and the file is refused like any bad one.
-    const TipoColeccion coleccionAntes = Coleccion;
-    std::vector<TipoProblema> problemasAntes = Problemas;
-    std::vector<TipoBloque> bloquesAntes = Bloques;
-    const std::int32_t numBloquesAntes = NumBloques, nPaginasAntes = NPaginas;
-    const std::int16_t paginaAntes = PaginaActual;
-    const bool modificadoAntes = Modificado;
-    try {
-        for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos);
-        Coleccion = contenido.coleccion;
-        for (size_t i = 0; i < contenido.problemas.size(); ++i) Problemas[i + 1] = std::move(contenido.problemas[i]);
-        vista_->ActualizaMenusCheckeados();
-        ComponerInterno(1);
-    } catch (const std::exception&) {
-        Coleccion = coleccionAntes;
-        Problemas = std::move(problemasAntes);
-        Bloques = std::move(bloquesAntes);
-        NumBloques = numBloquesAntes;
-        NPaginas = nPaginasAntes;
-        PaginaActual = paginaAntes;
-        Modificado = modificadoAntes;
-        vista_->ActualizaMenusCheckeados();
-        bool dibujada = Coleccion.NumProblemas > 0;
-        try {
-            if (dibujada) MostrarPaginaInterna();
-        } catch (const std::exception&) {
-            dibujada = false;  // its page cannot be drawn again either
-        }
-        vista_->FinTrabajo();
-        AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion);
-        if (!dibujada) NoColeccion();
-        return false;
-    }
-    NombreArchivo = ruta;
-    Modificado = false;
-    vista_->Caption(TituloApp + "  -  " + NombreSinCarpeta(ruta));
-    vista_->ArchivoReciente(ruta);
-    vista_->Puntero(false);
-    vista_->HayColeccion();
-    SetUNDO("");
-    vista_->ActualizarBotones();
-    return true;
+    // the open worksheet comes back as it was, with the pictures the file's replaced,
+    // and the file is refused like any bad one.
+    return Orden(
+        [&] {
+            Ocupacion ocupado(*this);
+            GuardaHoja();
+            for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos, Diario());
+            Coleccion = contenido.coleccion;
+            for (size_t i = 0; i < contenido.problemas.size(); ++i)
+                Problemas[i + 1] = std::move(contenido.problemas[i]);
+            vista_->ActualizaMenusCheckeados();
+            ComponerInterno(1);
+            NombreArchivo = ruta;
+            Modificado = false;
+            vista_->Caption(TituloApp + "  -  " + NombreSinCarpeta(ruta));
+            vista_->ArchivoReciente(ruta);
+            vista_->Puntero(false);
+            vista_->HayColeccion();
+            SetUNDO("");
+            vista_->ActualizarBotones();
+        },
+        [this, ruta](int) { AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion); });
 }
 
 }  // namespace document

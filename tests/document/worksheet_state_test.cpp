@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <new>
+#include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "doc_fixtures.h"
+#include "document/files.h"
+#include "engine/motor.h"
 #include "generators/dispatch.h"
 #include "support/fake_surface.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -314,106 +325,272 @@ TEST(CrearColeccion, UnsortedListIsShuffledThenProduced) {
 }
 
 
-// A command whose work throws below the document (a text the engine or a generator
-// cannot take) does not end the program: the worksheet is the one the command found,
-// shown again, still tied to its file, and the window is back; with nothing to go back
-// to, or when that fails too, no worksheet is open.
-TEST(Protegido, AFailingCommandLeavesTheWorksheetAsItWas) {
-    struct Caso {
-        const char* nombre;
-        std::function<void(document::Documento&)> orden;
-    };
-    const Caso casos[] = {
-        {"paste",
-         [](document::Documento& d) {
-             d.SetUNDO("paste");
-             for (int j = 3; j >= 1; --j) d.Problemas[j + 1] = d.Problemas[j];
-             d.Coleccion.NumProblemas = 4;
-             d.Problemas[1].Enunciado = "Pasted";
-             d.ComponerColeccion(1);
-         }},
-        {"answers together", [](document::Documento& d) {
-             d.SetUNDO("answers together at the end");
-             d.Coleccion.PosSol = 2;
-             d.ComponerColeccion(0);
-         }},
-        {"re-create problem", [](document::Documento& d) {
-             d.SetUNDO("re-create problem");
-             d.NuevasSemillas(d.Problemas[2]);
-             d.RegenerarProblema(d.Problemas[2], 2);
-         }},
-        {"re-create worksheet", [](document::Documento& d) {
-             d.SetUNDO("re-create Worksheet");
-             d.Problemas[1].SemillaA = 77;
-             d.CrearColeccion(0);
-         }},
-    };
-    // The page layout throws the next `fallos` times it is asked.
-    struct Fallida {
-        int fallos = 0;
-        PaginaDeFilas filas;
-    };
-    auto lanza = [](Fallida& f) {
-        return [&f](const std::string& t, double& s, platform::Surface& sup) {
-            if (f.fallos > 0) {
-                --f.fallos;
+// Everything a failed command must leave as it found it: the records, pieces and pages,
+// the file name, the unsaved changes, undo and redo, and the worksheet pictures folder
+// byte for byte.
+struct Foto {
+    document::TipoColeccion coleccion, deshacer, rehacer;
+    std::vector<document::TipoProblema> problemas, problemasDeshacer, problemasRehacer;
+    std::vector<std::tuple<std::string, int, int>> bloques;
+    int paginas = 0, pagina = 0;
+    std::string nombre, captionDeshacer, captionRehacer;
+    bool modificado = false, hayDeshacer = false, hayRehacer = false;
+    std::map<std::string, std::string> imagenes;
+    bool operator==(const Foto&) const = default;
+
+    static std::vector<document::TipoProblema> Usados(const std::vector<document::TipoProblema>& v, int n) {
+        return {v.begin() + 1, v.begin() + 1 + n};
+    }
+    Foto(const document::Documento& d, const fs::path& carpetaImagenes)
+        : coleccion(d.Coleccion),
+          deshacer(d.ColeccionUndo),
+          rehacer(d.ColeccionRedo),
+          problemas(Usados(d.Problemas, d.Coleccion.NumProblemas)),
+          problemasDeshacer(Usados(d.ProblemasUndo, d.ColeccionUndo.NumProblemas)),
+          problemasRehacer(Usados(d.ProblemasRedo, d.ColeccionRedo.NumProblemas)),
+          paginas(d.NPaginas),
+          pagina(d.PaginaActual),
+          nombre(d.NombreArchivo),
+          captionDeshacer(d.CaptionUndo),
+          captionRehacer(d.CaptionRedo),
+          modificado(d.Modificado),
+          hayDeshacer(d.HayUndo),
+          hayRehacer(d.HayRedo) {
+        for (int k = 1; k <= d.NumBloques; ++k) bloques.emplace_back(d.Bloques[k].Texto, d.Bloques[k].Pagina, d.Bloques[k].Problema);
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(carpetaImagenes, ec)) {
+            std::string datos;
+            document::LeeArchivo(e.path(), datos);
+            imagenes[e.path().filename().string()] = datos;
+        }
+    }
+};
+
+// The page layout throws the next `fallos` times it is asked.
+struct LayoutFallido {
+    int fallos = 0;
+    PaginaDeFilas filas;
+    auto Funcion() {
+        return [this](const std::string& t, double& s, platform::Surface& sup) {
+            if (fallos > 0) {
+                --fallos;
                 throw std::bad_alloc();
             }
-            f.filas(t, s, sup);
+            filas(t, s, sup);
         };
+    }
+};
+
+class OrdenFallida : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        raiz = fs::temp_directory_path() / ("doc_rollback_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        fs::remove_all(raiz);
+        fs::create_directories(raiz / "prog" / "img");
+        fs::create_directories(raiz / "temp");
+        engine::Motor().CarpetaPrograma = (raiz / "prog").string();
+        engine::Motor().CarpetaTemp = (raiz / "temp").string();
+    }
+    void TearDown() override {
+        fs::remove_all(raiz);
+        engine::Motor().CarpetaPrograma.clear();
+        engine::Motor().CarpetaTemp.clear();
+    }
+    void Imagen(const std::string& nombre, const std::string& datos) const {
+        std::ofstream(raiz / "temp" / nombre, std::ios::binary) << datos;
+    }
+    fs::path raiz;
+};
+
+// Whatever step of a command throws below the document (a text the engine or a
+// generator cannot take, memory running out), the program goes on with the worksheet
+// exactly as the command found it, its page drawn again and the window back; the same
+// command then works. Opening a file that replaced a picture of the same name puts the
+// old picture back and removes the ones it brought.
+TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
+    // The file to open: a picture named like the open worksheet's, with other bytes,
+    // and one of its own.
+    const std::string otro = (raiz / "other.col").string();
+    {
+        Hoja fuente;
+        doc_test::LlenaProblemas(fuente.d, 2);
+        fuente.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'pic.bmp'#IMG)#IMG(DXMM=9:DYMM=9:'fresh.bmp'#IMG)&LF";
+        Imagen("pic.bmp", "THE OTHER FILE'S PICTURE");
+        Imagen("fresh.bmp", "A PICTURE OF ITS OWN");
+        fuente.d.NombreArchivo = otro;
+        ASSERT_TRUE(fuente.d.SaveFile());
+        fs::remove(raiz / "temp" / "fresh.bmp");
+    }
+    Imagen("pic.bmp", "THIS WORKSHEET'S PICTURE");
+
+    struct Caso {
+        const char* nombre;
+        int fallos;          // 2: its page cannot be drawn again either
+        bool trasDeshacer;   // run after an Undo (Redo has something to do)
+        std::function<void(document::Documento&)> orden;
+        const char* mensaje;  // the message the failed step gives, if any
+    };
+    // The edit commands run as the window runs them: one command, undo step first.
+    const Caso casos[] = {
+        {"open", 1, false, [&](document::Documento& d) { d.OpenFile(otro); }, "Bad file.\r\n"},
+        {"paste", 1, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("paste");
+                 for (int j = 3; j >= 1; --j) d.Problemas[j + 1] = d.Problemas[j];
+                 d.Coleccion.NumProblemas = 4;
+                 d.Problemas[1].Enunciado = "Pasted&LF";
+                 d.ComponerColeccion(1);
+             });
+         },
+         nullptr},
+        {"paste, page not drawn again", 2, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("paste");
+                 d.Problemas[4] = d.Problemas[1];
+                 d.Coleccion.NumProblemas = 4;
+                 d.ComponerColeccion(4);
+             });
+         },
+         nullptr},
+        {"compose: answers together", 1, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("answers together at the end");
+                 d.Coleccion.PosSol = 2;
+                 d.ComponerColeccion(0);
+             });
+         },
+         nullptr},
+        {"re-create problem", 1, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("re-create problem");
+                 d.NuevasSemillas(d.Problemas[2]);
+                 d.RegenerarProblema(d.Problemas[2], 2);
+             });
+         },
+         nullptr},
+        {"re-create worksheet", 1, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("re-create Worksheet");
+                 d.Problemas[1].SemillaA = 77;
+                 d.CrearColeccion(0);
+             });
+         },
+         nullptr},
+        {"new worksheet", 1, false,
+         [](document::Documento& d) {
+             d.Orden([&] {
+                 d.SetUNDO("new Worksheet");
+                 d.NumItemsArbol = 1;
+                 d.Arbol[1] = Tipo(3, true, 2);
+                 d.Arbol_to_Var();
+                 d.CrearColeccion(1);
+             });
+         },
+         nullptr},
+        {"undo", 1, false, [](document::Documento& d) { d.Deshacer(); }, nullptr},
+        {"undo, page not drawn again", 2, false, [](document::Documento& d) { d.Deshacer(); }, nullptr},
+        {"redo", 1, true, [](document::Documento& d) { d.Rehacer(); }, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
+        Imagen("pic.bmp", "THIS WORKSHEET'S PICTURE");
+        fs::remove(raiz / "temp" / "fresh.bmp");
+        // A worksheet saved once, changed since (so there is something to undo), with
+        // a picture of its own in the pictures folder.
         Hoja h;
-        Fallida f;
-        h.d.ComponePagina = lanza(f);
+        LayoutFallido f;
+        h.d.ComponePagina = f.Funcion();
         doc_test::LlenaProblemas(h.d, 3);
+        h.d.Problemas[3].Enunciado = "#IMG(DXMM=20:DYMM=20:'pic.bmp'#IMG)&LF";
         ASSERT_TRUE(h.d.ComponerColeccion(1));
-        h.d.NombreArchivo = "/tmp/kept.col";
-        h.d.Modificado = false;
-        const auto coleccion = h.d.Coleccion;
-        const std::vector<document::TipoProblema> problemas(h.d.Problemas.begin() + 1, h.d.Problemas.begin() + 4);
-        const int bloques = h.d.NumBloques;
-        const std::string primera = h.d.Bloques[1].Texto;
+        h.d.NombreArchivo = (raiz / "kept.col").string();
+        h.d.SetUNDO("move up");
+        ASSERT_TRUE(h.d.MoverProblema(3, 1));
+        ASSERT_TRUE(h.d.ComponerColeccion(1));
+        ASSERT_TRUE(h.d.Modificado);
+        if (c.trasDeshacer) {
+            h.d.Deshacer();
+            ASSERT_TRUE(h.d.HayRedo);
+        }
+        const Foto antes(h.d, raiz / "temp");
+        const size_t mensajes = h.vista.mensajes.size();
+        const int noColeccion = h.vista.noColeccion;
 
-        f.fallos = 1;
+        f.fallos = c.fallos;
         c.orden(h.d);
-        EXPECT_EQ(h.d.Coleccion, coleccion);
-        EXPECT_EQ(std::vector<document::TipoProblema>(h.d.Problemas.begin() + 1, h.d.Problemas.begin() + 4), problemas);
-        EXPECT_EQ(h.d.NumBloques, bloques);
-        EXPECT_EQ(h.d.Bloques[1].Texto, primera);
-        EXPECT_EQ(h.d.NombreArchivo, "/tmp/kept.col");
-        EXPECT_FALSE(h.d.Modificado);
+        EXPECT_EQ(f.fallos, 0);  // the fault did happen
+        EXPECT_TRUE(Foto(h.d, raiz / "temp") == antes);
+        EXPECT_EQ(h.d.NombreArchivo, antes.nombre);
+        EXPECT_EQ(h.d.Coleccion, antes.coleccion);
+        EXPECT_EQ(h.d.HayUndo, antes.hayDeshacer);
+        EXPECT_EQ(h.d.HayRedo, antes.hayRehacer);
+        EXPECT_TRUE(h.d.Modificado);
+        EXPECT_EQ(Foto(h.d, raiz / "temp").imagenes, antes.imagenes);
         EXPECT_FALSE(h.d.Ocupado);
-        EXPECT_FALSE(h.d.HayUndo);
+        // The window shows what the worksheet holds again.
+        EXPECT_EQ(h.vista.deshacer, h.d.CaptionUndo);
+        EXPECT_EQ(h.vista.hayDeshacer, h.d.HayUndo);
+        EXPECT_EQ(h.vista.rehacer, h.d.CaptionRedo);
+        EXPECT_EQ(h.vista.hayRehacer, h.d.HayRedo);
         EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
-        EXPECT_EQ(h.vista.noColeccion, 0);
-        ASSERT_FALSE(f.filas.textos.empty());
-        EXPECT_NE(f.filas.textos.back().find("Statement 1"), std::string::npos);  // its page drawn again
+        EXPECT_EQ(h.vista.noColeccion, noColeccion);
+        if (c.mensaje) {
+            ASSERT_EQ(h.vista.mensajes.size(), mensajes + 1);
+            EXPECT_EQ(h.vista.mensajes.back().texto, c.mensaje + otro);
+        } else {
+            EXPECT_EQ(h.vista.mensajes.size(), mensajes);
+        }
+        if (c.fallos == 1) {
+            ASSERT_FALSE(f.filas.textos.empty());
+            EXPECT_NE(f.filas.textos.back().find("pic.bmp"), std::string::npos);  // its page, drawn again
+        } else {
+            EXPECT_EQ(engine::Motor().NumMarcas, 0);  // left blank until the next page turn
+        }
 
-        // When the worksheet as it was cannot be shown either, none is left open.
-        f.fallos = 2;
+        // Nothing is left half done: the same command works now.
         c.orden(h.d);
-        EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+        EXPECT_FALSE(Foto(h.d, raiz / "temp") == antes);
         EXPECT_FALSE(h.d.Ocupado);
         EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
-        EXPECT_EQ(h.vista.noColeccion, 1);
     }
+}
 
-    // A new worksheet that fails leaves none open, as there was none.
+// A save that throws (memory running out while the file is made) gives the save's
+// failure message with the system's code and changes nothing: the file on disk, the
+// name, the unsaved changes.
+TEST_F(OrdenFallida, ASaveThatThrowsSaysSoAndKeepsTheFile) {
     Hoja h;
-    Fallida f;
-    h.d.ComponePagina = lanza(f);
-    h.d.NumItemsArbol = 1;
-    h.d.Arbol[1] = Tipo(3, true, 2);
-    h.d.SetUNDO("new Worksheet");
-    h.d.Arbol_to_Var();
-    f.fallos = 1;
-    h.d.CrearColeccion(1);
-    EXPECT_EQ(h.d.Coleccion.NumProblemas, 0);
+    doc_test::LlenaProblemas(h.d, 2);
+    ASSERT_TRUE(h.d.ComponerColeccion(1));
+    const std::string ruta = (raiz / "kept.col").string();
+    h.d.NombreArchivo = ruta;
+    ASSERT_TRUE(h.d.SaveFile());
+    std::string guardado;
+    ASSERT_TRUE(document::LeeArchivo(ruta, guardado));
+    h.d.Problemas[1].Enunciado = "Changed since&LF";
+    ASSERT_TRUE(h.d.ComponerColeccion(1));
+    ASSERT_TRUE(h.d.Modificado);
+    h.d.EscribeArchivo = [](const fs::path&, const fs::path&, const std::string&, int&) -> bool {
+        throw std::bad_alloc();
+    };
+    const Foto antes(h.d, raiz / "temp");
+    EXPECT_FALSE(h.d.SaveFile());
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't save the file.\r\nError number = " +
+                                                 std::to_string(ENOMEM) + "\r\n" + document::DescripcionError(ENOMEM));
+    EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Critico);
+    EXPECT_TRUE(Foto(h.d, raiz / "temp") == antes);
+    std::string ahora;
+    ASSERT_TRUE(document::LeeArchivo(ruta, ahora));
+    EXPECT_EQ(ahora, guardado);
+    EXPECT_FALSE(fs::exists(ruta + "x"));
     EXPECT_FALSE(h.d.Ocupado);
-    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
-    EXPECT_EQ(h.vista.noColeccion, 1);
 }
 
 }  // namespace
