@@ -185,6 +185,7 @@ private:
     void DibujaPagina();
     void TerminaEtiqueta();
     void CambiaPantalla();
+    void MarcaZoom();
     void AplicaBarras();
     void PonPagina(double izq, double arriba);
     void Deselecciona();
@@ -228,6 +229,9 @@ private:
     QElapsedTimer relojEtiqueta_;
     std::optional<std::string> etiquetaPendiente_;
     int guardadosComo_ = 0;  // Save As commands that wrote their file
+    // The zoom item chosen last, the one with the check mark (Qt has already moved the
+    // mark when the command starts, so a failed zoom puts it back from here).
+    std::string zoomElegido_;
 
     std::unique_ptr<platform::qt::ScreenSurface> pantalla_;
     std::unique_ptr<platform::qt::ScreenSurface> maqueta_;

@@ -222,8 +222,7 @@ bool FormMain::Orden(const std::function<void()>& orden) {
         const std::string carpeta = UltimaCarpeta;
         const bool anchoPendiente = AnchoPaginaPendiente;
         const Barra h = HScroll1, v = VScroll1;
-        std::vector<std::pair<QAction*, bool>> zoom;
-        for (QAction* a : mnuZoom_->actions()) zoom.emplace_back(a, a->isChecked());
+        const std::string zoom = zoomElegido_;
 
         // Always a command of its own: one started while another waits in a dialog does
         // not take that one back with it.
@@ -234,7 +233,8 @@ bool FormMain::Orden(const std::function<void()>& orden) {
         ActualizaMenuReciente();
         UltimaCarpeta = carpeta;
         AnchoPaginaPendiente = anchoPendiente;
-        for (const auto& [a, marcada] : zoom) a->setChecked(marcada);
+        zoomElegido_ = zoom;
+        MarcaZoom();
         ActualizaMenusCheckeados();
         // The page picture at the zoom it had, laid out and drawn where it was.
         HScroll1 = h;
@@ -360,11 +360,15 @@ void FormMain::ImgRPage_Click() {
     }
 }
 
+void FormMain::MarcaZoom() {
+    for (const char* n : {"mnu_zoomANCHO", "mnu_zoom50", "mnu_zoom75", "mnu_zoom100", "mnu_zoom150", "mnu_zoom200"})
+        accion(n)->setChecked(zoomElegido_ == n);
+}
+
 void FormMain::mnu_zoom_Click(double zoom) {
     if (doc.Ocupado) return;
-    accion("mnu_zoomANCHO")->setChecked(false);
-    for (int z : {50, 75, 100, 150, 200})
-        accion("mnu_zoom" + std::to_string(z))->setChecked(std::lround(zoom * 100) == z);
+    zoomElegido_ = "mnu_zoom" + std::to_string(std::lround(zoom * 100));
+    MarcaZoom();
     doc.Zoom = zoom;
     CambiaPantalla();
     Form_Resize();
@@ -374,8 +378,8 @@ void FormMain::mnu_zoom_Click(double zoom) {
 
 void FormMain::mnu_zoomANCHO_Click() {
     if (doc.Ocupado) return;
-    for (int z : {50, 75, 100, 150, 200}) accion("mnu_zoom" + std::to_string(z))->setChecked(false);
-    accion("mnu_zoomANCHO")->setChecked(true);
+    zoomElegido_ = "mnu_zoomANCHO";
+    MarcaZoom();
     AnchoPaginaPendiente = false;
     doc.Zoom = ZoomAncho(area_->width(), 20);
     CambiaPantalla();

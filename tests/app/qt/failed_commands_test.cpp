@@ -1,10 +1,12 @@
 // Main-window commands that cannot do their work leave the worksheet as it was: a Save
 // As that wrote nothing, re-creating problems of a generator module this program does
-// not carry (the mathematics examples of the start window), and a file that throws
-// while it is opened.
+// not carry (the mathematics examples of the start window), a file that throws while it
+// is opened, and saving, page turning, zooming and printing that throw.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFile>
@@ -12,18 +14,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <cerrno>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "app/form_main.h"
 #include "app/main_logic.h"
+#include "app/print_dialog.h"
 #include "app/start_window.h"
 #include "dialog_test_app.h"
+#include "document/files.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "generators/dispatch.h"
 #include "main_window_fakes.h"
+#include "support/fake_surface.h"
 
 using app::FormMain;
 
@@ -306,7 +313,7 @@ TEST_F(OrdenFallida, APasteThatThrowsLeavesTheWorksheet) {
     const auto primero = doc->Problemas[1], segundo = doc->Problemas[2];
     const int bloques = doc->NumBloques;
 
-    f->mnu_Edicion_Paste_Click();
+    f->Orden([&] { f->mnu_Edicion_Paste_Click(); });  // as the Edit menu runs it
     EXPECT_EQ(lanzados, 1);
     EXPECT_EQ(doc->Coleccion, coleccion);
     EXPECT_EQ(doc->Problemas[1], primero);
@@ -356,4 +363,126 @@ TEST_F(OrdenFallida, MathematicsExamplesOpenAsMathematics) {
     ASSERT_TRUE(doc->OpenFile(app::RutaEjemplo(2, SOURCE_DIR)));
     for (int i = 1; i <= doc->Coleccion.NumProblemas; ++i)
         EXPECT_TRUE(generators::ModuloDisponible(doc->Problemas[i].Modulo));
+}
+
+// Saving, turning a page, zooming and printing that throw below the window (memory
+// running out) do not end the program: each started as the user starts it, the
+// worksheet, its page and zoom, its file and unsaved changes stay as they were, the
+// window is ready for the next command, and only the save says so (with its own
+// message: printer faults are not reported).
+TEST_F(OrdenFallida, SavePageTurnZoomAndPrintThatThrowChangeNothing) {
+    std::vector<std::string> modulos(60, "SUDE_CHEM_FIN");
+    Llena(modulos);
+    ASSERT_GE(doc->NPaginas, 2);
+    const std::string ruta = Ruta("kept.col");
+    doc->NombreArchivo = ruta;
+    ASSERT_TRUE(doc->SaveFile());
+    f->Caption(doc->TituloApp + "  -  kept.col");
+    QFile archivo(QString::fromStdString(ruta));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray guardado = archivo.readAll();
+    archivo.close();
+    doc->SetUNDO("move up");
+    ASSERT_TRUE(doc->MoverProblema(2, 1));
+    ASSERT_TRUE(doc->ComponerColeccion(1));
+    ASSERT_TRUE(doc->Modificado);
+
+    const auto motorDePagina = doc->ComponePagina;
+    int fallos = 0;
+    doc->ComponePagina = [motorDePagina, &fallos](const std::string& t, double& s, platform::Surface& sup) {
+        if (fallos > 0) {
+            --fallos;
+            throw std::bad_alloc();
+        }
+        motorDePagina(t, s, sup);
+    };
+    const auto escribe = doc->EscribeArchivo;
+    testing_support::FakeSurface papel;
+    f->imprimir = [&] {
+        app::ParametrosImpresion par;
+        par.ImpAceptado = true;
+        par.ImpPaginas.fill(true);
+        app::ImprimirPaginas(par, *doc, papel, {}, {}, [&] { f->AjustaVista(); });
+    };
+    auto tecla = [&](int k) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(f->lienzo(), &ev);
+    };
+    std::vector<std::pair<QAction*, bool>> zoomAntes;
+    for (const char* n : {"mnu_zoomANCHO", "mnu_zoom50", "mnu_zoom75", "mnu_zoom100", "mnu_zoom150", "mnu_zoom200"})
+        zoomAntes.emplace_back(f->accion(n), f->accion(n)->isChecked());
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> falla;  // makes the step below throw
+        std::function<void()> orden;
+        bool mensaje;
+    };
+    const Caso casos[] = {
+        {"save", [&] { doc->EscribeArchivo = [](const std::filesystem::path&, const std::filesystem::path&,
+                                                 const std::string&, int&) -> bool { throw std::bad_alloc(); }; },
+         [&] { f->accion("mnu_File_Save")->trigger(); }, true},
+        {"next page (key)", [&] { fallos = 1; }, [&] { tecla(Qt::Key_PageDown); }, false},
+        {"last page (key)", [&] { fallos = 1; }, [&] { tecla(Qt::Key_End); }, false},
+        {"zoom 150 %", [&] { fallos = 1; }, [&] { f->accion("mnu_zoom150")->trigger(); }, false},
+        {"fit to width", [&] { fallos = 1; }, [&] { f->accion("mnu_zoomANCHO")->trigger(); }, false},
+        {"print, first page", [&] { fallos = 1; }, [&] { f->accion("mnu_File_Print")->trigger(); }, false},
+        {"print, second page", [&] { fallos = 3; }, [&] { f->accion("mnu_File_Print")->trigger(); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto coleccion = doc->Coleccion;
+        const auto problemas = doc->Problemas;
+        const int bloques = doc->NumBloques, paginas = doc->NPaginas, pagina = doc->PaginaActual;
+        const double zoom = doc->Zoom;
+        const std::string caption = Caption();
+        const size_t vistos = e.mensajes.vistos.size();
+
+        c.falla();
+        c.orden();
+        doc->EscribeArchivo = escribe;
+        EXPECT_EQ(fallos, 0);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(doc->Coleccion, coleccion);
+        EXPECT_EQ(doc->Problemas, problemas);
+        EXPECT_EQ(doc->NumBloques, bloques);
+        EXPECT_EQ(doc->NPaginas, paginas);
+        EXPECT_EQ(doc->PaginaActual, pagina);
+        EXPECT_EQ(doc->Zoom, zoom);
+        EXPECT_EQ(doc->NombreArchivo, ruta);
+        EXPECT_TRUE(doc->Modificado);
+        EXPECT_TRUE(doc->HayUndo);
+        EXPECT_EQ(doc->Impresora, nullptr);
+        EXPECT_EQ(Caption(), caption);
+        EXPECT_FALSE(doc->Ocupado);
+        for (const auto& [a, marcada] : zoomAntes) EXPECT_EQ(a->isChecked(), marcada) << a->text().toStdString();
+        for (QAction* menu : f->menuBar()->actions()) {
+            if (menu->menu()) {
+                EXPECT_TRUE(menu->menu()->isEnabled()) << menu->text().toStdString();
+            }
+        }
+        EXPECT_GT(engine::Motor().NumMarcas, 0);  // its page is drawn again
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), guardado);
+        archivo.close();
+        if (c.mensaje) {
+            ASSERT_EQ(e.mensajes.vistos.size(), vistos + 1);
+            EXPECT_EQ(e.mensajes.vistos.back().texto, "We are sorry, can't save the file.\r\nError number = " +
+                                                          std::to_string(ENOMEM) + "\r\n" +
+                                                          document::DescripcionError(ENOMEM));
+            EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Critical);
+        } else {
+            EXPECT_EQ(e.mensajes.vistos.size(), vistos);
+        }
+    }
+
+    // The program goes on: the same commands work now.
+    tecla(Qt::Key_PageDown);
+    EXPECT_EQ(doc->PaginaActual, 2);
+    f->accion("mnu_zoom150")->trigger();
+    EXPECT_EQ(doc->Zoom, 1.5);
+    f->accion("mnu_File_Print")->trigger();
+    EXPECT_GT(papel.llamadas.size(), 0u);
+    f->accion("mnu_File_Save")->trigger();
+    EXPECT_FALSE(doc->Modificado);
 }
