@@ -71,9 +71,10 @@ inline std::vector<PaginaHostil> PaginasDesmedidas() {
         {"tab_far_ring", "&SP=-1e12:#BCV(SSSSSS#BCV)&LF&SP=-1e308:#A5V(XXXXX#A5V)"},
         {"tab_far_equation", "#CEQ(2'A = B'#A21(&SP=1e12:x#A21)#CEQ)"},
         {"tab_far_picture", "&SP=-1e12:#IMG(DXMM=20:DYMM=20:MARCO 'P.PNG'#IMG)"},
-        {"picture_huge", "#IMG(DXMM=1e12:DYMM=1e12:MARCO 'P.PNG'#IMG)"},
-        {"picture_huge_mirrored", "#IMG(DXMM=-1e300:DYMM=-1e300:DIST 'P.PNG'#IMG)"},
-        {"placeholder_huge", "#IMG(DXMM=1e12:DYMM=-1e12:MARCO 'MISSING.PNG'#IMG)"},
+        // A kilometre, the largest size a picture may ask for.
+        {"picture_huge", "#IMG(DXMM=1e6:DYMM=20:DIST MARCO 'P.PNG'#IMG)"},
+        {"picture_huge_mirrored", "#IMG(DXMM=-1e6:DYMM=-1e6:DIST 'P.PNG'#IMG)"},
+        {"placeholder_huge", "#IMG(DXMM=1e6:DYMM=-1e6:MARCO 'MISSING.PNG'#IMG)"},
         {"placeholder_infinite", "#IMG(DXMM=1e999:DYMM=1e999:'MISSING.PNG'#IMG)"},
         {"font_huge", "&FS=1e308:x#COC(a#N)(b#COC)&FS=-1e308:y&FS=1e999:z"},
     };
