@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libopsin-java default-jre-headless python3-rdkit
-  xvfb xauth openbox xdotool imagemagick x11-utils python3
+  xvfb xauth openbox xdotool imagemagick x11-utils python3 qpdf
   cups printer-driver-cups-pdf poppler-utils desktop-file-utils shared-mime-info xdg-utils file
 )
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "platform/files.h"
@@ -18,6 +19,56 @@ namespace {
 
 // Largest font size a text may ask for; beyond it glyphs would only be huge bitmaps.
 constexpr double kTamanoMaximo = 1638;
+
+// Farthest from the page's corner, in device pixels, that anything is drawn: 2^22, some
+// forty times the largest sheet (A4 at 9600 dpi is 112,000 pixels high; the screen page
+// at the widest zoom a few thousand). Qt keeps glyph positions in 26.6 fixed point
+// (2^25 pixels) and its PDF writer turns numbers into text through 32-bit integers, so a
+// page that asks for more (a rectangle of 1e308 mm, a tab stop far out) would otherwise
+// write garbage into the file. Twice the bound, the farthest apart two points can be,
+// is still well within both. Nothing of a real page comes near it, so it is drawn as
+// before.
+constexpr double kLimitePx = 4194304;
+
+double Acota(double px) { return std::clamp(px, -kLimitePx, kLimitePx); }  // NaN stays NaN
+
+bool Finitos(std::initializer_list<double> v) {
+    return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
+}
+
+// Cuts the segment a-b to the square within the bound; false when no part of it lies
+// inside or a coordinate is NaN. A segment within the bound is left exactly as it was.
+bool RecortaLinea(QPointF& a, QPointF& b) {
+    double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    auto dentro = [](double v) { return std::fabs(v) <= kLimitePx; };
+    if (dentro(x1) && dentro(y1) && dentro(x2) && dentro(y2)) return true;
+    // An infinite end keeps its direction as a far finite one, so that the differences
+    // below stay finite.
+    constexpr double kLejos = 1e300;
+    x1 = std::clamp(x1, -kLejos, kLejos);
+    y1 = std::clamp(y1, -kLejos, kLejos);
+    x2 = std::clamp(x2, -kLejos, kLejos);
+    y2 = std::clamp(y2, -kLejos, kLejos);
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    // Liang-Barsky: each side of the square bounds the part of the segment inside it.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + kLimitePx, kLimitePx - x1, y1 + kLimitePx, kLimitePx - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    a = QPointF(Acota(x1 + t0 * dx), Acota(y1 + t0 * dy));
+    b = QPointF(Acota(x1 + t1 * dx), Acota(y1 + t1 * dy));
+    return true;
+}
 
 QColor AQColor(Color c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
@@ -44,6 +95,14 @@ void QtSurface::setFontName(const std::string& name) {
     tabla_ = &Fuentes::Global().Tabla(familia_, bold_, italic_);
 }
 
+double QtSurface::px(double twips) const { return Acota(twips / tpp_); }
+
+void QtSurface::setDrawWidth(int pixels) {
+    // QPen refuses widths from 2^15 on; the widest pen of a real page (0.05 of the largest
+    // font's height, at 9600 dpi) is some 12,600 pixels.
+    drawWidth_ = std::clamp(pixels, 1, (1 << 15) - 1);
+}
+
 void QtSurface::setFontSize(double points) {
     size_ = points > 0 ? std::min(points, kTamanoMaximo) : 0;  // also NaN becomes 0
 }
@@ -66,9 +125,13 @@ double QtSurface::fontAscent() const { return tabla_->ascenso * em(); }
 
 void QtSurface::print(const std::string& text) {
     if (text.empty()) return;
-    if (QPainter* p = painter()) {
-        Fuentes::Global().Dibuja(*p, *tabla_, text, px(x_), px(y_ + fontAscent()), px(em()), AQColor(fore_),
-                                 underline_, strike_, &tramo_);
+    // A text that starts beyond the bound lies far off the sheet and is not drawn.
+    const double x = x_ / tpp_, baseline = (y_ + fontAscent()) / tpp_;
+    if (std::fabs(x) <= kLimitePx && std::fabs(baseline) <= kLimitePx) {
+        if (QPainter* p = painter()) {
+            Fuentes::Global().Dibuja(*p, *tabla_, text, x, baseline, px(em()), AQColor(fore_), underline_, strike_,
+                                     &tramo_);
+        }
     }
     x_ += textWidth(text);
 }
@@ -92,9 +155,12 @@ void QtSurface::pen(QPainter& p, Color c) const {
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Color c) {
     flush();
-    if (QPainter* p = painter()) {
+    QPointF a(x1 / tpp_, y1 / tpp_), b(x2 / tpp_, y2 / tpp_);
+    if (!RecortaLinea(a, b)) {
+        // Nothing of it within reach; the pen still moves.
+    } else if (QPainter* p = painter()) {
         pen(*p, c);
-        p->drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+        p->drawLine(a, b);
     }
     x_ = x2;
     y_ = y2;
@@ -102,8 +168,10 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Color c) {
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
     flush();
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
     QPainter* p = painter();
     if (!p) return;
+    // Sides beyond the bound are drawn at it: far off the sheet either way.
     QRectF r = QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized();
     if (filled) {
         p->fillRect(r, AQColor(c));
@@ -115,6 +183,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Color c, bool fi
 
 void QtSurface::circle(double cx, double cy, double r, Color c) {
     flush();
+    if (std::isnan(cx) || std::isnan(cy) || std::isnan(r)) return;
     QPainter* p = painter();
     if (!p) return;
     pen(*p, c);
@@ -141,7 +210,7 @@ const QImage& QtSurface::picture(const std::string& path) {
 }
 
 void QtSurface::paintPicture(const std::string& path, double x, double y, double w, double h) {
-    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
+    if (w == 0 || h == 0 || !Finitos({x, y, w, h})) return;
     const QImage& img = picture(path);
     if (img.isNull()) return;
     flush();

@@ -48,7 +48,7 @@ public:
 
     void setForeColor(Color c) override { fore_ = c; }
     Color foreColor() const override { return fore_; }
-    void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    void setDrawWidth(int pixels) override;
     int drawWidth() const override { return drawWidth_; }
 
     void setCurrentX(double x) override { x_ = x; }
@@ -79,7 +79,8 @@ protected:
 
 private:
     double em() const { return size_ * 20.0; }  // twips per em
-    double px(double twips) const { return twips / tpp_; }
+    // Device pixels, held within a bound far beyond any sheet (see the .cpp).
+    double px(double twips) const;
     void pen(QPainter& p, Color c) const;
     const QImage& picture(const std::string& path);
 
