@@ -83,12 +83,13 @@ std::string CaptionProducto(const ProductoHermano& p) {
 }
 
 void AbrirPaginaWeb(const std::string& direccion, platform::Shell& shell, platform::MessageBoxes& mensajes) {
-    if (shell.open(direccion)) return;
-    using namespace textos::splash;
-    // The German build reports nothing.
-    if (*PaginaFallo() == '\0') return;
-    mensajes.show(PaginaFallo() + direccion + PaginaFalloFin(), PaginaFalloTitulo(), platform::Icon::Exclamation,
-                  platform::Buttons::Ok);
+    shell.open(direccion, [direccion, &mensajes](bool abierta) {
+        using namespace textos::splash;
+        // The German build reports nothing.
+        if (abierta || *PaginaFallo() == '\0') return;
+        mensajes.show(PaginaFallo() + direccion + PaginaFalloFin(), PaginaFalloTitulo(),
+                      platform::Icon::Exclamation, platform::Buttons::Ok);
+    });
 }
 
 std::string RutaManual(const std::string& carpetaPrograma) {
@@ -97,8 +98,10 @@ std::string RutaManual(const std::string& carpetaPrograma) {
 
 void AbrirManual(const std::string& carpetaPrograma, platform::Shell& shell, platform::MessageBoxes& mensajes) {
     const std::string ruta = RutaManual(carpetaPrograma);
-    if (shell.open(ruta)) return;
-    mensajes.show("Cannot find/open file " + ruta, "Error", platform::Icon::Exclamation, platform::Buttons::Ok);
+    shell.open(ruta, [ruta, &mensajes](bool abierto) {
+        if (abierto) return;
+        mensajes.show("Cannot find/open file " + ruta, "Error", platform::Icon::Exclamation, platform::Buttons::Ok);
+    });
 }
 
 std::string TextoVersion() {
@@ -214,19 +217,24 @@ bool FormSplash::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void FormSplash::LblWEB_Click() {
-    using namespace textos::splash;
-    if (shell_.open(kPaginaInicio)) return;
-    mensajes_.show(WebFallo() + std::string(kPaginaInicio) + WebFalloFin(), WebFalloTitulo(),
-                   platform::Icon::Exclamation, platform::Buttons::Ok);
+    // The answer may come after the window closed: it uses nothing of the window.
+    shell_.open(kPaginaInicio, [&mensajes = mensajes_](bool abierta) {
+        using namespace textos::splash;
+        if (abierta) return;
+        mensajes.show(WebFallo() + std::string(kPaginaInicio) + WebFalloFin(), WebFalloTitulo(),
+                      platform::Icon::Exclamation, platform::Buttons::Ok);
+    });
 }
 
 void FormSplash::LlblMAIL_Click() {
-    using namespace textos::splash;
-    if (shell_.open("mailto:" + Correo())) return;
-    // The TEQA edition has the Spanish message in every language.
-    const bool teqa = document::kEdicion == document::Edicion::TEQA;
-    mensajes_.show(teqa ? CorreoFallo.esp : CorreoFallo(), teqa ? CorreoFalloTitulo.esp : CorreoFalloTitulo(),
-                   platform::Icon::Exclamation, platform::Buttons::Ok);
+    shell_.open("mailto:" + Correo(), [&mensajes = mensajes_](bool abierto) {
+        using namespace textos::splash;
+        if (abierto) return;
+        // The TEQA edition has the Spanish message in every language.
+        const bool teqa = document::kEdicion == document::Edicion::TEQA;
+        mensajes.show(teqa ? CorreoFallo.esp : CorreoFallo(), teqa ? CorreoFalloTitulo.esp : CorreoFalloTitulo(),
+                      platform::Icon::Exclamation, platform::Buttons::Ok);
+    });
 }
 
 void FormSplash::done(int r) {

@@ -47,10 +47,12 @@ std::string CaptionPaginaInicio();
 // "      - <name>: <subject>" for a sibling product.
 std::string CaptionProducto(const ProductoHermano& p);
 
-// Opens a web page through the shell; a failure is reported.
+// Opens a web page through the shell; a failure is reported when the shell's answer
+// comes, the windows going on meanwhile.
 void AbrirPaginaWeb(const std::string& direccion, platform::Shell& shell, platform::MessageBoxes& mensajes);
 // The manual: "<program folder>/Manual_<IDPROD>.pdf".
 std::string RutaManual(const std::string& carpetaPrograma);
+// Opens the manual; a failure is reported as a web page's.
 void AbrirManual(const std::string& carpetaPrograma, platform::Shell& shell, platform::MessageBoxes& mensajes);
 
 // "Version: 1.7".

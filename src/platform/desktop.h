@@ -4,6 +4,7 @@
 // use recording fakes. Texts are Windows-1252.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,11 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a web page, a mail link, a document or a program; false when it failed.
-    virtual bool open(const std::string& target, const std::string& parameters = {}) = 0;
+    // Opens a web page, a mail link or a document. Whether it opened may take seconds to
+    // learn, and the windows go on meanwhile: the answer comes later, on the windows'
+    // thread, through `answer` (false when it failed), or at once when the failure is
+    // plain (a file that is not there). It never comes once the shell is destroyed.
+    virtual void open(const std::string& target, std::function<void(bool opened)> answer) = 0;
 };
 
 struct FileDialogRequest {

@@ -212,56 +212,169 @@ gone "$p" || fail "the print dialog did not close on Escape"
 close "$w"
 ended 1
 
-echo "smoke: Help > User's Manual: a manual that is missing, or that no program opens, is reported"
-# The program alone in a folder with the examples but no manual, on a desktop whose only
-# programs are those registered here (the system's MIME database stays).
+echo "smoke: the shell: the manual and the web link, as the real xdg-open opens them"
+command -v xdg-open >/dev/null || fail "xdg-open is missing"
+# The program alone in a folder with the examples; the manual is put there when a case
+# needs it. Each desktop is made here: no program of the system's is registered (its MIME
+# database stays), no desktop is named, and every way xdg-open knows of opening a target
+# by itself fails: the browsers it tries by name, mailcap, mimeopen and the session bus it
+# asks for GNOME.
 progdir="$work/program"
-mkdir -p "$progdir" "$work/sysdata" "$work/sysconfig" "$XDG_DATA_HOME/applications"
+mkdir -p "$progdir" "$work/sysdata" "$work/sysconfig" "$work/shellbin"
 cp "$prog" "$progdir/"
 ln -s "$examples" "$progdir/Examples"
 ln -s /usr/share/mime "$work/sysdata/mime"
-export XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_DIRS="$work/sysconfig"
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER
+for t in run-mailcap mimeopen dbus-send x-www-browser firefox iceweasel seamonkey mozilla epiphany konqueror \
+  chromium chromium-browser google-chrome www-browser links2 elinks links lynx w3m; do
+  printf '#!/bin/sh\nexit 1\n' >"$work/shellbin/$t"
+  chmod +x "$work/shellbin/$t"
+done
+saved_env=$(export -p | grep -E '^declare -x (PATH|XDG_DATA_HOME|XDG_CONFIG_HOME)=')
+export PATH="$work/shellbin:$PATH" XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_DIRS="$work/sysconfig"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION DESKTOP BROWSER KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
+  MATE_DESKTOP_SESSION_ID LXQT_SESSION_CONFIG
 manual="$progdir/Manual_PMIRT17.pdf"
-if command -v xdg-mime >/dev/null; then
-  [ -z "$(xdg-mime query default application/pdf)" ] || fail "this desktop has a program for PDF files"
-fi
+page="https://www.example.org/"
 prog_here=$prog
 prog="$progdir/chemsheets"
-start "$chem"
-w=$(window "$(main_with "$chem")") || fail "no main window with $(basename "$chem")"
-settled "$w" "$work/manual-main.png" || fail "the window never settled"
-help_manual() { press "$w" alt+h; sleep 0.3; xdotool key Return; }
-manual_error() { # screenshot file
-  help_manual
-  local m
-  m=$(window '^Error$' owned) || fail "no message that the manual cannot be opened"
-  settled "$m" "$1" || true
-  press "$m" Return
-  gone "$m" || fail "the message did not close"
+
+desktop() { # name: a desktop of its own with nothing registered, the program started on it
+  export XDG_DATA_HOME="$work/desk-$1/data" XDG_CONFIG_HOME="$work/desk-$1/config"
+  mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
+  start "$chem"
+  w=$(window "$(main_with "$chem")") || fail "$1: no main window with $(basename "$chem")"
+  pid=$(xdotool getwindowpid "$w") || fail "$1: the main window has no process id"
+  settled "$w" "$work/shell-$1.png" || fail "$1: the window never settled"
 }
-manual_error "$work/manual-missing.png"
-printf '%%PDF-1.4\n%%%%EOF\n' >"$manual"
-manual_error "$work/manual-no-viewer.png"
-# With a program for PDF files the manual opens in it, and nothing is reported.
-if command -v xdg-open >/dev/null && [ "$(xdg-mime query filetype "$manual")" = application/pdf ]; then
-  printf '#!/bin/sh\necho "$1" >"%s"\n' "$work/viewed" >"$work/viewer.sh"
-  chmod +x "$work/viewer.sh"
-  printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\nMimeType=application/pdf;\n' \
-    "$work/viewer.sh" >"$XDG_DATA_HOME/applications/smoke-viewer.desktop"
-  printf '[Default Applications]\napplication/pdf=smoke-viewer.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
-  help_manual
-  deadline=$((SECONDS + 20))
-  until [ -s "$work/viewed" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the manual did not open in the PDF program"
+shown() { for i in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$i" 2>/dev/null; done | paste -sd '|'; }
+# Opens the Help menu (a window of the program's more) and presses the keys in it.
+help_menu() {
+  local before deadline=$((SECONDS + 20))
+  before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+  press "$w" alt+h
+  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the Help menu did not open (a message in the way?); shown: $(shown)"
     sleep 0.1
   done
-  [ "$(cat "$work/viewed")" = "$manual" ] || fail "the PDF program got $(cat "$work/viewed")"
-  ! xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 || fail "an opened manual was reported"
-  rm -f "$XDG_CONFIG_HOME/mimeapps.list"
-fi
+  xdotool key "$@"
+}
+# A message with the title comes, is closed, and leaves nothing else.
+message() { # title pattern, what failed, screenshot file
+  local m
+  m=$(window "$1" owned) || fail "$2: no message; shown: $(shown)"
+  settled "$m" "$3" || true
+  press "$m" Return
+  gone "$m" || fail "$2: the message did not close"
+}
+# Waits until every xdg-open the program started has ended and been collected, which is
+# when the program takes its answer.
+answered() { # what
+  local deadline=$((SECONDS + 30))
+  while pgrep -P "$pid" >/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$1: xdg-open did not end: $(pgrep -a -P "$pid" | tr '\n' ' ')"
+    sleep 0.1
+  done
+}
+logged() { # file, line, what
+  local deadline=$((SECONDS + 30))
+  until grep -qxF "$2" "$1" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$3: '$2' never came; $(basename "$1"): $(cat "$1" 2>/dev/null | tr '\n' ' ')"
+    sleep 0.1
+  done
+}
+about() { # the About box, in $a
+  help_menu a
+  a=$(window "^Pandrile MIRT\$" owned) || fail "no About box (a message in the way?); shown: $(shown)"
+}
+web_link() { xdotool mousemove --window "$a" 175 168 click 1; }
+# A click beside the links closes the About box; it cannot while a message is up.
+about_closes() { # what
+  xdotool mousemove --window "$a" 20 20 click 1
+  gone "$a" || fail "$1: the About box did not close (a message in the way?); shown: $(shown)"
+}
+no_message() { # what
+  ! xdotool search --onlyvisible --name '^(Error|Unable to open the page)$' >/dev/null 2>&1 ||
+    fail "$1: a message came although it opened; shown: $(shown)"
+}
+
+echo "smoke: shell: nothing to open with: the manual missing, then there; the home page"
+desktop none
+help_menu Return
+message '^Error$' "the missing manual" "$work/manual-missing.png"
+printf '%%PDF-1.4\n%%%%EOF\n' >"$manual"
+help_menu Return
+message '^Error$' "the manual with no program for it" "$work/manual-no-program.png"
+help_menu Down Return
+message '^Unable to open the page$' "Help > Home page with no browser" "$work/page-no-browser.png"
+about
+web_link
+message '^Error$' "the About box's link with no browser" "$work/link-no-browser.png"
+about_closes "after the link's message"
 close "$w"
 ended 1
+
+echo "smoke: shell: a viewer registered for PDF files and web pages, open after the program closed"
+# It stays open until released, as a viewer does, and writes down what it got.
+cat >"$work/smoke-viewer" <<SH
+#!/bin/sh
+echo "started \$1" >>"$work/viewer.log"
+i=0
+while [ ! -e "$work/release" ] && [ \$i -lt 1200 ]; do sleep 0.1; i=\$((i + 1)); done
+echo "closed \$1" >>"$work/viewer.log"
+SH
+chmod +x "$work/smoke-viewer"
+export XDG_DATA_HOME="$work/desk-viewer/data" XDG_CONFIG_HOME="$work/desk-viewer/config"
+mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
+printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%u\nMimeType=application/pdf;x-scheme-handler/https;\n' \
+  "$work/smoke-viewer" >"$XDG_DATA_HOME/applications/smoke-viewer.desktop"
+printf '[Default Applications]\napplication/pdf=smoke-viewer.desktop\nx-scheme-handler/https=smoke-viewer.desktop\n' \
+  >"$XDG_CONFIG_HOME/mimeapps.list"
+desktop viewer
+help_menu Return
+logged "$work/viewer.log" "started $manual" "the manual in the registered viewer"
+about
+web_link
+logged "$work/viewer.log" "started $page" "the About box's link in the registered viewer"
+about_closes "the link opened"
+no_message "the registered viewer"
+close "$w"
+deadline=$((SECONDS + 20))
+until grep -q '^chemsheets ' "$statuses"; do
+  [ $SECONDS -lt $deadline ] || fail "the program did not end with the viewers open"
+  sleep 0.1
+done
+[ "$(grep -c '^closed' "$work/viewer.log")" = 0 ] || fail "a viewer ended with the program: $(tr '\n' ' ' <"$work/viewer.log")"
+touch "$work/release"
+logged "$work/viewer.log" "closed $manual" "the manual's viewer after the program"
+logged "$work/viewer.log" "closed $page" "the page's viewer after the program"
+ended 1
+
+echo "smoke: shell: only BROWSER, a program that writes down what it got"
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/browser.log" >"$work/smoke-browser"
+chmod +x "$work/smoke-browser"
+export BROWSER="$work/smoke-browser"
+desktop browser
+: >"$work/browser.log"
+help_menu Return
+logged "$work/browser.log" "$manual" "the manual through BROWSER"
+answered "the manual through BROWSER"
+about
+: >"$work/browser.log"
+web_link
+logged "$work/browser.log" "$page" "the About box's link through BROWSER"
+answered "the About box's link through BROWSER"
+about_closes "the link opened through BROWSER"
+no_message "BROWSER"
+: >"$work/browser.log"
+help_menu Down Return
+logged "$work/browser.log" "$page" "Help > Home page through BROWSER"
+answered "Help > Home page through BROWSER"
+about
+about_closes "Help > Home page opened through BROWSER"
+close "$w"
+ended 1
+unset BROWSER
+eval "$saved_env"
 prog=$prog_here
 
 echo "smoke: passed in $((SECONDS - t0)) s"

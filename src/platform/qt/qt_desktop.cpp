@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -19,7 +17,10 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
@@ -125,59 +126,77 @@ bool QtPrinters::setCurrent(const std::string& deviceName) {
 
 namespace {
 
-// What xdg-mime answers (empty when it fails), or nothing when it cannot be run or does
-// not answer before the deadline, so the window never freezes for long.
-std::optional<QString> XdgMime(const QStringList& argumentos, const QDeadlineTimer& plazo) {
-    QProcess p;
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start("xdg-mime", argumentos);
-    if (!p.waitForStarted(static_cast<int>(plazo.remainingTime()))) return std::nullopt;
-    if (!p.waitForFinished(static_cast<int>(plazo.remainingTime()))) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
+// One run of the opener, answered once. It owns itself and lives until the opener ends,
+// however long that takes, even past the program's end: destroying a running QProcess
+// kills it, and a plain desktop's xdg-open may still be starting the viewer, or waiting
+// for it. Its end is still collected while the program runs, so it leaves no zombie.
+class Apertura final : public QObject {
+public:
+    Apertura(const QString& abridor, const QString& destino, int plazoMs, std::weak_ptr<int> shell,
+             std::function<void(bool)> respuesta)
+        : shell_(std::move(shell)), respuesta_(std::move(respuesta)) {
+        auto* p = new QProcess(this);
+        p->setProgram(abridor);
+        p->setArguments({destino});
+        // Nothing ties it to us: no pipe it could write into after we are gone, and a
+        // session of its own, away from the terminal and the signals of ours.
+        p->setStandardInputFile(QProcess::nullDevice());
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->setChildProcessModifier([] { ::setsid(); });
+        connect(p, &QProcess::finished, this, [this](int codigo, QProcess::ExitStatus estado) {
+            Responde(estado == QProcess::NormalExit && codigo == 0);
+            deleteLater();
+        });
+        connect(p, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart) return;
+            Responde(false);
+            deleteLater();
+        });
+        // Still running: it found a way to open the target and waits on it.
+        QTimer::singleShot(plazoMs, this, [this] { Responde(true); });
+        p->start();
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
 
-QUrl UrlDe(const std::string& target) {
-    const QString t = ToQString(target);
-    if (QFileInfo::exists(t)) return QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath());
-    return QUrl::fromUserInput(t);
-}
+private:
+    void Responde(bool abierto) {
+        if (!respuesta_) return;
+        // Cleared first: the answer may show a modal message, during which the opener ends
+        // or the deadline passes.
+        const std::function<void(bool)> r = std::move(respuesta_);
+        respuesta_ = nullptr;
+        if (!shell_.expired()) r(abierto);
+    }
+
+    std::weak_ptr<int> shell_;
+    std::function<void(bool)> respuesta_;
+};
 
 }  // namespace
 
-// The shell starts xdg-open detached and never learns whether it found a program, so the
-// program is looked for first as xdg-open looks for it: the file's type, or
-// "x-scheme-handler/" and the scheme, and the default program for it.
-std::optional<bool> QtShell::HayPrograma(const std::string& target) {
-    const QUrl url = UrlDe(target);
-    if (!url.isValid()) return false;
-    // Both questions together usually take well under a second; a hung one is given up.
-    const QDeadlineTimer plazo(3000);
-    QString tipo = "x-scheme-handler/" + url.scheme().toLower();
-    if (url.isLocalFile()) {
-        if (!QFileInfo::exists(url.toLocalFile())) return false;
-        const auto t = XdgMime({"query", "filetype", url.toLocalFile()}, plazo);
-        if (!t) return std::nullopt;
-        tipo = t->section(';', 0, 0).trimmed();
-        if (tipo.isEmpty()) return false;
-    }
-    const auto programa = XdgMime({"query", "default", tipo}, plazo);
-    if (!programa) return std::nullopt;
-    return !programa->isEmpty();
-}
+QtShell::QtShell(QString abridor, int plazoMs)
+    : abridor_(std::move(abridor)), plazoMs_(plazoMs), vivo_(std::make_shared<int>(0)) {}
 
-bool QtShell::open(const std::string& target, const std::string& parameters) {
-    if (!parameters.empty()) {
-        return QProcess::startDetached(ToQString(target), QProcess::splitCommand(ToQString(parameters)));
+QtShell::~QtShell() = default;
+
+void QtShell::open(const std::string& target, std::function<void(bool)> answer) {
+    const QString t = ToQString(target);
+    QUrl url = QFileInfo::exists(t) ? QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath()) : QUrl::fromUserInput(t);
+    if (t.isEmpty() || !url.isValid()) {
+        answer(false);
+        return;
     }
-    const std::optional<bool> hay = HayPrograma(target);
-    if (hay && !*hay) return false;
-    const QUrl url = UrlDe(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    // A file is given by its path, which every opener and viewer takes.
+    QString destino = url.toString(QUrl::FullyEncoded);
+    if (url.isLocalFile()) {
+        const QFileInfo archivo(url.toLocalFile());
+        if (!archivo.exists()) {
+            answer(false);
+            return;
+        }
+        destino = archivo.absoluteFilePath();
+    }
+    new Apertura(abridor_, destino, plazoMs_, vivo_, std::move(answer));
 }
 
 // ---------------------------------------------------------------------------------

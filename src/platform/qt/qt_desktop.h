@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,14 +58,24 @@ private:
     std::string elegida_;
 };
 
-// Fails on a file that is not there and on a file type or address scheme for which the
-// desktop has no default program (asked of xdg-mime), besides what QDesktopServices says.
+// Opens through an opener program (xdg-open) and takes its word for the result: a local
+// file that is not there fails at once; an opener that cannot start, or that ends with an
+// error before the deadline, failed; one that ended well, or is still running at the
+// deadline (a plain desktop's xdg-open waits for the viewer it started), opened. The
+// opener runs in a session of its own and is never stopped by us, so what it opened
+// outlives the program.
 class QtShell final : public Shell {
 public:
-    bool open(const std::string& target, const std::string& parameters = {}) override;
-    // Whether there is something to open the target with: false for a file that is not
-    // there or has no program; nothing when xdg-mime cannot tell (then the shell decides).
-    static std::optional<bool> HayPrograma(const std::string& target);
+    static constexpr int kPlazoMs = 10000;
+    explicit QtShell(QString abridor = QStringLiteral("xdg-open"), int plazoMs = kPlazoMs);
+    ~QtShell() override;
+    void open(const std::string& target, std::function<void(bool opened)> answer) override;
+
+private:
+    QString abridor_;
+    int plazoMs_;
+    // The openers still running answer only while this lives.
+    std::shared_ptr<int> vivo_;
 };
 
 // Filters are given as "Description (*.ext)|*.ext|..." pairs.

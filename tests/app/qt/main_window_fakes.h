@@ -66,13 +66,22 @@ public:
     }
 };
 
+// Answers `resultado` at once or, with `espera`, when the test calls Responde.
 class ShellFalso : public platform::Shell {
 public:
     std::vector<std::string> abiertos;
     bool resultado = true;
-    bool open(const std::string& target, const std::string&) override {
+    bool espera = false;
+    std::vector<std::function<void(bool)>> pendientes;
+    void open(const std::string& target, std::function<void(bool)> answer) override {
         abiertos.push_back(target);
-        return resultado;
+        if (espera) pendientes.push_back(std::move(answer));
+        else answer(resultado);
+    }
+    void Responde() {
+        auto p = std::move(pendientes);
+        pendientes.clear();
+        for (auto& r : p) r(resultado);
     }
 };
 

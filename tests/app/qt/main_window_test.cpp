@@ -222,8 +222,8 @@ TEST_F(VentanaPrincipal, UsersManualOpensThePdfBesideTheProgram) {
 }
 #endif
 
-// What the shell could not open is said, for the manual and every page of the Help menu;
-// what it opened is not.
+// What the shell could not open is said, for the manual and every page of the Help menu,
+// when its answer comes; what it opened is not.
 TEST_F(VentanaPrincipal, HelpItemsReportWhatTheShellCouldNotOpen) {
     Abre();
     const std::string antes = engine::Motor().CarpetaPrograma;
@@ -241,6 +241,7 @@ TEST_F(VentanaPrincipal, HelpItemsReportWhatTheShellCouldNotOpen) {
         {"mnu_Help_More_GLOP", app::kProductosHermanos[3].pagina, pagina + app::kProductosHermanos[3].pagina,
          "Unable to open the page"},
     };
+    e.shell.espera = true;
     for (bool abre : {true, false}) {
         e.shell.resultado = abre;
         for (const Caso& c : casos) {
@@ -248,6 +249,9 @@ TEST_F(VentanaPrincipal, HelpItemsReportWhatTheShellCouldNotOpen) {
             e.shell.abiertos.clear();
             f->accion(c.accion)->trigger();
             EXPECT_EQ(e.shell.abiertos, std::vector<std::string>{c.abierto}) << c.accion;
+            EXPECT_TRUE(e.mensajes.vistos.empty()) << c.accion << ": a message before the shell answered";
+            ASSERT_EQ(e.shell.pendientes.size(), 1u) << c.accion;
+            e.shell.Responde();
             if (abre) {
                 EXPECT_TRUE(e.mensajes.vistos.empty()) << c.accion;
                 continue;

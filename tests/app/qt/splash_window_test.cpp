@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,21 @@
 
 namespace {
 
+// Answers `funciona` at once or, with `espera`, when the test calls Responde.
 struct Shell : platform::Shell {
     bool funciona = true;
+    bool espera = false;
     std::vector<std::string> abiertos;
-    bool open(const std::string& t, const std::string& p) override {
-        EXPECT_EQ(p, "");
+    std::vector<std::function<void(bool)>> pendientes;
+    void open(const std::string& t, std::function<void(bool)> respuesta) override {
         abiertos.push_back(t);
-        return funciona;
+        if (espera) pendientes.push_back(std::move(respuesta));
+        else respuesta(funciona);
+    }
+    void Responde() {
+        auto p = std::move(pendientes);
+        pendientes.clear();
+        for (auto& r : p) r(funciona);
     }
 };
 struct Mensajes : platform::MessageBoxes {
@@ -157,6 +167,22 @@ TEST(FormSplash, LinksOpenAndReportButDoNotClose) {
     EXPECT_EQ(t.mensajes.vistos[0].titulo, "Error");
     EXPECT_EQ(t.mensajes.vistos[1].texto, "Sorry, cannot found your email client application.");
     EXPECT_EQ(t.mensajes.vistos[1].titulo, "");
+}
+
+// The shell's answer may come after the About box closed; the failure is still reported.
+TEST(FormSplash, AnAnswerAfterTheWindowClosedIsStillReported) {
+    ASSERT_TRUE(dialog_test::HayWidgets());
+    Splash t(true);
+    t.shell.espera = true;
+    t.shell.funciona = false;
+    Clic(t.s->LblWEB);
+    Clic(t.s->LlblMAIL);
+    EXPECT_TRUE(t.mensajes.vistos.empty());
+    t.s.reset();
+    t.shell.Responde();
+    ASSERT_EQ(t.mensajes.vistos.size(), 2u);
+    EXPECT_EQ(t.mensajes.vistos[0].texto, std::string("Sorry, cannot connect to ") + app::kPaginaInicio);
+    EXPECT_EQ(t.mensajes.vistos[1].texto, "Sorry, cannot found your email client application.");
 }
 
 // The title, subject, version and links of the About box can be read whole.

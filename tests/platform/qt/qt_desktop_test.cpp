@@ -1,21 +1,25 @@
 // The Qt shell and save dialog as a user meets them: the shell says when nothing could
-// open a file or an address, and the save dialog's name always ends in the extension
-// asked for, with the overwrite question about that final name. (The shell opening a
-// file in a registered program is run on a real desktop by tests/desktop/smoke_test.sh.)
+// open a file or an address, as the opener program answers, and the save dialog's name
+// always ends in the extension asked for, with the overwrite question about that final
+// name. (The shell with the real xdg-open is run on a real desktop by
+// tests/desktop/smoke_test.sh.)
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,79 +29,151 @@
 
 namespace {
 
-// A desktop of our own for xdg-mime: no programs but those registered here, the system's
-// MIME database kept. The variables are put back afterwards.
-class EscritorioVacio {
+// Runs the pending events until the condition holds; false when a generous limit that only
+// a real hang reaches passes first.
+bool Hasta(const std::function<bool()>& condicion) {
+    QDeadlineTimer limite(std::chrono::minutes(2));
+    while (!condicion()) {
+        if (limite.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void Escribe(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
+QString Lee(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+// Opener programs standing in for xdg-open: each writes the target it was given to
+// "<name>.arg", then does what it is made to do.
+class Abridores {
 public:
-    EscritorioVacio() {
-        for (const char* v : kVariables) previas_.push_back({v, qgetenv(v), qEnvironmentVariableIsSet(v)});
-        const QString d = dir_.path();
-        for (const char* sub : {"config", "sysconfig", "data/applications", "sysdata"}) QDir().mkpath(d + "/" + sub);
-        QFile::link("/usr/share/mime", d + "/sysdata/mime");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(d + "/config"));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(d + "/sysconfig"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(d + "/data"));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(d + "/sysdata"));
-        qunsetenv("XDG_CURRENT_DESKTOP");
-        qunsetenv("DESKTOP_SESSION");
-        qunsetenv("BROWSER");
-    }
-    ~EscritorioVacio() {
-        for (const auto& p : previas_) {
-            if (p.puesta) qputenv(p.nombre, p.valor);
-            else qunsetenv(p.nombre);
-        }
-    }
-    QString carpeta() const { return dir_.path(); }
-
-    // A program that is the default for the types.
-    void Registra(const QStringList& tipos) {
-        Escribe(dir_.path() + "/data/applications/visor-falso.desktop",
-                "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=" + tipos.join(';') + ";\n");
-        Escribe(dir_.path() + "/config/mimeapps.list",
-                "[Default Applications]\n" + tipos.join("=visor-falso.desktop\n") + "=visor-falso.desktop\n");
-    }
-
-    static void Escribe(const QString& ruta, const QString& texto) {
+    QString Crea(const QString& nombre, const QString& cuerpo, bool ejecutable = true) {
+        const QString ruta = dir_.filePath(nombre);
         QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto.toUtf8());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nprintf '%s\\n' \"$1\" >\"" + ruta + ".arg\"\n" + cuerpo + "\n").toUtf8());
+        f.close();
+        if (ejecutable) f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return ruta;
     }
+    QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
 
 private:
-    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-                                                 "XDG_DATA_DIRS",   "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-                                                 "BROWSER"};
-    struct Previa {
-        const char* nombre;
-        QByteArray valor;
-        bool puesta;
-    };
     QTemporaryDir dir_;
-    std::vector<Previa> previas_;
 };
 
-bool HayXdgMime() { return !QStandardPaths::findExecutable("xdg-mime").isEmpty(); }
+// One answer, kept.
+struct Respuesta {
+    std::optional<bool> abierto;
+    int veces = 0;
+    std::function<void(bool)> Toma() {
+        return [this](bool a) {
+            abierto = a;
+            ++veces;
+        };
+    }
+};
 
-TEST(ShellQt, AFileThatIsNotThereOrThatNoProgramTakesIsAFailure) {
+// The opener's own word decides: it ended well (0), found the file missing (2), no way to
+// open the target (3), a viewer that failed (4), died, or could not be started at all.
+TEST(ShellQt, TheOpenersAnswerIsTheResult) {
     qt_test::EnsureApp();
-    EscritorioVacio escritorio;
-    platform::qt::QtShell shell;
-    const std::string manual = escritorio.carpeta().toStdString() + "/Manual.pdf";
-    for (const std::string& t : {manual, "file://" + manual}) {
-        EXPECT_EQ(platform::qt::QtShell::HayPrograma(t), false) << t;
-        EXPECT_FALSE(shell.open(t)) << t;
+    Abridores a;
+    QTemporaryDir documentos;
+    const QString manual = documentos.filePath("Manual.pdf");
+    Escribe(manual, "%PDF-1.4\n%%EOF\n");
+    struct Caso {
+        const char* nombre;
+        const char* cuerpo;  // nullptr: no opener there
+        bool ejecutable;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"ok", "exit 0", true, true},
+        {"missing", "exit 2", true, false},
+        {"impossible", "exit 3", true, false},
+        {"viewer-failed", "exit 4", true, false},
+        {"killed", "kill -9 $$", true, false},
+        {"not-executable", "exit 0", false, false},
+        {"not-there", nullptr, true, false},
+    };
+    for (const Caso& c : casos) {
+        const QString abridor = c.cuerpo ? a.Crea(c.nombre, c.cuerpo, c.ejecutable) : a.Ruta(c.nombre);
+        // A deadline only a hang reaches: the answer is the opener's exit.
+        platform::qt::QtShell shell(abridor, 10 * 60 * 1000);
+        for (const std::string& destino :
+             {manual.toStdString(), std::string("https://www.example.org/a b"), std::string("mailto:x@example.org")}) {
+            QFile::remove(abridor + ".arg");
+            Respuesta r;
+            shell.open(destino, r.Toma());
+            ASSERT_TRUE(Hasta([&] { return r.abierto.has_value(); })) << c.nombre << " " << destino;
+            EXPECT_EQ(*r.abierto, c.abre) << c.nombre << " " << destino;
+            if (c.cuerpo && c.ejecutable) {
+                // A file by its path, an address as a URL.
+                const QString esperado = destino == manual.toStdString() ? manual
+                                         : destino.rfind("https", 0) == 0 ? "https://www.example.org/a%20b"
+                                                                          : QString::fromStdString(destino);
+                EXPECT_EQ(Lee(abridor + ".arg"), esperado) << c.nombre;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(r.veces, 1) << c.nombre << " " << destino;
+        }
     }
+}
 
-    if (!HayXdgMime()) GTEST_SKIP() << "no xdg-mime";
-    EscritorioVacio::Escribe(QString::fromStdString(manual), "%PDF-1.4\n%%EOF\n");
-    const std::vector<std::string> destinos = {manual, "mailto:someone@example.org", "https://www.example.org/"};
-    for (const std::string& t : destinos) {
-        EXPECT_EQ(platform::qt::QtShell::HayPrograma(t), false) << t;
-        EXPECT_FALSE(shell.open(t)) << t;
+// A file that is not there is a failure at once; the opener is never asked.
+TEST(ShellQt, AFileThatIsNotThereFailsAtOnce) {
+    qt_test::EnsureApp();
+    Abridores a;
+    const QString abridor = a.Crea("opener", "exit 0");
+    platform::qt::QtShell shell(abridor);
+    const std::string falta = a.Ruta("Manual.pdf").toStdString();
+    for (const std::string& t : {falta, "file://" + falta, std::string()}) {
+        Respuesta r;
+        shell.open(t, r.Toma());
+        EXPECT_EQ(r.abierto, std::optional<bool>(false)) << t;
     }
-    escritorio.Registra({"application/pdf", "x-scheme-handler/mailto", "x-scheme-handler/https"});
-    for (const std::string& t : destinos) EXPECT_EQ(platform::qt::QtShell::HayPrograma(t), true) << t;
+    EXPECT_FALSE(QFileInfo::exists(abridor + ".arg"));
+}
+
+// An opener still running at the deadline is waiting on what it opened: that is a success,
+// and it is left running, through the shell's end, until it ends by itself. The window
+// goes on meanwhile: open returns before the answer.
+TEST(ShellQt, AnOpenerStillRunningHasOpenedAndIsNeverStopped) {
+    qt_test::EnsureApp();
+    Abridores a;
+    const QString suelta = a.Ruta("release");
+    // Waits to be released (for at most two minutes), then says so.
+    auto espera = [&](const QString& nombre) {
+        return a.Crea(nombre, "i=0\nwhile [ ! -e '" + suelta + "' ] && [ $i -lt 2400 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                                  "echo survived >'" + a.Ruta(nombre) + ".end'");
+    };
+    const QString abridor = espera("opener"), segundo = espera("second");
+    Respuesta r, tarde;
+    {
+        platform::qt::QtShell shell(abridor, 200);
+        shell.open("https://www.example.org/", r.Toma());
+        EXPECT_FALSE(r.abierto.has_value());
+        ASSERT_TRUE(Hasta([&] { return r.abierto.has_value(); }));
+        EXPECT_TRUE(*r.abierto);
+        // A second one, still running when its shell goes: it answers no more.
+        platform::qt::QtShell otra(segundo, 10 * 60 * 1000);
+        otra.open("https://www.example.org/", tarde.Toma());
+        ASSERT_TRUE(Hasta([&] { return QFileInfo::exists(segundo + ".arg"); }));
+    }
+    Escribe(suelta, "");
+    for (const QString& s : {abridor, segundo})
+        EXPECT_TRUE(Hasta([&] { return Lee(s + ".end") == "survived"; })) << s.toStdString() << " was stopped";
+    EXPECT_EQ(r.veces, 1);
+    EXPECT_EQ(tarde.veces, 0);
 }
 
 // Answers the modal windows of the save dialog as they come: a name for each file dialog
@@ -141,7 +217,7 @@ TEST(DialogosQt, SavedNamesEndInTheExtensionAndTheQuestionIsAboutThem) {
     ASSERT_TRUE(qt_test::HayWidgets());
     QTemporaryDir dir;
     const QString d = dir.path();
-    EscritorioVacio::Escribe(d + "/sheet.col", "x");
+    Escribe(d + "/sheet.col", "x");
     const std::string pregunta = "Save Worksheet|sheet.col already exists.\nDo you want to replace it?";
     struct Caso {
         const char* que;
