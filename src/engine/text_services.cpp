@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -200,6 +201,47 @@ bool UbicaBloque(std::string_view texto, std::string_view abre, std::string_view
                  size_t& fin) {
     inicio = texto.find(abre);
     if (inicio == std::string_view::npos || abre.empty() || cierra.empty()) return false;
+    if (abre[0] == cierra[0]) {
+        // Tags start alike ("#"): one walk from candidate to candidate finds whichever
+        // comes first, an opener winning where both stand. Every nesting level of a
+        // construct cuts its parts this way, so this walk is the engine's inner loop.
+        const char primero = abre[0];
+        const char* const t = texto.data();
+        const size_t n = texto.size();
+        auto esta = [t, n](size_t p, std::string_view tag) {
+            if (tag.size() > n - p) return false;
+            for (size_t k = 1; k < tag.size(); ++k)
+                if (t[p + k] != tag[k]) return false;
+            return true;
+        };
+        int profundidad = 1;
+        size_t p = inicio + abre.size();
+        while (p < n) {
+            // Tags often stand a few characters apart: those are looked at in place,
+            // and only a longer stretch is left to memchr.
+            const size_t cerca = std::min(n, p + 16);
+            while (p < cerca && t[p] != primero) ++p;
+            if (p == cerca) {
+                if (p == n) return false;
+                const void* q = std::memchr(t + p, primero, n - p);
+                if (q == nullptr) return false;
+                p = static_cast<size_t>(static_cast<const char*>(q) - t);
+            }
+            if (esta(p, abre)) {
+                ++profundidad;
+                p += abre.size();
+            } else if (esta(p, cierra)) {
+                p += cierra.size();
+                if (--profundidad == 0) {
+                    fin = p;
+                    return true;
+                }
+            } else {
+                ++p;
+            }
+        }
+        return false;
+    }
     // Each search result is kept until the walk has passed it, so the text is read once
     // however many openers come before the closer.
     int profundidad = 1;
