@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/heap.h"
 #include "platform/qt/qt_surface.h"
 #include "support/fake_surface.h"
 #include "support/hostile_markup.h"
@@ -117,7 +116,6 @@ BENCHMARK(BM_Hostile_QtPdf)->Apply(Casos);
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::KeepHeapPadding();  // as the program keeps it
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

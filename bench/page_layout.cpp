@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/heap.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 #include "support/fake_surface.h"
@@ -145,7 +144,6 @@ BENCHMARK(BM_TextWidth_Qt);
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::KeepHeapPadding();  // as the program keeps it
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

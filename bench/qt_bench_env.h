@@ -12,14 +12,12 @@
 
 #include "engine/engine.h"
 #include "engine/motor.h"
-#include "platform/heap.h"
 #include "platform/qt/qt_picture_holder.h"
 
 template <class Aplicacion>
 struct EntornoQt {
     explicit EntornoQt(const char* nombre) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        platform::KeepHeapPadding();  // as the program keeps it
         static int argc = 1;
         static std::string programa = nombre;
         static char* argv[] = {programa.data(), nullptr};

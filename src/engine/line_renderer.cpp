@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/constructs/constructs.h"
@@ -50,7 +52,7 @@ bool EsAnillo(const char* p) {
     return p[1] == 'A' && p[2] >= '3' && p[2] <= '9' && std::strchr("VLID", p[3]) != nullptr && p[3] != '\0';
 }
 
-Constructo ReconoceApertura(const std::string& t, size_t i) {
+Constructo ReconoceApertura(std::string_view t, size_t i) {
     if (i + 5 > t.size()) return Constructo::Ninguno;
     const char* p = t.data() + i;
     for (const auto& a : kAntesDeAnillos)
@@ -71,7 +73,7 @@ struct Parte {
     double DesplX = 0, Ancho = 0, Ascenso = 0, Eje = 0, Descenso = 0;
 };
 
-bool Empieza(const std::string& t, size_t i, const char* s) {
+bool Empieza(std::string_view t, size_t i, const char* s) {
     // Asked at nearly every character: most answers are known from the first one.
     if (s[0] != '\0' && (i >= t.size() || t[i] != s[0])) return false;
     const size_t n = std::strlen(s);
@@ -97,7 +99,7 @@ struct Anidamiento {
     EstadoMotor& m_;
 };
 
-void LlamaRenderizador(Constructo tipo, std::string& bloque, Surface& s, std::string& ajuste) {
+void LlamaRenderizador(Constructo tipo, std::string_view bloque, Surface& s, std::string& ajuste) {
     switch (tipo) {
         case Constructo::Raiz: DibujaRaiz(bloque, s); break;
         case Constructo::Geometria: DibujaGeometria(bloque, s); break;
@@ -124,13 +126,13 @@ void LlamaRenderizador(Constructo tipo, std::string& bloque, Surface& s, std::st
     }
 }
 
-std::string MarcadoError(const std::string& abre, const std::string& cierra) {
-    return abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+std::string MarcadoError(std::string_view abre, std::string_view cierra) {
+    return std::string(abre).append(kTextoError).append(cierra);
 }
 
 // A construct that cannot be drawn: the red "*ERROR*" of its error markup as the one
 // inner text of its box.
-void DibujaError(const std::string& bloque, Surface& s) {
+void DibujaError(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const long propia = m.NumCaja;
     const double x0 = s.currentX(), y0 = s.currentY();
@@ -142,16 +144,16 @@ void DibujaError(const std::string& bloque, Surface& s) {
     std::string ajuste;
     EscribeLinea(bloque.substr(5, bloque.size() - 10), s, ajuste);
     if (m.PasoDibujo == 0) {
-        TipoCaja c = m.Caja(hijo);
-        c.TextoCaja = bloque;
+        Medida c = m.Caja(hijo);
         c.XInicio = m.Caja(propia).XInicio;
         c.YInicio = m.Caja(propia).YInicio;
-        m.Caja(propia) = c;
+        CopiaMedidas(m.Caja(propia), c);
+        m.Caja(propia).TextoCaja = bloque;
     }
 }
 
 // Finds the entity slot (1..78) whose name starts the text at i; 0 when none.
-int ReconoceEntidad(const EstadoMotor& m, const std::string& t, size_t i) {
+int ReconoceEntidad(const EstadoMotor& m, std::string_view t, size_t i) {
     for (int k = 1; k <= 78; ++k) {
         const std::string& n = m.NombreSimbolo[static_cast<size_t>(k)];
         // The second character tells most names apart before a whole comparison.
@@ -161,9 +163,16 @@ int ReconoceEntidad(const EstadoMotor& m, const std::string& t, size_t i) {
     return 0;
 }
 
+// Whether a text is a part of another (a view into it).
+bool EsParteDe(std::string_view parte, std::string_view todo) {
+    const std::less<const char*> antes;
+    return !todo.empty() && !antes(parte.data(), todo.data()) &&
+           !antes(todo.data() + todo.size(), parte.data() + parte.size());
+}
+
 }  // namespace
 
-void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
+void EscribeLinea(std::string_view texto, Surface& s, std::string& ajuste) {
     EstadoMotor& m = Motor();
     Anidamiento anidamiento(m);
     const bool nivelExterior = m.Profundidad == 1;
@@ -218,16 +227,20 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
         else anchoTexto += s.textWidth(t);
     };
 
-    // Where each construct ends: the page driver's pairs for the line, else this text's
-    // own, found once on the first opener.
+    // Where each construct ends: the page driver's pairs for the line when the text is a
+    // part of it (a piece of the line or an inner text cut from it, at any depth), else
+    // this text's own, found once on the first opener.
     std::optional<Cierres> cierresPropios;
-    const bool cierresDeLinea = nivelExterior && m.CierresLinea != nullptr;
+    const bool cierresDeLinea = m.CierresLinea != nullptr && EsParteDe(texto, m.TextoCierres);
+    const size_t base = cierresDeLinea ? static_cast<size_t>(texto.data() - m.TextoCierres.data()) : 0;
     if (nivelExterior && !dibujo) m.ConstructoSinSitio = std::string::npos;
     auto FinDe = [&](size_t i) -> size_t {
         if (cierresDeLinea) {
-            const size_t f = m.CierresLinea->Fin(m.BaseCierres + i);
-            if (f == std::string::npos || f - m.BaseCierres > texto.size()) return std::string::npos;
-            return f - m.BaseCierres;
+            // A construct's end depends only on the text after its opener: the line's pair
+            // holds for the part when it ends inside it, and none is there otherwise.
+            const size_t f = m.CierresLinea->Fin(base + i);
+            if (f == std::string::npos || f - base > texto.size()) return std::string::npos;
+            return f - base;
         }
         if (!cierresPropios) cierresPropios.emplace(texto);
         return cierresPropios->Fin(i);
@@ -256,12 +269,15 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                     if (k >= 1 && k - 1 < MaxMarcas) m.MarcaFinY[static_cast<size_t>(k - 1)] = T - h / 8;
                 }
             } else if (tipo != Constructo::Ninguno) {
-                const std::string abre = texto.substr(i, 5);
-                const std::string cierra = abre.substr(0, 4) + ")";
+                const std::string_view abre = texto.substr(i, 5);
+                const std::string cierra = std::string(abre.substr(0, 4)) + ")";
                 const size_t fin = FinDe(i);
                 // An opener without its closer draws the error markup and the walk goes on
                 // after as many characters as that markup has.
-                std::string bloque = fin != std::string::npos ? texto.substr(i, fin - i) : MarcadoError(abre, cierra);
+                std::string marcado;
+                if (fin == std::string::npos) marcado = MarcadoError(abre, cierra);
+                const std::string_view bloque = fin != std::string::npos ? texto.substr(i, fin - i)
+                                                                         : std::string_view(marcado);
                 largo = bloque.size();
                 // Constructs nested deeper than the engine goes, and one that has the box
                 // table to itself and still overflows it, draw the error markup too.
@@ -313,7 +329,7 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                 largo = 1;  // a lone "#" is dropped
             }
         } else if (c == '&') {
-            const std::string codigo = Medio(texto, i, 3);
+            const std::string_view codigo = Medio(texto, i, 3);
             static const char* const kEstilos[8] = {"&+I", "&-I", "&+B", "&-B", "&+U", "&-U", "&+S", "&-S"};
             static const char* const kValores[7] = {"&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
             int estilo = -1, valor = -1;
@@ -339,7 +355,8 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                 const size_t dosPuntos = texto.find(':', i);
                 if (dosPuntos == std::string::npos) break;  // the rest of the text is dropped
                 largo = dosPuntos - i + 1;
-                const std::string v = dosPuntos > i + 4 ? texto.substr(i + 4, dosPuntos - i - 4) : std::string();
+                const std::string_view v =
+                    dosPuntos > i + 4 ? texto.substr(i + 4, dosPuntos - i - 4) : std::string_view();
                 switch (valor) {
                     case 0: {  // &FS
                         const double puntos = std::clamp(Val(v), 1.0, 400.0);
@@ -348,8 +365,8 @@ void EscribeLinea(const std::string& texto, Surface& s, std::string& ajuste) {
                         break;
                     }
                     case 1:  // &FN
-                        s.setFontName(v);
                         fuenteEnVigor = v;
+                        s.setFontName(fuenteEnVigor);
                         nuevaFuente();
                         break;
                     case 2:

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/surface.h"
@@ -31,6 +32,27 @@ struct TipoCaja {
     double YInicio = 0;
 };
 
+// A box's measures without its text: what a renderer keeps of a box it reads, so that
+// reading the box of a long inner text copies no text.
+struct Medida {
+    double DesplX = 0, Ancho = 0, Ascenso = 0, Eje = 0, Descenso = 0, XInicio = 0, YInicio = 0;
+    Medida() = default;
+    Medida(const TipoCaja& c)  // NOLINT(google-explicit-constructor): read where a box was
+        : DesplX(c.DesplX), Ancho(c.Ancho), Ascenso(c.Ascenso), Eje(c.Eje), Descenso(c.Descenso),
+          XInicio(c.XInicio), YInicio(c.YInicio) {}
+};
+
+// Gives a box the measures of another, keeping its own text.
+inline void CopiaMedidas(TipoCaja& destino, const Medida& origen) {
+    destino.DesplX = origen.DesplX;
+    destino.Ancho = origen.Ancho;
+    destino.Ascenso = origen.Ascenso;
+    destino.Eje = origen.Eje;
+    destino.Descenso = origen.Descenso;
+    destino.XInicio = origen.XInicio;
+    destino.YInicio = origen.YInicio;
+}
+
 constexpr int MaxCajas = 200;        // boxes of one line: 1..200
 constexpr int MaxMarcas = 500;       // problem marks on one page
 constexpr int MaxLineas = 10000;     // lines of one page text
@@ -49,10 +71,11 @@ struct EstadoMotor {
     long NivelFraccion = 0;
     int Profundidad = 0;             // nesting depth of EscribeLinea calls
     bool CajasAgotadas = false;      // a line asked for more boxes than the table holds
-    // The line piece's closers, shared by both passes of every piece of one line (the
-    // piece's text starts at BaseCierres of the line); null outside the page driver.
+    // The line's closers, shared by both passes of every piece of one line and by every
+    // inner text that is a part of the line (TextoCierres is the text they were found
+    // in); null outside the page driver.
     const Cierres* CierresLinea = nullptr;
-    size_t BaseCierres = 0;
+    std::string_view TextoCierres;
     // Position in the piece of a construct too big for the box table on its own, which
     // both passes draw as the error markup; npos when none.
     size_t ConstructoSinSitio = std::string::npos;

@@ -2,6 +2,7 @@
 // line piece between the margins, records the problem marks and reports overflow.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -114,13 +115,13 @@ struct GuardaPagina {
 // Hands the line's pairs of constructs to the line renderer for as long as the line is
 // laid out.
 struct GuardaCierres {
-    GuardaCierres(EstadoMotor& m, const Cierres& c) : m_(m) {
+    GuardaCierres(EstadoMotor& m, const Cierres& c, std::string_view linea) : m_(m) {
         m_.CierresLinea = &c;
-        m_.BaseCierres = 0;
+        m_.TextoCierres = linea;
     }
     ~GuardaCierres() {
         m_.CierresLinea = nullptr;
-        m_.BaseCierres = 0;
+        m_.TextoCierres = {};
     }
     GuardaCierres(const GuardaCierres&) = delete;
     GuardaCierres& operator=(const GuardaCierres&) = delete;
@@ -186,9 +187,11 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             m.SangriaIzq = anchoReferencia > 0 ? 0.73 * (mm / 25.4 * 1440 * m.Zoom) * W / anchoReferencia : 0;
         }
 
-        // The constructs of the line are paired once; every piece reads those pairs.
+        // The constructs of the line are paired once; every piece, and every inner text
+        // of its constructs, is read in place in the line and reads those pairs.
         const Cierres cierres(linea);
-        const GuardaCierres guarda(m, cierres);
+        const GuardaCierres guarda(m, cierres, linea);
+        std::string_view resto = linea;
         std::string ajuste;
         do {
             m.NumCaja = 1;
@@ -198,7 +201,7 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             const EstadoFuente fuente = GuardaFuente(s);
             hH = s.textHeight("H");
             m.PasoDibujo = 0;
-            EscribeLinea(linea, s, ajuste);
+            EscribeLinea(resto, s, ajuste);
 
             m.NumCaja = 1;
             m.PasoDibujo = 1;
@@ -206,7 +209,7 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             m.NivelIndice = 0;
             m.Profundidad = 0;
             RestauraFuente(s, fuente);
-            const TipoCaja caja = m.Caja(1);
+            const Medida caja = m.Caja(1);
             s.setCurrentX(caja.DesplX + m.SangriaIzq + m.MargenIzq);
             s.setCurrentY(caja.Ascenso + Y + m.MargenSup);
             // A hair's tolerance, scaled with the page, keeps rounding from letting a
@@ -218,17 +221,17 @@ void ComponePagina(const std::string& texto, double& size, Surface& s) {
             }
             std::string borrador;
             if (!ajuste.empty()) {
-                EscribeLinea(ajuste, s, borrador);
-                const size_t cortados = std::min(ajuste.size(), linea.size());
-                linea = linea.substr(cortados);
-                m.BaseCierres += cortados;
+                // What fitted is the start of the rest of the line.
+                const size_t cortados = std::min(ajuste.size(), resto.size());
+                EscribeLinea(resto.substr(0, cortados), s, borrador);
+                resto.remove_prefix(cortados);
             } else {
-                EscribeLinea(linea, s, borrador);
+                EscribeLinea(resto, s, borrador);
             }
             if (m.DejarEventos) m.DejarEventos();
             Y += caja.Ascenso + caja.Descenso + hH / 5;
             // An unbreakable last element leaves nothing behind: no empty line after it.
-        } while (!ajuste.empty() && !linea.empty());
+        } while (!ajuste.empty() && !resto.empty());
         if (m.PaginaDesbordada) break;
     }
 

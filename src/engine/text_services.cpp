@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,7 @@ constexpr ColorNombrado kColores[] = {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::string Recorta(const std::string& t) {
+std::string_view Recorta(std::string_view t) {
     size_t a = 0, b = t.size();
     while (a < b && t[a] == ' ') ++a;
     while (b > a && t[b - 1] == ' ') --b;
@@ -131,7 +132,7 @@ std::string SustituyeEscapes(const std::string& texto) {
     return r;
 }
 
-double Val(const std::string& texto) {
+double Val(std::string_view texto) {
     // Blanks are skipped wherever they stand, as the platform's Val does.
     std::string t;
     t.reserve(texto.size());
@@ -172,8 +173,8 @@ double Val(const std::string& texto) {
     return negativo ? -v : v;
 }
 
-Color ColorDeNombre(const std::string& valor) {
-    std::string t = Recorta(valor);
+Color ColorDeNombre(std::string_view valor) {
+    std::string_view t = Recorta(valor);
     const size_t pc = t.find(';');
     if (pc != std::string::npos) {
         const int r = Componente(Val(t));
@@ -189,17 +190,58 @@ Color ColorDeNombre(const std::string& valor) {
         if (v >= 16777215.0) return 0xFFFFFF;
         return v > 0 ? static_cast<Color>(v) : 0;
     }
-    std::string mayus = t;
+    std::string mayus(t);
     for (char& c : mayus) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const auto& c : kColores)
         if (mayus == c.nombre) return platform::Rgb(c.r, c.g, c.b);
     return 0;
 }
 
-std::string ExtraeBloque(const std::string& texto, const std::string& abre, const std::string& cierra) {
-    const std::string error = abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
-    const size_t inicio = texto.find(abre);
-    if (inicio == std::string::npos || abre.empty() || cierra.empty()) return error;
+bool UbicaBloque(std::string_view texto, std::string_view abre, std::string_view cierra, size_t& inicio,
+                 size_t& fin) {
+    inicio = texto.find(abre);
+    if (inicio == std::string_view::npos || abre.empty() || cierra.empty()) return false;
+    if (abre[0] == cierra[0]) {
+        // Tags start alike ("#"): one walk from candidate to candidate finds whichever
+        // comes first, an opener winning where both stand. Every nesting level of a
+        // construct cuts its parts this way, so this walk is the engine's inner loop.
+        const char primero = abre[0];
+        const char* const t = texto.data();
+        const size_t n = texto.size();
+        auto esta = [t, n](size_t p, std::string_view tag) {
+            if (tag.size() > n - p) return false;
+            for (size_t k = 1; k < tag.size(); ++k)
+                if (t[p + k] != tag[k]) return false;
+            return true;
+        };
+        int profundidad = 1;
+        size_t p = inicio + abre.size();
+        while (p < n) {
+            // Tags often stand a few characters apart: those are looked at in place,
+            // and only a longer stretch is left to memchr.
+            const size_t cerca = std::min(n, p + 16);
+            while (p < cerca && t[p] != primero) ++p;
+            if (p == cerca) {
+                if (p == n) return false;
+                const void* q = std::memchr(t + p, primero, n - p);
+                if (q == nullptr) return false;
+                p = static_cast<size_t>(static_cast<const char*>(q) - t);
+            }
+            if (esta(p, abre)) {
+                ++profundidad;
+                p += abre.size();
+            } else if (esta(p, cierra)) {
+                p += cierra.size();
+                if (--profundidad == 0) {
+                    fin = p;
+                    return true;
+                }
+            } else {
+                ++p;
+            }
+        }
+        return false;
+    }
     // Each search result is kept until the walk has passed it, so the text is read once
     // however many openers come before the closer.
     int profundidad = 1;
@@ -207,17 +249,28 @@ std::string ExtraeBloque(const std::string& texto, const std::string& abre, cons
     size_t c = texto.find(cierra, pos);
     size_t o = texto.find(abre, pos);
     for (;;) {
-        if (c == std::string::npos) return error;
-        if (o == std::string::npos || o > c) {
-            if (--profundidad == 0) return texto.substr(inicio, c + cierra.size() - inicio);
+        if (c == std::string_view::npos) return false;
+        if (o == std::string_view::npos || o > c) {
+            if (--profundidad == 0) {
+                fin = c + cierra.size();
+                return true;
+            }
             pos = c + cierra.size();
         } else {
             ++profundidad;
             pos = o + abre.size();
         }
-        if (c != std::string::npos && c < pos) c = texto.find(cierra, pos);
-        if (o != std::string::npos && o < pos) o = texto.find(abre, pos);
+        if (c != std::string_view::npos && c < pos) c = texto.find(cierra, pos);
+        if (o != std::string_view::npos && o < pos) o = texto.find(abre, pos);
     }
+}
+
+std::string ExtraeBloque(std::string_view texto, std::string_view abre, std::string_view cierra) {
+    size_t inicio = 0, fin = 0;
+    if (UbicaBloque(texto, abre, cierra, inicio, fin)) return std::string(texto.substr(inicio, fin - inicio));
+    std::string error;
+    error.reserve(abre.size() + kTextoError.size() + cierra.size());
+    return error.append(abre).append(kTextoError).append(cierra);
 }
 
 namespace {
@@ -263,21 +316,26 @@ Cierres::Cierres(std::string_view t) {
     std::sort(pares_.begin(), pares_.end());
 }
 
-std::string Cierres::Bloque(const std::string& texto, const std::string& abre, const std::string& cierra,
-                            size_t desde) const {
+bool Cierres::Bloque(std::string_view texto, std::string_view abre, std::string_view cierra, size_t desde,
+                     size_t& inicio, size_t& fin) const {
     bool abridor = false;
     const std::uint32_t clave = Etiqueta(abre, 0, abridor);
     if (clave != 0 && abridor && abre.size() == (clave >> 24) + 2) {
         if (auto it = aperturas_.find(clave); it != aperturas_.end()) {
             const auto p = std::lower_bound(it->second.begin(), it->second.end(), desde);
             if (p != it->second.end()) {
-                const size_t fin = Fin(*p);
-                if (fin != std::string::npos) return texto.substr(*p, fin - *p);
+                inicio = *p;
+                fin = Fin(*p);
+                if (fin != std::string::npos) return true;
             }
         }
-        return abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
+        return false;
     }
-    return ExtraeBloque(texto.substr(std::min(desde, texto.size())), abre, cierra);
+    const size_t cola = std::min(desde, texto.size());
+    if (!UbicaBloque(texto.substr(cola), abre, cierra, inicio, fin)) return false;
+    inicio += cola;
+    fin += cola;
+    return true;
 }
 
 size_t Cierres::Fin(size_t apertura) const {
@@ -285,28 +343,28 @@ size_t Cierres::Fin(size_t apertura) const {
     return it != pares_.end() && it->first == apertura ? it->second : std::string::npos;
 }
 
-bool SeparaTresCampos(const std::string& texto, std::string& palabra, double& a, double& b) {
+bool SeparaTresCampos(std::string_view texto, std::string& palabra, double& a, double& b) {
     // Missing fields read as 0; the result tells whether both numbers were there.
-    const std::string t = Recorta(texto);
+    const std::string_view t = Recorta(texto);
     a = 0;
     b = 0;
     const size_t c1 = t.find(',');
-    if (c1 == std::string::npos) {
+    if (c1 == std::string_view::npos) {
         palabra = t;
         return false;
     }
     palabra = t.substr(0, c1);
-    const std::string resto = t.substr(c1 + 1);
+    const std::string_view resto = t.substr(c1 + 1);
     const size_t c2 = resto.find(',');
-    const std::string campoA = resto.substr(0, c2);
+    const std::string_view campoA = resto.substr(0, c2);
     a = Val(campoA);
-    if (c2 == std::string::npos) return false;
-    const std::string campoB = resto.substr(c2 + 1);
+    if (c2 == std::string_view::npos) return false;
+    const std::string_view campoB = resto.substr(c2 + 1);
     b = Val(campoB);
     return TieneNumero(campoA) && TieneNumero(campoB);
 }
 
-bool TieneNumero(const std::string& texto) {
+bool TieneNumero(std::string_view texto) {
     size_t i = 0;
     while (i < texto.size() && EsBlanco(texto[i])) ++i;
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;

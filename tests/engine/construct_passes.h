@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/constructs/constructs.h"
@@ -44,7 +45,7 @@ inline void PreparaMotor(FakeSurface& s) {
     m.CarpetaTemp.clear();
 }
 
-using Renderizador = void (*)(std::string&, engine::Surface&);
+using Renderizador = void (*)(std::string_view, engine::Surface&);
 
 struct Pasos {
     TipoCaja caja;                  // the construct's own box after the measure pass

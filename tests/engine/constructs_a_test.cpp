@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/constructs/common.h"
@@ -21,7 +22,7 @@ using engine::TipoCaja;
 using testing_support::FakeSurface;
 using testing_support::Llamada;
 
-using Renderizador = std::function<void(std::string&, engine::Surface&)>;
+using Renderizador = std::function<void(std::string_view, engine::Surface&)>;
 
 // Fake surface at 12 pt: h = TextHeight("Hp") = 276 twips, a character 120 twips wide,
 // a plain text character measured 122 (one twip of gap on each side).
@@ -110,7 +111,7 @@ const Renderizador kSuperSub = engine::DibujaSuperSub;
 const Renderizador kRama = engine::DibujaRamaVertical;
 const Renderizador kIntegral = engine::DibujaIntegral;
 const Renderizador kPotencia = engine::DibujaPotencia;
-const Renderizador kDelimitadores = [](std::string& b, engine::Surface& s) {
+const Renderizador kDelimitadores = [](std::string_view b, engine::Surface& s) {
     std::string ajuste;
     engine::DibujaDelimitadores(b, s, ajuste);
 };

@@ -14,13 +14,11 @@
 #include "app/services.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
-#include "platform/heap.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
 
 int main(int argc, char** argv) {
-    platform::KeepHeapPadding();
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(app::kNombreAplicacion);
     QApplication::setOverrideCursor(Qt::WaitCursor);

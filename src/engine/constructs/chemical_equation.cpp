@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
 #include "engine/constructs/frame.h"
 #include "engine/constructs/texto_seguro.h"
@@ -22,16 +23,16 @@ enum class Signo { Ninguno, Derecha, Izquierda, Equilibrio };
 
 // The species of one side, split at each " + ". Every species but the last is
 // trimmed and framed by one space; the last keeps the spaces it was written with.
-std::vector<std::string> Especies(const std::string& lado) {
+std::vector<std::string> Especies(std::string_view lado) {
     std::vector<std::string> r;
     std::size_t pos = 0;
     for (;;) {
         const std::size_t q = lado.find(" + ", pos);
         if (q == std::string::npos) {
-            r.push_back(texto::Subcadena(lado, pos));
+            r.emplace_back(texto::Subcadena(lado, pos));
             return r;
         }
-        r.push_back(" " + texto::SinEspacios(lado.substr(pos, q - pos)) + " ");
+        r.push_back(" " + std::string(texto::SinEspacios(lado.substr(pos, q - pos))) + " ");
         pos = q + 3;
     }
 }
@@ -45,7 +46,7 @@ std::size_t Blancos(const std::string& t, bool alFinal) {
 }
 
 // Stands in for a block that cannot be read as an equation: a red "*ERROR*" in one box.
-void DibujaError(const std::string& bloque, Surface& s, long b, double X0, double Y0) {
+void DibujaError(std::string_view bloque, Surface& s, long b, double X0, double Y0) {
     EstadoMotor& m = Motor();
     static const std::string error = "&FC=Rojo:*ERROR*&FC=Negro:";
     std::string ajuste;
@@ -53,11 +54,11 @@ void DibujaError(const std::string& bloque, Surface& s, long b, double X0, doubl
         const long hijo = m.NuevaCaja();
         m.FijaHijosCaja(b, 1, hijo);
         EscribeLinea(error, s, ajuste);
-        TipoCaja c = m.Caja(hijo);
-        c.TextoCaja = bloque;
+        Medida c = m.Caja(hijo);
         c.XInicio = m.Caja(b).XInicio;
         c.YInicio = m.Caja(b).YInicio;
-        m.Caja(b) = c;
+        CopiaMedidas(m.Caja(b), c);
+        m.Caja(b).TextoCaja = bloque;
         return;
     }
     m.NuevaCaja();
@@ -68,7 +69,7 @@ void DibujaError(const std::string& bloque, Surface& s, long b, double X0, doubl
 
 }  // namespace
 
-void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
+void DibujaEcuacionQuimica(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long b = inicio.propia;
@@ -82,22 +83,23 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
 
     const char digito = bloque.size() > 5 ? bloque[5] : '0';
     const int n = (digito >= '1' && digito <= '9') ? digito - '0' : 0;
-    std::string resto = texto::Subcadena(bloque, 6);
+    const std::string_view tras = texto::Subcadena(bloque, 6);
 
     // The equation stands between the first two apostrophes.
-    const std::size_t p1 = resto.find('\'');
-    const std::size_t p2 = p1 == std::string::npos ? std::string::npos : resto.find('\'', p1 + 1);
+    const std::size_t p1 = tras.find('\'');
+    const std::size_t p2 = p1 == std::string::npos ? std::string::npos : tras.find('\'', p1 + 1);
     if (p2 == std::string::npos) {
         DibujaError(bloque, s, b, X0, Y0);
         return;
     }
-    const std::string ecuacion = texto::SinEspacios(resto.substr(p1 + 1, p2 - p1 - 1));
-    resto = resto.substr(0, p1) + resto.substr(p2 + 1);
+    const std::string_view ecuacion = texto::SinEspacios(tras.substr(p1 + 1, p2 - p1 - 1));
+    std::string resto(tras.substr(0, p1));
+    resto.append(tras.substr(p2 + 1));
 
     // Each search that finds its text overrides the ones before it, so a plain "="
     // anywhere (even inside a code) decides the split, and "==" beats "=".
     Signo signo = Signo::Ninguno;
-    std::string izq, der;
+    std::string_view izq, der;
     auto prueba = [&](const char* t, Signo sg) {
         const std::size_t p = ecuacion.find(t);
         if (p == std::string::npos) return;
@@ -133,9 +135,12 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     for (int r = 2; r <= n; ++r) {
         for (int c = 1; c <= C; ++c) {
             const std::string rc = std::to_string(r) + std::to_string(c);
-            const std::string bc = cierres.Bloque(resto, "#A" + rc + "(", "#A" + rc + ")", desde);
-            desde += bc.size();
-            celda[r][c] = " " + texto::SinExtremos(bc, 5, 5) + " ";
+            const Pieza bc = CortaPieza(cierres, resto, "#A" + rc + "(", "#A" + rc + ")", desde);
+            desde += bc.largo;
+            std::string& t = celda[r][c];
+            const std::string_view interior = bc.interior;
+            t.reserve(interior.size() + 2);
+            t.append(" ").append(interior).append(" ");
         }
     }
 
@@ -162,11 +167,11 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     }
     auto hueco = [&](int c) { return c == L ? huecoSigno : 0.67 * h; };  // gap after column c
 
-    std::vector<std::vector<TipoCaja>> caj(MaxFilas + 1, std::vector<TipoCaja>(MaxColumnas + 1));
+    std::vector<std::vector<Medida>> caj(MaxFilas + 1, std::vector<Medida>(MaxColumnas + 1));
     std::array<double, MaxFilas + 1> T{}, B{};
     std::array<double, MaxColumnas + 1> K{};
     auto acumula = [&](int r, int c) {
-        const TipoCaja& x = caj[r][c];
+        const Medida& x = caj[r][c];
         T[r] = std::max(T[r], x.Ascenso + x.Eje);
         B[r] = std::max(B[r], x.Descenso - x.Eje);
         K[c] = std::max(K[c], x.DesplX + x.Ancho);
@@ -218,8 +223,8 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
     // would cover that species' first letter whenever it does not begin with a space.
     auto centroHueco = [&](int c, double xColumna, double xPrevia) {
         const double espacio = s.textWidth(" ");
-        const TipoCaja& ant = caj[1][c - 1];
-        const TipoCaja& act = caj[1][c];
+        const Medida& ant = caj[1][c - 1];
+        const Medida& act = caj[1][c];
         const double fin = xPrevia + (K[c - 1] + ant.Ancho) / 2 -
                            static_cast<double>(Blancos(celda[1][c - 1], true)) * espacio;
         const double inicio = xColumna + (K[c] - act.Ancho) / 2 +
@@ -232,7 +237,7 @@ void DibujaEcuacionQuimica(std::string& bloque, Surface& s) {
         const double a = y + T[r];
         double x = X0, xPrevia = X0;
         for (int c = 1; c <= C; ++c) {
-            const TipoCaja& x_c = caj[r][c];
+            const Medida& x_c = caj[r][c];
             m.NuevaCaja();
             s.setCurrentY(a - x_c.Eje);
             if (r == 1 && c > 2 && c != L + 1) {

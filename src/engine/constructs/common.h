@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/constructs/texto_seguro.h"
 #include "engine/engine.h"
@@ -15,23 +16,49 @@ namespace engine {
 // --- Cutting blocks -------------------------------------------------------------
 
 // The text from position desde (0-based, negative counts as 0) to its end.
-inline std::string DesdePos(const std::string& t, long desde) {
+inline std::string_view DesdePos(std::string_view t, long desde) {
     return texto::Subcadena(t, desde < 0 ? 0 : static_cast<std::size_t>(desde));
 }
 
 // The two texts of a construct written as opener, first text, separator + "(", second
 // text and closer: a fraction's numerator and denominator, an arrow's upper and lower text.
 struct DosTextos {
-    std::string primero, segundo;
+    std::string_view primero, segundo;
 };
 
-inline DosTextos CortaDosTextos(const std::string& bloque, const std::string& abre, const std::string& separador,
-                                const std::string& cierra) {
-    const std::string P = ExtraeBloque(bloque, abre, separador);
-    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - static_cast<long>(separador.size()));
-    const std::string Q = ExtraeBloque(R, separador + "(", cierra);
-    return {texto::SinExtremos(P, abre.size(), separador.size()),
-            texto::SinExtremos(Q, separador.size() + 1, cierra.size())};
+// The block ExtraeBloque cuts out of a text, seen in place: its length and the text
+// between its opener and its closer (the error markup's red text when there is none).
+struct Pieza {
+    std::size_t largo = 0;
+    std::string_view interior;
+};
+
+inline Pieza CortaPieza(std::string_view texto, std::string_view abre, std::string_view cierra) {
+    std::size_t inicio = 0, fin = 0;
+    if (!UbicaBloque(texto, abre, cierra, inicio, fin))
+        return {abre.size() + kTextoError.size() + cierra.size(), kTextoError};
+    return {fin - inicio, texto::SinExtremos(texto.substr(inicio, fin - inicio), abre.size(), cierra.size())};
+}
+
+// The same for a construct the pairs of the text know, from position desde on.
+inline Pieza CortaPieza(const Cierres& cierres, std::string_view texto, std::string_view abre,
+                        std::string_view cierra, std::size_t desde) {
+    std::size_t inicio = 0, fin = 0;
+    if (!cierres.Bloque(texto, abre, cierra, desde, inicio, fin))
+        return {abre.size() + kTextoError.size() + cierra.size(), kTextoError};
+    return {fin - inicio, texto::SinExtremos(texto.substr(inicio, fin - inicio), abre.size(), cierra.size())};
+}
+
+inline DosTextos CortaDosTextos(std::string_view bloque, std::string_view abre, std::string_view separador,
+                                std::string_view cierra) {
+    const Pieza P = CortaPieza(bloque, abre, separador);
+    const std::string_view R = DesdePos(bloque, static_cast<long>(P.largo) - static_cast<long>(separador.size()));
+    // The separator with its "(" is the opener of the second text.
+    std::string abreSegundo;
+    abreSegundo.reserve(separador.size() + 1);
+    abreSegundo.append(separador).push_back('(');
+    const Pieza Q = CortaPieza(R, abreSegundo, cierra);
+    return {P.interior, Q.interior};
 }
 
 // --- Depth counters ---------------------------------------------------------------
@@ -71,7 +98,7 @@ inline bool EsImpresora(const Surface& s) {
 }
 
 // Reads the box of the inner text p of the construct whose own box is `propia`.
-inline TipoCaja CajaHija(long propia, long p) {
+inline Medida CajaHija(long propia, long p) {
     EstadoMotor& m = Motor();
     return m.Caja(m.HijosCaja(propia, p));
 }
@@ -87,7 +114,7 @@ inline long CajaParaHijo(long propia, long p) {
 // Two inner texts centred over each other between margins M: their boxes (measured in
 // the measure pass), the shift of each and the width of the pair.
 struct DosCentrados {
-    TipoCaja primero, segundo;
+    Medida primero, segundo;
     double despPrimero = 0, despSegundo = 0, ancho = 0;
 };
 

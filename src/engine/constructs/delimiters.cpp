@@ -75,7 +75,7 @@ void DibujaLado(char c, double xd, int lado, double t, double b, double med, dou
 
 }  // namespace
 
-void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
+void DibujaDelimitadores(std::string_view bloque, Surface& s, std::string& ajuste) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -86,10 +86,10 @@ void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
     const double p = std::max(TwipsZoom(1), 0.04 * h);
 
     // A block too short to hold both delimiter characters leaves those sides empty.
-    const std::string interior = texto::SinExtremos(bloque, 5, 5);
+    const std::string_view interior = texto::SinExtremos(bloque, 5, 5);
     const char izq = interior.size() > 0 ? interior[0] : ' ';
     const char der = interior.size() > 1 ? interior[1] : ' ';
-    const std::string contenido = DesdePos(interior, 2);
+    const std::string_view contenido = DesdePos(interior, 2);
     const double extraIzq = izq == '{' ? 2 * g : 0;
     const double extraDer = der == '}' ? 2 * g : 0;
 
@@ -97,7 +97,7 @@ void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
         const long hijo = CajaParaHijo(propia, 1);
         // The caller's own fit goes on to the content, which decides where it breaks.
         EscribeLinea(contenido, s, ajuste);
-        const TipoCaja c = m.Caja(hijo);
+        const Medida c = m.Caja(hijo);
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = 3 * g + c.DesplX + p + extraIzq;
         caja.Ancho = 3 * g + c.Ancho + p + extraDer;
@@ -108,7 +108,7 @@ void DibujaDelimitadores(std::string& bloque, Surface& s, std::string& ajuste) {
         return;
     }
 
-    const TipoCaja c = CajaHija(propia, 1);
+    const Medida c = CajaHija(propia, 1);
     CajaParaHijo(propia, 1);
     s.setCurrentX(x0);
     s.setCurrentY(y0);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void DibujaCociente(std::string& bloque, Surface& s) {
+void DibujaCociente(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -22,13 +22,13 @@ void DibujaCociente(std::string& bloque, Surface& s) {
     const double Gb = Ga;
     const double M = std::max(TwipsZoom(15), 0.09 * h);
 
-    const std::string O = bloque.substr(0, std::min<std::size_t>(4, bloque.size()));
+    const std::string O(bloque.substr(0, std::min<std::size_t>(4, bloque.size())));
     const bool conBarra = O != "#DDL";
     const std::string sep = conBarra ? "#N)" : "#L)";
     const DosTextos partes = CortaDosTextos(bloque, O + "(", sep, O + ")");
     const DosCentrados c = CentraDosTextos(propia, partes, s, M);
-    const TipoCaja& n = c.primero;
-    const TipoCaja& d = c.segundo;
+    const Medida& n = c.primero;
+    const Medida& d = c.segundo;
     const double despN = c.despPrimero, despD = c.despSegundo, W = c.ancho;
     std::string ajuste;
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void DibujaGeometria(std::string& bloque, Surface& s) {
+void DibujaGeometria(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -19,14 +19,14 @@ void DibujaGeometria(std::string& bloque, Surface& s) {
     const double h = s.textHeight("Hp");
     const double p = std::max(TwipsZoom(1), 0.04 * h);
     const double d = 0.18 * h;
-    const std::string contenido = texto::SinExtremos(bloque, 5, 5);
+    const std::string_view contenido = texto::SinExtremos(bloque, 5, 5);
     std::string ajuste;
 
     if (m.PasoDibujo == 0) {
         const long hijo = m.NuevaCaja();
         m.FijaHijosCaja(propia, 1, hijo);
         EscribeLinea(contenido, s, ajuste);
-        const TipoCaja c = m.Caja(hijo);
+        const Medida c = m.Caja(hijo);
         TipoCaja& caja = m.Caja(propia);
         // Only the pen widens the box; figures that reach beyond it are not measured.
         caja.DesplX = c.DesplX + p;
@@ -38,7 +38,7 @@ void DibujaGeometria(std::string& bloque, Surface& s) {
         return;
     }
 
-    const TipoCaja c = m.Caja(m.HijosCaja(propia, 1));
+    const Medida c = m.Caja(m.HijosCaja(propia, 1));
     const double P = c.DesplX, W = c.Ancho, A = c.Ascenso, D = c.Descenso;
     m.NuevaCaja();
     s.setCurrentX(X0 + P);

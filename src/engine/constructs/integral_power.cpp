@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void DibujaIntegral(std::string& bloque, Surface& s) {
+void DibujaIntegral(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -22,13 +22,13 @@ void DibujaIntegral(std::string& bloque, Surface& s) {
     const double h = s.textHeight("Hp");
     const double a = std::max(TwipsZoom(1), 0.6 * h);
     const double b = std::max(TwipsZoom(1), 0.4 * h);
-    const std::string contenido = texto::SinExtremos(bloque, 5, 5);
+    const std::string_view contenido = texto::SinExtremos(bloque, 5, 5);
 
     std::string ajuste;
     if (m.PasoDibujo == 0) {
         CajaParaHijo(propia, 1);
         EscribeLinea(contenido, s, ajuste);
-        const TipoCaja c = CajaHija(propia, 1);
+        const Medida c = CajaHija(propia, 1);
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = a + c.DesplX;
         caja.Ancho = c.Ancho;
@@ -61,7 +61,7 @@ void DibujaIntegral(std::string& bloque, Surface& s) {
     s.setDrawWidth(1);
 }
 
-void DibujaPotencia(std::string& bloque, Surface& s) {
+void DibujaPotencia(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -70,16 +70,15 @@ void DibujaPotencia(std::string& bloque, Surface& s) {
     const bool cursiva = s.fontItalic();
     const double h = s.textHeight("Hp");
 
-    std::string base, exponente;
+    std::string_view base, exponente;
     if (bloque.compare(0, 5, "#EXP(") == 0) {
         base = "&+Ie&-I";
         exponente = texto::SinExtremos(bloque, 5, 5);
     } else {
-        const std::string pb = ExtraeBloque(bloque, "#POT(", "#PB)");
-        base = texto::SinExtremos(pb, 5, 4);
+        const Pieza pb = CortaPieza(bloque, "#POT(", "#PB)");
+        base = pb.interior;
         // The exponent's block starts at the base block's "#PB)".
-        const std::string pe = ExtraeBloque(DesdePos(bloque, static_cast<long>(pb.size()) - 4), "#PB)(", "#POT)");
-        exponente = texto::SinExtremos(pe, 5, 5);
+        exponente = CortaPieza(DesdePos(bloque, static_cast<long>(pb.largo) - 4), "#PB)(", "#POT)").interior;
     }
 
     // At every depth the exponent shrinks by the same rule in both passes, so the
@@ -93,8 +92,8 @@ void DibujaPotencia(std::string& bloque, Surface& s) {
         SubeNivelIndice(s, ReduccionProfunda::Sigue);
         EscribeLinea(exponente, s, ajuste);
         BajaNivelIndice();
-        const TipoCaja b = CajaHija(propia, 1);
-        const TipoCaja e = CajaHija(propia, 2);
+        const Medida b = CajaHija(propia, 1);
+        const Medida e = CajaHija(propia, 2);
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = b.DesplX;
         caja.Ancho = e.DesplX + b.Ancho + e.Ancho;
@@ -105,8 +104,8 @@ void DibujaPotencia(std::string& bloque, Surface& s) {
         return;
     }
 
-    const TipoCaja b = CajaHija(propia, 1);
-    const TipoCaja e = CajaHija(propia, 2);
+    const Medida b = CajaHija(propia, 1);
+    const Medida e = CajaHija(propia, 2);
     CajaParaHijo(propia, 1);
     s.setCurrentX(x0 + b.DesplX);
     s.setCurrentY(y0);

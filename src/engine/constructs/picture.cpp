@@ -46,7 +46,7 @@ bool Carga(platform::PictureHolder* holder, const std::string& path) {
 
 }  // namespace
 
-void DibujaImagen(std::string& bloque, Surface& s) {
+void DibujaImagen(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -60,13 +60,13 @@ void DibujaImagen(std::string& bloque, Surface& s) {
     // regard to case; the name keeps its own, so that the file shown is the one saved
     // with the worksheet. Without a pair of apostrophes there is no name: the
     // placeholder is drawn.
-    const std::string interior = texto::SinBlancos(texto::SinExtremos(bloque, 5, 5));
-    std::string nombre, opciones = texto::MayusculasAscii(interior);
+    const std::string_view interior = texto::SinBlancos(texto::SinExtremos(bloque, 5, 5));
+    std::string nombre, opciones = texto::MayusculasAscii(std::string(interior));
     const std::size_t a1 = interior.find('\'');
     const std::size_t a2 = a1 == std::string::npos ? std::string::npos : interior.find('\'', a1 + 1);
     if (a2 != std::string::npos) {
         nombre = interior.substr(a1 + 1, a2 - a1 - 1);
-        opciones = texto::MayusculasAscii(interior.substr(0, a1) + interior.substr(a2 + 1));
+        opciones = texto::MayusculasAscii(std::string(interior.substr(0, a1)).append(interior.substr(a2 + 1)));
     }
     const bool dist = opciones.find("DIST") != std::string::npos;
     const bool marcoPedido = opciones.find("MARCO") != std::string::npos;

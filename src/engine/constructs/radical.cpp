@@ -3,6 +3,7 @@
 // radicand's height; the index sits in the notch at two thirds of the size.
 #include <algorithm>
 
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
 #include "engine/constructs/frame.h"
 #include "engine/constructs/texto_seguro.h"
@@ -17,7 +18,7 @@ double Largo(double h, double factor) { return std::max(TwipsZoom(15), factor * 
 
 }  // namespace
 
-void DibujaRaiz(std::string& bloque, Surface& s) {
+void DibujaRaiz(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long n = inicio.propia;
@@ -30,21 +31,21 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
     const double g = Largo(h, 0.09), i = Largo(h, 0.08), j = Largo(h, 0.215);
     const double k = Largo(h, 0.175), l = Largo(h, 0.12), mm = Largo(h, 0.26);
 
-    std::string radicando = texto::SinExtremos(bloque, 5, 5);
-    std::string indice;
+    std::string_view radicando = texto::SinExtremos(bloque, 5, 5);
+    std::string_view indice;
     bool hayIndice = false;
-    const std::string abre = texto::Subcadena(bloque, 0, 5);
+    const std::string_view abre = texto::Subcadena(bloque, 0, 5);
     if (abre == "#SQR(") {
         // no index
     } else if (abre == "#CUR(") {
-        indice.assign(1, '3');
+        indice = "3";
         hayIndice = true;
     } else if (radicando.find("#RI(") != std::string::npos) {
         // The index block is taken wherever it stands, and as many characters are
         // dropped from the head of the radicand as the block holds.
-        const std::string bi = ExtraeBloque(radicando, "#RI(", "#RI)");
-        radicando = texto::Subcadena(radicando, bi.size());
-        indice = texto::SinExtremos(bi, 4, 4);
+        const Pieza bi = CortaPieza(radicando, "#RI(", "#RI)");
+        radicando = texto::Subcadena(radicando, bi.largo);
+        indice = bi.interior;
         hayIndice = true;
     }
 
@@ -62,7 +63,7 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
             const TipoCaja& ci = m.Caja(hi);
             iDX = ci.DesplX; iW = ci.Ancho; iASC = ci.Ascenso; iDESC = ci.Descenso;
         }
-        const TipoCaja cr = m.Caja(hr);
+        const Medida cr = m.Caja(hr);
         const double H = cr.Ascenso + cr.Descenso + b + a + c;
         const double W1 = std::max(TwipsZoom(1), 0.4 * H);
 
@@ -78,7 +79,7 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
     }
 
     // Draw pass: the radicand, then the index, then the strokes.
-    const TipoCaja cr = m.Caja(m.HijosCaja(n, 1));
+    const Medida cr = m.Caja(m.HijosCaja(n, 1));
     const double rDX = cr.DesplX, rW = cr.Ancho, rASC = cr.Ascenso, rDESC = cr.Descenso;
     m.NuevaCaja();
     s.setCurrentX(X0 + rDX);
@@ -88,7 +89,7 @@ void DibujaRaiz(std::string& bloque, Surface& s) {
     const double W1 = std::max(TwipsZoom(1), 0.4 * H);
 
     if (hayIndice) {
-        const TipoCaja ci = m.Caja(m.HijosCaja(n, 2));
+        const Medida ci = m.Caja(m.HijosCaja(n, 2));
         m.NuevaCaja();
         s.setCurrentX(X0 - rDX - mm - ci.Ancho);
         s.setCurrentY(Y0 + rDESC + c - W1 - d - ci.Descenso);

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kMaxLados = 9;
 
-std::string SinBlancos(const std::string& t) {
+std::string_view SinBlancos(std::string_view t) {
     const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     const auto b = t.find_last_not_of(' ');
     return t.substr(a, b - a + 1);
 }
@@ -26,8 +26,8 @@ std::string SinBlancos(const std::string& t) {
 // The substituents of the ring's own vertices. Only markers at the ring's own level
 // count: a "#R1(" inside a substituent (a nested ring, a vertical branch) belongs to
 // that inner construct and must not be drawn a second time at this ring's vertex 1.
-std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior, int n) {
-    std::array<std::string, kMaxLados + 1> sus{};
+std::array<std::string_view, kMaxLados + 1> Sustituyentes(std::string_view interior, int n) {
+    std::array<std::string_view, kMaxLados + 1> sus{};
     std::array<bool, kMaxLados + 1> visto{};
     const Cierres cierres(interior);  // one pass, however many markers stand unclosed
     size_t i = 0;
@@ -36,17 +36,16 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
         if (i + 3 < interior.size() && interior[i + 1] == 'R' && interior[i + 2] >= '1' &&
             interior[i + 2] <= '9' && interior[i + 3] == '(') {
             const int k = interior[i + 2] - '0';
-            const std::string abre = interior.substr(i, 4);
-            const std::string cierra = abre.substr(0, 3) + ")";
+            const size_t abre = 4;  // "#Rk(", closed by "#Rk)"
             const size_t fin = cierres.Fin(i);
             const bool cerrado = fin != std::string::npos;
-            const std::string bloque =
-                cerrado ? interior.substr(i, fin - i) : abre + "&FC=Rojo:*ERROR*&FC=Negro:" + cierra;
             if (k <= n && !visto[static_cast<size_t>(k)]) {
                 visto[static_cast<size_t>(k)] = true;
-                sus[static_cast<size_t>(k)] = bloque.size() >= 8 ? bloque.substr(4, bloque.size() - 8) : std::string();
+                // Unclosed, the marker stands for the error markup, whose inside is the red text.
+                sus[static_cast<size_t>(k)] =
+                    !cerrado ? kTextoError : (fin - i >= 8 ? interior.substr(i + 4, fin - i - 8) : std::string_view());
             }
-            i += cerrado ? bloque.size() : abre.size();
+            i += cerrado ? fin - i : abre;
             continue;
         }
         if (i + 4 < interior.size() && interior[i + 4] == '(') {
@@ -60,7 +59,7 @@ std::array<std::string, kMaxLados + 1> Sustituyentes(const std::string& interior
 
 }  // namespace
 
-void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, char orientacion) {
+void DibujaAnillo(std::string_view bloque, Surface& s, int atomos, bool circulo, char orientacion) {
     EstadoMotor& m = Motor();
     const InicioConstructo entrada(s);
     const long propia = entrada.propia;
@@ -113,17 +112,17 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     const double cy = Y0 + eje;
 
     // The inner text is parsed, never drawn as a whole.
-    std::string interior;
+    std::string_view interior;
     if (bloque.size() >= 10) interior = SinBlancos(bloque.substr(5, bloque.size() - 10));
     auto letraEnlace = [&](int k) { return k <= static_cast<int>(interior.size()) ? interior[static_cast<size_t>(k - 1)] : ' '; };
-    std::string aristas;
+    std::string_view aristas;
     if (const size_t p = interior.find("&EC="); p != std::string::npos) aristas = interior.substr(p + 4, static_cast<size_t>(n));
     auto letraArista = [&](int k) { return k <= static_cast<int>(aristas.size()) ? aristas[static_cast<size_t>(k - 1)] : 'S'; };
     const auto sus = Sustituyentes(interior, n);
 
     // Where a substituent text starts (its origin), from the vertex it stands at: above,
     // beside or below the corner, by the side of the ring the vertex lies on.
-    auto origen = [&](int k, const TipoCaja& c, double& ox, double& oy) {
+    auto origen = [&](int k, const Medida& c, double& ox, double& oy) {
         const double a = ang[static_cast<size_t>(k)];
         const double co = std::cos(a), si = std::sin(a);
         const double x = cx + R * si, y = cy - R * co;
@@ -145,13 +144,13 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
     std::string resto;
     if (!dibuja) {
         double extraArriba = 0, extraDerecha = 0, extraAbajo = 0, extraIzquierda = 0;
-        std::array<TipoCaja, kMaxLados + 1> hijos{};
+        std::array<Medida, kMaxLados + 1> hijos{};
         for (int k = 1; k <= n; ++k) {
             if (sus[static_cast<size_t>(k)].empty()) continue;
             const long hijo = m.NuevaCaja();
             m.FijaHijosCaja(propia, k, hijo);
             EscribeLinea(sus[static_cast<size_t>(k)], s, resto);
-            const TipoCaja c = m.Caja(hijo);
+            const Medida c = m.Caja(hijo);
             hijos[static_cast<size_t>(k)] = c;
             const double g = grados(k);
             if (g <= 44 || g >= 316) extraArriba = std::max(extraArriba, c.Ascenso + c.Descenso + 0.3 * R);
@@ -166,7 +165,7 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
         // over it.
         for (int k = 1; k <= n; ++k) {
             if (sus[static_cast<size_t>(k)].empty()) continue;
-            const TipoCaja& c = hijos[static_cast<size_t>(k)];
+            const Medida& c = hijos[static_cast<size_t>(k)];
             double ox = 0, oy = 0;
             origen(k, c, ox, oy);
             extraIzquierda = std::max(extraIzquierda, (cx - izquierda) - ox);
@@ -221,7 +220,7 @@ void DibujaAnillo(std::string& bloque, Surface& s, int atomos, bool circulo, cha
         const char b = letraEnlace(k);
         if (b != 'S' && b != 'D') continue;
         const bool doble = b == 'D';
-        const TipoCaja c = m.Caja(m.HijosCaja(propia, k));
+        const Medida c = m.Caja(m.HijosCaja(propia, k));
         const double A = c.Ascenso, E = c.Eje, D = c.Descenso;
         const double x = vx(k, R), y = vy(k, R);
         const double g = grados(k);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/constructs/common.h"
 #include "engine/constructs/constructs.h"
 #include "engine/constructs/frame.h"
 #include "engine/constructs/texto_seguro.h"
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-void DibujaFilas(std::string& bloque, Surface& s) {
+void DibujaFilas(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long b = inicio.propia;
@@ -23,28 +24,28 @@ void DibujaFilas(std::string& bloque, Surface& s) {
 
     const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(
         bloque.size() > 5 ? bloque[5] : ' ')));
-    std::string resto = texto::Subcadena(bloque, 6);
+    std::string_view resto = texto::Subcadena(bloque, 6);
 
     // Rows follow one another; the reading ends when only the closer is left. Text
     // that keeps it from being left turns every further row into the error markup.
     // Each row is cut from what is left after the one before lost as many characters as
     // it holds; the constructs of the rest are paired once for all rows.
-    std::array<std::string, 10> fila{};
+    std::array<std::string_view, 10> fila{};
     int n = 0;
     const Cierres cierres(resto);
     size_t desde = 0;
     for (int k = 1; k <= 9; ++k) {
         if (texto::Subcadena(resto, desde) == "#RWS)") break;
         const std::string num = std::to_string(k);
-        const std::string bf = cierres.Bloque(resto, "#RW" + num + "(", "#RW" + num + ")", desde);
-        desde += bf.size();
-        fila[k] = texto::SinExtremos(bf, 5, 5);
+        const Pieza bf = CortaPieza(cierres, resto, "#RW" + num + "(", "#RW" + num + ")", desde);
+        desde += bf.largo;
+        fila[k] = bf.interior;
         n = k;
     }
 
     std::string ajuste;
     if (m.PasoDibujo == 0) {
-        std::array<TipoCaja, 10> cf{};
+        std::array<Medida, 10> cf{};
         for (int k = 1; k <= n; ++k) {
             const long hk = m.NuevaCaja();
             m.FijaHijosCaja(b, k, hk);
@@ -56,7 +57,7 @@ void DibujaFilas(std::string& bloque, Surface& s) {
             ancho = std::max(ancho, cf[k].Ancho);
             alturas += cf[k].Ascenso + cf[k].Descenso;
         }
-        const TipoCaja& c1 = cf[1];  // all zeros when no row was read
+        const Medida& c1 = cf[1];  // all zeros when no row was read
         const double D = (n - 1) * g - c1.Ascenso + alturas;
 
         TipoCaja& caja = m.Caja(b);
@@ -69,7 +70,7 @@ void DibujaFilas(std::string& bloque, Surface& s) {
         return;
     }
 
-    std::array<TipoCaja, 10> cf{};
+    std::array<Medida, 10> cf{};
     double W = 0;
     for (int k = 1; k <= n; ++k) {
         cf[k] = m.Caja(m.HijosCaja(b, k));

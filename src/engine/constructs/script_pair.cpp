@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void DibujaSuperSub(std::string& bloque, Surface& s) {
+void DibujaSuperSub(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -17,15 +17,14 @@ void DibujaSuperSub(std::string& bloque, Surface& s) {
     NivelFraccionMas nivel;
     MarcoConstructo marco(s);
 
-    const std::string P = ExtraeBloque(bloque, "#SPB(", "#T)");
-    std::string arriba = texto::SinExtremos(P, 5, 3);
+    const Pieza P = CortaPieza(bloque, "#SPB(", "#T)");
+    std::string_view arriba = P.interior;
     // The first character of the upper text is the alignment letter.
     const char alineacion =
         arriba.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(arriba[0])));
     arriba = DesdePos(arriba, 1);
-    const std::string R = DesdePos(bloque, static_cast<long>(P.size()) - 3);
-    const std::string Q = ExtraeBloque(R, "#T)(", "#SPB)");
-    const std::string abajo = texto::SinExtremos(Q, 4, 5);
+    const std::string_view R = DesdePos(bloque, static_cast<long>(P.largo) - 3);
+    const std::string_view abajo = CortaPieza(R, "#T)(", "#SPB)").interior;
 
     // Both scripts share one reduced size.
     SubeNivelIndice(s, ReduccionProfunda::Sigue);
@@ -37,8 +36,8 @@ void DibujaSuperSub(std::string& bloque, Surface& s) {
         EscribeLinea(arriba, s, ajuste);
         CajaParaHijo(propia, 2);
         EscribeLinea(abajo, s, ajuste);
-        const TipoCaja u = CajaHija(propia, 1);
-        const TipoCaja l = CajaHija(propia, 2);
+        const Medida u = CajaHija(propia, 1);
+        const Medida l = CajaHija(propia, 2);
         TipoCaja& caja = m.Caja(propia);
         caja.DesplX = 0;
         caja.Ancho = std::max(u.DesplX + u.Ancho, l.DesplX + l.Ancho);
@@ -47,8 +46,8 @@ void DibujaSuperSub(std::string& bloque, Surface& s) {
         caja.Descenso = u.Descenso + l.Ascenso + l.Descenso;
         caja.TextoCaja = bloque;
     } else {
-        const TipoCaja u = CajaHija(propia, 1);
-        const TipoCaja l = CajaHija(propia, 2);
+        const Medida u = CajaHija(propia, 1);
+        const Medida l = CajaHija(propia, 2);
         const double wu = u.DesplX + u.Ancho, wl = l.DesplX + l.Ancho;
         const double W = std::max(wu, wl);
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void DibujaTextoApilado(std::string& bloque, Surface& s) {
+void DibujaTextoApilado(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -19,17 +19,17 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
     const double G = std::max(TwipsZoom(1), 0.0354 * h);
 
     // Base, then the small texts in order; the rest is cut from the head each time.
-    std::string textos[4];
-    const std::string a = ExtraeBloque(bloque, "#TST(", "#TS)(");
-    textos[0] = texto::SinExtremos(a, 5, 5);
-    std::string resto = DesdePos(bloque, static_cast<long>(a.size()));
+    std::string_view textos[4];
+    const Pieza a = CortaPieza(bloque, "#TST(", "#TS)(");
+    textos[0] = a.interior;
+    std::string_view resto = DesdePos(bloque, static_cast<long>(a.largo));
     int cuenta = 0;
     for (int k = 1; k <= 3; ++k) {
         if (k > 1 && resto == "#TST)") break;
         const std::string marca = "#ST" + std::to_string(k);
-        const std::string pieza = ExtraeBloque(resto, marca + "(", marca + ")");
-        textos[k] = texto::SinExtremos(pieza, 5, 5);
-        resto = DesdePos(resto, static_cast<long>(pieza.size()));
+        const Pieza pieza = CortaPieza(resto, marca + "(", marca + ")");
+        textos[k] = pieza.interior;
+        resto = DesdePos(resto, static_cast<long>(pieza.largo));
         cuenta = k;
     }
 
@@ -37,7 +37,7 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
     if (m.PasoDibujo == 0) {
         CajaParaHijo(propia, 0);
         EscribeLinea(textos[0], s, ajuste);
-        const TipoCaja base = CajaHija(propia, 0);
+        const Medida base = CajaHija(propia, 0);
         double ancho = std::max(0.0, base.Ancho);
         double descenso = base.Descenso;
         for (int k = 1; k <= cuenta; ++k) {
@@ -46,7 +46,7 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
             EscribeLinea(textos[k], s, ajuste);
             s.setFontSize(tamanoEntrada);
             BajaNivelIndice();
-            const TipoCaja c = m.Caja(hijo);
+            const Medida c = m.Caja(hijo);
             ancho = std::max(ancho, c.Ancho);
             descenso += G + c.Ascenso + c.Descenso;
         }
@@ -60,14 +60,14 @@ void DibujaTextoApilado(std::string& bloque, Surface& s) {
         return;
     }
 
-    const TipoCaja base = CajaHija(propia, 0);
+    const Medida base = CajaHija(propia, 0);
     CajaParaHijo(propia, 0);
     s.setCurrentX(x0 + base.DesplX);
     s.setCurrentY(y0);
     EscribeLinea(textos[0], s, ajuste);
     double y = base.Descenso + G;
     for (int k = 1; k <= cuenta; ++k) {
-        const TipoCaja c = CajaHija(propia, k);
+        const Medida c = CajaHija(propia, k);
         CajaParaHijo(propia, k);
         SubeNivelIndice(s, ReduccionProfunda::Mantiene);
         s.setCurrentX(x0 + c.DesplX);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void DibujaFlechaTexto(std::string& bloque, Surface& s) {
+void DibujaFlechaTexto(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -23,8 +23,8 @@ void DibujaFlechaTexto(std::string& bloque, Surface& s) {
 
     const DosTextos partes = CortaDosTextos(bloque, "#ATX(", "#T)", "#ATX)");
     const DosCentrados c = CentraDosTextos(propia, partes, s, M);
-    const TipoCaja& u = c.primero;
-    const TipoCaja& l = c.segundo;
+    const Medida& u = c.primero;
+    const Medida& l = c.segundo;
     const double despU = c.despPrimero, despL = c.despSegundo, W = c.ancho;
     std::string ajuste;
 

@@ -1,38 +1,40 @@
 // Substring helpers that never read outside the text: markup comes from files and
-// the clipboard, so a block may be shorter than its syntax promises.
+// the clipboard, so a block may be shorter than its syntax promises. They see the part
+// in place: a construct's texts are views into the page text, however deep it nests.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine::texto {
 
 // Up to n characters from 0-based position desde; empty when desde is past the end.
-inline std::string Subcadena(const std::string& s, std::size_t desde, std::size_t n = std::string::npos) {
+inline std::string_view Subcadena(std::string_view s, std::size_t desde, std::size_t n = std::string_view::npos) {
     if (desde >= s.size()) return {};
     return s.substr(desde, n);
 }
 
 // The text without its first izq and last der characters (empty when it is shorter).
-inline std::string SinExtremos(const std::string& s, std::size_t izq, std::size_t der) {
+inline std::string_view SinExtremos(std::string_view s, std::size_t izq, std::size_t der) {
     if (s.size() <= izq + der) return {};
     return s.substr(izq, s.size() - izq - der);
 }
 
 // The text without leading and trailing spaces (only the space character, as the
 // markup's authors write them).
-inline std::string SinEspacios(const std::string& s) {
+inline std::string_view SinEspacios(std::string_view s) {
     const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(' ');
     return s.substr(a, b - a + 1);
 }
 
 // The text without leading and trailing blanks of any kind (spaces, tabs, line ends).
-inline std::string SinBlancos(const std::string& s) {
+inline std::string_view SinBlancos(std::string_view s) {
     const char* blancos = " \t\r\n";
     const auto a = s.find_first_not_of(blancos);
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(blancos);
     return s.substr(a, b - a + 1);
 }

@@ -15,15 +15,15 @@ namespace {
 
 // Cuts the block opener..closer out of `texto` when it holds the opener, removes as
 // many characters from its head, and returns the block's inside.
-std::string CortaParte(std::string& texto, const std::string& abre, const std::string& cierra) {
-    if (texto.find(abre) == std::string::npos) return {};
-    const std::string pieza = ExtraeBloque(texto, abre, cierra);
-    texto = DesdePos(texto, static_cast<long>(pieza.size()));
-    return texto::SinExtremos(pieza, abre.size(), cierra.size());
+std::string_view CortaParte(std::string_view& texto, std::string_view abre, std::string_view cierra) {
+    if (texto.find(abre) == std::string_view::npos) return {};
+    const Pieza pieza = CortaPieza(texto, abre, cierra);
+    texto = DesdePos(texto, static_cast<long>(pieza.largo));
+    return pieza.interior;
 }
 
 // X offsets of the lines of a bond, in units of h.
-std::vector<double> LineasEnlace(const std::string& letra) {
+std::vector<double> LineasEnlace(std::string_view letra) {
     if (letra == "S") return {0.3};
     if (letra == "D") return {0.2, 0.4};
     if (letra == "T") return {0.1, 0.3, 0.5};
@@ -32,7 +32,7 @@ std::vector<double> LineasEnlace(const std::string& letra) {
 
 }  // namespace
 
-void DibujaRamaVertical(std::string& bloque, Surface& s) {
+void DibujaRamaVertical(std::string_view bloque, Surface& s) {
     EstadoMotor& m = Motor();
     const InicioConstructo inicio(s);
     const long propia = inicio.propia;
@@ -41,14 +41,14 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
     const double h = s.textHeight("Hp");
     const double pluma = EsImpresora(s) ? std::max(TwipsZoom(15), 0.04 * h) : std::max(TwipsZoom(15), 0.0323 * h);
 
-    const std::string interior = texto::SinExtremos(bloque, 5, 5);
-    const std::string atomo = texto::Subcadena(interior, 0, 1);
-    const std::string enlaceArriba = texto::Subcadena(interior, 1, 1);
-    const std::string enlaceAbajo = texto::Subcadena(interior, 2, 1);
-    std::string partes = texto::SinEspacios(DesdePos(interior, 3));
+    const std::string_view interior = texto::SinExtremos(bloque, 5, 5);
+    const std::string_view atomo = texto::Subcadena(interior, 0, 1);
+    const std::string_view enlaceArriba = texto::Subcadena(interior, 1, 1);
+    const std::string_view enlaceAbajo = texto::Subcadena(interior, 2, 1);
+    std::string_view partes = texto::SinEspacios(DesdePos(interior, 3));
 
     // 1 upper, 2 lower substituent; 3 and 4 their left texts.
-    std::string textos[5];
+    std::string_view textos[5];
     textos[1] = CortaParte(partes, "#R1(", "#R1)");
     textos[3] = CortaParte(textos[1], "#LP(", "#LP)");
     textos[2] = CortaParte(partes, "#R2(", "#R2)");
@@ -58,7 +58,7 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
     if (m.PasoDibujo == 0) {
         CajaParaHijo(propia, 5);
         EscribeLinea(atomo, s, ajuste);
-        const TipoCaja a = CajaHija(propia, 5);
+        const Medida a = CajaHija(propia, 5);
         // Reaches are whole twips at zoom 1, so they scale with the zoom like the rest;
         // a half is recognised as one through the rounding noise of the zoom.
         const double Z = m.Zoom > 0 ? m.Zoom : 1;
@@ -68,7 +68,7 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
             if (textos[k].empty()) continue;
             CajaParaHijo(propia, k);
             EscribeLinea(textos[k], s, ajuste);
-            const TipoCaja c = CajaHija(propia, k);
+            const Medida c = CajaHija(propia, k);
             if (k % 2 == 1) {
                 if (1.5 * h + c.Ascenso > arriba) arriba = entero(1.5 * h + c.Ascenso);
             } else {
@@ -87,14 +87,14 @@ void DibujaRamaVertical(std::string& bloque, Surface& s) {
         return;
     }
 
-    const TipoCaja a = CajaHija(propia, 5);
+    const Medida a = CajaHija(propia, 5);
     CajaParaHijo(propia, 5);
     s.setCurrentX(x0 + a.DesplX);
     s.setCurrentY(y0);
     EscribeLinea(atomo, s, ajuste);
     for (int k = 1; k <= 4; ++k) {
         if (textos[k].empty()) continue;
-        const TipoCaja c = CajaHija(propia, k);
+        const Medida c = CajaHija(propia, k);
         // Left texts end at the construct's start; the substituents start there.
         s.setCurrentX(k <= 2 ? x0 + c.DesplX : x0 - c.DesplX - c.Ancho);
         s.setCurrentY(k % 2 == 1 ? y0 - 1.5 * h : y0 + 1.5 * h);
