@@ -1,6 +1,6 @@
 // A 500-problem worksheet of every problem type: built, produced, composed and
 // paginated on the Qt screen page; one page drawn; all pages printed into a PDF; the
-// file saved and opened.
+// file saved and opened; files of the shapes a reader must still read in one pass.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -165,6 +165,68 @@ void BM_Open500(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(a.d.OpenFile(a.d.NombreArchivo));
 }
 BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One problem and a title that fills a file of `bytes` bytes with one run of "#": every
+// text routine of the reader and writer meets the whole run.
+struct ArchivoAlmohadillas {
+    explicit ArchivoAlmohadillas(size_t bytes) {
+        d.Pantalla = &pantalla;
+        d.Coleccion = {};
+        d.Coleccion.NumProblemas = 1;
+        d.Coleccion.ProIni = 1;
+        d.Coleccion.ProSuf = ")";
+        d.Coleccion.PagIni = 1;
+        d.Coleccion.PosSol = 1;
+        auto& p = d.Problemas[1];
+        p = {};
+        p.Modulo = "SUDE_CHEM_FOR";
+        p.Rutina = 7;
+        p.SemillaA = 312;
+        p.ItemsProblema = 1;
+        p.Enunciado = "Name CH_4&LF";
+        p.Solucion = "methane&LF";
+        d.NombreArchivo = (Env().carpeta / "hash_title.col").string();
+        d.SaveFile();
+        const size_t resto = bytes - static_cast<size_t>(fs::file_size(d.NombreArchivo));
+        d.Coleccion.Titulo.assign(resto, '#');
+        d.SaveFile();
+    }
+    EntornoQt<QGuiApplication>& entorno = Env();  // before the surface
+    platform::qt::ScreenSurface pantalla{platform::qt::PageSizeForZoom(1.0)};
+    document::Documento d;
+};
+
+// A 1 MB worksheet whose title is one run of "#", saved and opened as the program does.
+void BM_SaveHashRunTitle1MB(benchmark::State& state) {
+    ArchivoAlmohadillas a(1 << 20);
+    for (auto _ : state) benchmark::DoNotOptimize(a.d.SaveFile());
+    state.counters["bytes"] = static_cast<double>(fs::file_size(a.d.NombreArchivo));
+}
+BENCHMARK(BM_SaveHashRunTitle1MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHashRunTitle1MB(benchmark::State& state) {
+    ArchivoAlmohadillas a(1 << 20);
+    bool abierto = false;
+    for (auto _ : state) abierto = a.d.OpenFile(a.d.NombreArchivo);
+    state.counters["bytes"] = static_cast<double>(fs::file_size(a.d.NombreArchivo));
+    state.counters["opened"] = abierto;
+}
+BENCHMARK(BM_OpenHashRunTitle1MB)->Unit(benchmark::kMillisecond);
+
+// A good 1 MB worksheet followed by zero bytes up to one byte more than the format
+// holds (sparse: the disk holds none of them). It is refused without being read.
+void BM_OpenOversized(benchmark::State& state) {
+    ArchivoAlmohadillas a(1 << 20);
+    const fs::path grande = Env().carpeta / "oversized.col";
+    fs::copy_file(a.d.NombreArchivo, grande, fs::copy_options::overwrite_existing);
+    fs::resize_file(grande, document::kMaxBytesCOL + 1);
+    bool abierto = false;
+    for (auto _ : state) abierto = a.d.OpenFile(grande.string());
+    state.counters["bytes"] = static_cast<double>(fs::file_size(grande));
+    state.counters["opened"] = abierto;
+    fs::remove(grande);
+}
+BENCHMARK(BM_OpenOversized)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

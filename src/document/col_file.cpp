@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 #include "document/worksheet.h"
 
@@ -95,6 +96,10 @@ bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 // letter + k x "#" + rest of the name + "(" or ")". Its length, or 0; k in extra.
 size_t EtiquetaEn(std::string_view t, size_t p, size_t& extra) {
     if (p + 2 >= t.size() || t[p] != '#') return 0;
+    // Every name begins with a capital letter. Only then is the run of "#" after it
+    // looked at: a run is walked once from the "#" and letter before it, never again
+    // from each of its own "#", so a text of many "#" is read in one pass.
+    if (t[p + 1] < 'A' || t[p + 1] > 'Z') return 0;
     size_t j = p + 2;
     while (j < t.size() && t[j] == '#') ++j;
     extra = j - p - 2;
@@ -192,21 +197,35 @@ std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& pr
 
 std::vector<std::string> NombresImagenes(const std::string& texto) {
     std::vector<std::string> nombres;
+    std::unordered_set<std::string> vistos;
     const std::string may = Mayusculas(texto);
+    // Each search starts after the one before, so a hit still ahead of the new start is
+    // the answer again: many "#IMG(" before one "#IMG)", or inner texts without quotes,
+    // are not read once per construct.
+    struct Busqueda {
+        size_t hallado = 0;
+        bool hecho = false;
+        size_t Desde(std::string_view s, std::string_view que, size_t desde) {
+            if (!hecho || hallado < desde) {
+                hallado = s.find(que, desde);
+                hecho = true;
+            }
+            return hallado;
+        }
+    } cierre, comilla, segunda;
     size_t desde = 99;
     while (desde < may.size()) {
         size_t p = may.find("#IMG(", desde);
         if (p == std::string::npos) break;
-        size_t q = may.find("#IMG)", p + 5);
+        size_t q = cierre.Desde(may, "#IMG)", p + 5);
         if (q == std::string::npos) break;
-        std::string_view dentro(texto.data() + p + 5, q - p - 5);
-        size_t a = dentro.find('\'');
-        if (a != std::string_view::npos) {
-            size_t b = dentro.find('\'', a + 1);
-            if (b != std::string_view::npos) {
-                std::string nombre(dentro.substr(a + 1, b - a - 1));
-                if (!nombre.empty() && std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
-                    nombres.push_back(std::move(nombre));
+        // The name is between the first two quotes of the inner text p + 5 .. q - 1.
+        size_t a = comilla.Desde(texto, "'", p + 5);
+        if (a < q) {
+            size_t b = segunda.Desde(texto, "'", a + 1);
+            if (b < q) {
+                std::string nombre = texto.substr(a + 1, b - a - 1);
+                if (!nombre.empty() && vistos.insert(nombre).second) nombres.push_back(std::move(nombre));
             }
         }
         desde = p + 9;
@@ -216,6 +235,8 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
 
 bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
     constexpr long long kMax8 = 99999999;
+    // With pictures the positions below bound the file; without, only its text does.
+    if (texto.size() > kMaxBytesCOL) return false;
     if (!imagenes.empty()) {
         const long long dirPos = static_cast<long long>(texto.size()) + 1;
         long long pos = dirPos + static_cast<long long>(kEntrada * imagenes.size());
@@ -271,6 +292,7 @@ FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas
 }
 
 FalloCOL LeeCOL(std::string_view f, ContenidoCOL& salida) {
+    if (f.size() > kMaxBytesCOL) return FalloCOL::ArchivoMalo;
     const size_t h = f.find("#CABECERA)");
     if (h == std::string_view::npos || h < 10) return FalloCOL::ArchivoMalo;
     std::string_view cabeza = f.substr(10, h - 10);

@@ -3,6 +3,7 @@
 // texts name and the pictures' bytes. Bytes in, bytes out (Windows-1252 texts).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ enum class FalloCOL {
     RegistrosMalos,   // "Error: Bad file." (records not a whole number, or none)
 };
 
+// The largest file the format can hold: positions and sizes in the picture directory
+// have eight digits, so the last picture starts by byte 99 999 999 and holds at most
+// 99 999 999 bytes, ending by byte 199 999 997 (500 problems' texts stay far below).
+// The writer holds a file without pictures to the same bound; the reader refuses a
+// larger file before reading it.
+inline constexpr std::uintmax_t kMaxBytesCOL = 2 * 99'999'999ull - 1;
+
 // Parses a whole file. On a fault `salida` is left in an unspecified state.
 FalloCOL LeeCOL(std::string_view bytes, ContenidoCOL& salida);
 
@@ -40,7 +48,8 @@ std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& pr
 // Picture names met in "#IMG(" constructs of TEXT, first occurrence order.
 std::vector<std::string> NombresImagenes(const std::string& texto);
 // The whole file from TEXT and the pictures (in the order of NombresImagenes). False
-// when a position or size does not fit the directory's eight digits.
+// when a position or size does not fit the directory's eight digits, or the file would
+// be larger than kMaxBytesCOL.
 bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida);
 
 // A picture name the directory holds whole and that stays inside the pictures folder:

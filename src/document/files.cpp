@@ -51,14 +51,14 @@ bool ProtegidaContraEscritura(const fs::path& ruta) {
 
 }  // namespace
 
-bool LeeArchivo(const fs::path& ruta, std::string& datos) {
+bool LeeArchivo(const fs::path& ruta, std::string& datos, std::uintmax_t maximo) {
     std::error_code ec;
     if (!fs::is_regular_file(ruta, ec)) return false;
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);
     std::streamoff n = in.tellg();
-    if (n < 0) return false;
+    if (n < 0 || static_cast<std::uintmax_t>(n) > maximo) return false;
     in.seekg(0);
     datos.assign(static_cast<size_t>(n), '\0');
     if (n > 0 && !in.read(datos.data(), n)) return false;

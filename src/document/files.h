@@ -1,14 +1,19 @@
 // Whole-file reading and writing, and the worksheet pictures folders.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace document {
 
-bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos);
+// The whole file into `datos`. False when it cannot be read, or when it holds more than
+// `maximo` bytes: such a file is refused by its size, before any of it is read.
+bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos,
+                std::uintmax_t maximo = std::numeric_limits<std::uintmax_t>::max());
 
 // Writes a file so that it is either wholly the new content or untouched: the bytes go
 // to `temporal` (same folder), are flushed to disk, and the file is then renamed over

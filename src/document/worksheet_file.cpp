@@ -98,7 +98,7 @@ bool Documento::OpenFile(const std::string& ruta) {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
         try {
-            if (LeeArchivo(platform::NativePath(ruta), bytes)) fallo = LeeCOL(bytes, contenido);
+            if (LeeArchivo(platform::NativePath(ruta), bytes, kMaxBytesCOL)) fallo = LeeCOL(bytes, contenido);
         } catch (const std::exception&) {
             // Whatever a file holds, reading it must not end the program: it is refused.
             fallo = FalloCOL::ArchivoMalo;

@@ -192,10 +192,14 @@ TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
 
 TEST_F(ArchivoCOL, TextsHoldingTheFileTagsReadBackUnchanged) {
     // Tags of the file, tags already written with an extra "#", and near misses.
-    const char* textos[] = {"A#TITULO)B #CABECERA) ##SOL(", "#PROSUF)", "x #SOL( y #PRO001) z #BINDIR(",
-                            "#T#ITULO) #T##ITULO) #S###OL(", "#BINDIR(00000000#BINDIR)#CABECERA)",
-                            "#P#ROPARAM)#PROPARAM(", "#SOL #ENU #P #P# x# #", "#PRO01) #PRO0011) #pro001)"};
-    for (const char* t : textos) {
+    // Long runs of "#", alone and inside tags, too.
+    const std::string run(5000, '#');
+    const std::string textos[] = {"A#TITULO)B #CABECERA) ##SOL(", "#PROSUF)", "x #SOL( y #PRO001) z #BINDIR(",
+                                  "#T#ITULO) #T##ITULO) #S###OL(", "#BINDIR(00000000#BINDIR)#CABECERA)",
+                                  "#P#ROPARAM)#PROPARAM(", "#SOL #ENU #P #P# x# #", "#PRO01) #PRO0011) #pro001)",
+                                  run, run + "#TITULO)" + run + "#S" + run + "OL(" + run,
+                                  "#E" + run + "NU)#PRO001)" + run + "#P" + run};
+    for (const std::string& t : textos) {
         SCOPED_TRACE(t);
         EXPECT_FALSE(document::TieneEtiqueta(document::ProtegeEtiquetas(t)));
         EXPECT_EQ(document::RestauraEtiquetas(document::ProtegeEtiquetas(t)), t);
@@ -216,6 +220,40 @@ TEST_F(ArchivoCOL, TextsHoldingTheFileTagsReadBackUnchanged) {
         const std::string antes = Lee(h.d.NombreArchivo);
         ASSERT_TRUE(otra.d.SaveFile());
         EXPECT_EQ(Lee(h.d.NombreArchivo), antes);
+    }
+}
+
+// The written form of each text, by hand: a tag the reader would cut at gets one "#"
+// more after its first letter, and the reader takes exactly that one away again.
+TEST(EtiquetasCOL, TextsAreWrittenWithTheirTagsGuarded) {
+    const std::string run(20000, '#');
+    struct Caso {
+        std::string texto, escrito;
+        bool tieneEtiqueta;
+    };
+    const Caso casos[] = {
+        {"", "", false},
+        {"####", "####", false},
+        {"#TITULO)", "#T#ITULO)", true},
+        {"####TITULO)", "####T#ITULO)", true},
+        {"##SOL(", "##S#OL(", true},
+        {"#T###ITULO(", "#T####ITULO(", false},
+        {"#T####", "#T####", false},
+        {"#TITULO #titulo) #Titulo) #T#", "#TITULO #titulo) #Titulo) #T#", false},
+        {"#ENU(#E#NU)", "#E#NU(#E##NU)", true},
+        {"#PRO001)#PRO01)#PRO0011(", "#P#RO001)#PRO01)#PRO0011(", true},
+        {"#IMG('a'#IMG) #BINDIR(", "#IMG('a'#IMG) #B#INDIR(", true},
+        {run, run, false},
+        {run + "#CABECERA)", run + "#C#ABECERA)", true},
+        {"#S" + run + "OL)" + run, "#S#" + run + "OL)" + run, false},
+        {"#P" + run + "ROSUF(#P" + run, "#P#" + run + "ROSUF(#P" + run, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.substr(0, 40));
+        EXPECT_EQ(document::ProtegeEtiquetas(c.texto), c.escrito);
+        EXPECT_EQ(document::RestauraEtiquetas(c.escrito), c.texto);
+        EXPECT_EQ(document::TieneEtiqueta(c.texto), c.tieneEtiqueta);
+        EXPECT_FALSE(document::TieneEtiqueta(c.escrito));
     }
 }
 
@@ -435,6 +473,49 @@ TEST_F(ArchivoCOL, ANonWorksheetFileIsRefusedWithAMessage) {
     EXPECT_EQ(h.vista.mensajes.size(), 1u);
     EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "keep.col").string());
     EXPECT_TRUE(h.d.OpenFile((raiz / "ws" / "KEEP.COL").string()) || !fs::exists(raiz / "ws" / "KEEP.COL"));
+}
+
+// A good worksheet followed by zero bytes (sparse, so the disk holds none of them):
+// trailing bytes are tolerated up to the largest file the format holds, and one byte
+// more has the file refused by its size, before anything is read or allocated.
+TEST_F(ArchivoCOL, AFileLargerThanTheFormatHoldsIsRefusedUnread) {
+    Hoja fuente;
+    Ejemplo(fuente.d);
+    fuente.d.NombreArchivo = (raiz / "ws" / "good.col").string();
+    ASSERT_TRUE(fuente.d.SaveFile());
+    const auto pequeno = fs::file_size(fuente.d.NombreArchivo);
+    std::string datos;
+    EXPECT_TRUE(document::LeeArchivo(fuente.d.NombreArchivo, datos, pequeno));
+    EXPECT_EQ(datos.size(), pequeno);
+    std::string nada;
+    EXPECT_FALSE(document::LeeArchivo(fuente.d.NombreArchivo, nada, pequeno - 1));
+
+    const fs::path grande = raiz / "ws" / "big.col";
+    fs::copy_file(fuente.d.NombreArchivo, grande);
+    fs::resize_file(grande, document::kMaxBytesCOL + 1);
+    EXPECT_FALSE(document::LeeArchivo(grande, nada, document::kMaxBytesCOL));
+    EXPECT_LT(nada.capacity(), 4096u);  // nothing of it was taken into memory
+
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile(fuente.d.NombreArchivo));
+    h.d.Modificado = true;
+    const auto coleccion = h.d.Coleccion;
+    EXPECT_FALSE(h.d.OpenFile(grande.string()));
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "Bad file.\r\n" + grande.string());
+    EXPECT_EQ(h.d.Coleccion, coleccion);
+    EXPECT_EQ(h.d.NombreArchivo, fuente.d.NombreArchivo);
+    EXPECT_TRUE(h.d.Modificado);
+    EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
+
+    // At the bound itself the worksheet opens, its trailing bytes ignored.
+    fs::resize_file(grande, document::kMaxBytesCOL);
+    EXPECT_TRUE(h.d.OpenFile(grande.string()));
+    EXPECT_EQ(h.d.Problemas[1], fuente.d.Problemas[1]);
+    // The writer makes no file the reader would refuse.
+    std::string salida;
+    EXPECT_FALSE(document::ArmaCOL(std::string(document::kMaxBytesCOL + 1, 'x'), {}, salida));
+    EXPECT_TRUE(salida.empty());
 }
 
 TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
