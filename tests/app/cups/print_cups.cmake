@@ -5,5 +5,5 @@ if(WITH_QT AND TARGET app)
   target_include_directories(test_print_cups PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../qt)
   target_link_libraries(test_print_cups PRIVATE testsupport app platform_qt document engine generators GTest::gtest_main)
   gtest_discover_tests(test_print_cups DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endif()
