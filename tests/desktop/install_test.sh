@@ -12,6 +12,7 @@ set -euo pipefail
 build=$(cd "${1:?usage: install_test.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../.." && pwd)
+source "$here/lib.sh"
 work=$(mktemp -d /tmp/chemsheets-install-XXXXXX)
 pids=()
 cleanup() {
@@ -77,14 +78,21 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+deadline=$((SECONDS + wait_limit))
+until [ -s "$work/display" ]; do
+  [ $SECONDS -lt $deadline ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
 export DISPLAY=:$(head -n1 "$work/display")
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 1
+deadline=$((SECONDS + wait_limit))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+  [ $SECONDS -lt $deadline ] || fail "openbox did not start: $(cat "$work/openbox.log")"
+  sleep 0.1
+done
 
 shot() { import -window root "$work/$1.png" 2>/dev/null && cp "$work/$1.png" "$build/install_test_$1.png" || true; }
 
@@ -93,23 +101,31 @@ program=$!
 pids+=("$program")
 
 # The start window lists the examples of the installed data folder; "Open example of
-# Chemistry" opens the installed worksheet in the main window.
-start=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pandrile MIRT$' | head -n1) ||
+# Chemistry" opens the installed worksheet in the main window. The splash has the same
+# title; the start window is the one that belongs to the main window.
+start=$(find_window --owned --onlyvisible --name '^Pandrile MIRT$') ||
   { shot start; fail "the start window did not show: $(cat "$work/program.log")"; }
-sleep 0.5
 xdotool mousemove --window "$start" 361 100 click 1
-timeout 30 xdotool search --sync --onlyvisible --name 'Example Chemistry\.col' >/dev/null ||
-  { shot example; fail "the installed example did not open"; }
+main=$(find_window --onlyvisible --name 'Example Chemistry\.col') ||
+  { shot example; fail "the installed example did not open: $(cat "$work/program.log")"; }
 shot main
 
 # Closed as a user closes it; an unchanged worksheet asks nothing.
-main=$(xdotool search --onlyvisible --name 'Example Chemistry\.col' | head -n1)
-xdotool windowactivate --sync "$main" key alt+F4
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then
-  shot close
-  fail "the program did not close"
-fi
+deadline=$((SECONDS + wait_limit))
+until [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$main" ]; do
+  [ $SECONDS -lt $deadline ] || { shot close; fail "the main window did not become the active window"; }
+  xdotool windowactivate "$main" 2>/dev/null || true
+  sleep 0.1
+done
+xdotool key alt+F4
+deadline=$((SECONDS + wait_limit))
+while kill -0 "$program" 2>/dev/null; do
+  if [ $SECONDS -ge $deadline ]; then
+    shot close
+    fail "the program did not close: $(cat "$work/program.log")"
+  fi
+  sleep 0.1
+done
 status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"

@@ -7,6 +7,7 @@
 #
 # usage: smoke_test.sh PROGRAM [EXAMPLES_DIR]   (EXAMPLES_DIR: the Examples folder beside PROGRAM)
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 if [ $# -lt 1 ]; then
   echo "usage: $0 PROGRAM [EXAMPLES_DIR]" >&2
@@ -20,7 +21,7 @@ for f in "$chem" "$maths"; do
   [ -f "$f" ] || { echo "smoke: no $f" >&2; exit 2; }
 done
 [ -x "$prog" ] || { echo "smoke: $prog is not a program" >&2; exit 2; }
-for t in Xvfb openbox xdotool xprop import compare python3; do
+for t in Xvfb openbox xdotool xprop xwininfo import compare python3; do
   command -v "$t" >/dev/null || { echo "smoke: $t is missing" >&2; exit 2; }
 done
 
@@ -55,7 +56,7 @@ unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 # Xvfb picks a free display itself and tells us its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-deadline=$((SECONDS + 15))
+deadline=$((SECONDS + wait_limit))
 until [ -s "$work/display" ]; do
   [ $SECONDS -lt $deadline ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   sleep 0.1
@@ -63,7 +64,7 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-deadline=$((SECONDS + 15))
+deadline=$((SECONDS + wait_limit))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   [ $SECONDS -lt $deadline ] || fail "openbox did not start"
   sleep 0.1
@@ -104,30 +105,26 @@ start() { # args of the program; sets $reaper and $statuses
 # The first visible window whose title matches the pattern; with "owned", only a window
 # that belongs to another one (a dialog of the main window, not the splash).
 window() { # pattern [owned]
-  local deadline=$((SECONDS + 20)) w
-  while [ $SECONDS -lt $deadline ]; do
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-      if [ -z "${2:-}" ] || xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then
-        echo "$w"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
+  find_window ${2:+--owned} --onlyvisible --name "$1"
 }
 
+# Waits until the window is no longer shown (closed, or hidden as a dialog is).
 gone() { # window id
-  local deadline=$((SECONDS + 20))
-  while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; do
+  local deadline=$((SECONDS + wait_limit))
+  while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
 }
 
+# The keys go to the window once the window manager has made it the active one.
 press() { # window id, keys
-  local w=$1; shift
-  timeout 5 xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+  local w=$1 deadline=$((SECONDS + wait_limit)); shift
+  until [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$w" ]; do
+    [ $SECONDS -lt $deadline ] || fail "window $w ($(xdotool getwindowname "$w" 2>&1 || true)) did not become active"
+    xdotool windowactivate "$w" 2>/dev/null || true
+    sleep 0.1
+  done
   xdotool key --clearmodifiers "$@"
 }
 
@@ -135,7 +132,7 @@ close() { press "$1" alt+F4; }
 
 # Waits for the run's processes to end; all of them must be the program ending with 0.
 ended() { # expected number of processes of the program
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + wait_limit))
   while kill -0 "$reaper" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "run $run: the program did not end when closed"
     sleep 0.1
@@ -150,7 +147,7 @@ ended() { # expected number of processes of the program
 # Waits until two pictures of the window in a row are the same (its work done and
 # painted); leaves the last one in the given file.
 settled() { # window id, file
-  local deadline=$((SECONDS + 20)) d
+  local deadline=$((SECONDS + wait_limit)) d
   import -window "$1" "$2.prev" 2>/dev/null || true
   while :; do
     import -window "$1" "$2" 2>/dev/null || true
@@ -196,7 +193,7 @@ xdotool mousemove --window "$s" 362 107 click 1
 w=$(window "$(main_with "$chem")") || fail "the chemistry example did not open"
 settled "$w" "$work/page1.png" || fail "the first page never settled"
 press "$w" Next
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + wait_limit))
 while :; do
   import -window "$w" "$work/page2.png"
   d=$(compare -metric AE "$work/page1.png" "$work/page2.png" null: 2>&1 || true)

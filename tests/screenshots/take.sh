@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/lib.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -17,20 +18,18 @@ for d in $(shuf -i 50-59) $(shuf -i 500-599); do
 done
 [ -n "$n" ] || { echo "no free display" >&2; exit 1; }
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp &
-sleep 1
-kill -0 $! 2>/dev/null || { echo "Xvfb :$n did not start" >&2; exit 1; }
+xvfb=$!
 export DISPLAY=:$n
+deadline=$((SECONDS + wait_limit))
+until xdpyinfo >/dev/null 2>&1; do
+  kill -0 $xvfb 2>/dev/null && [ $SECONDS -lt $deadline ] || { echo "Xvfb :$n did not start" >&2; exit 1; }
+  sleep 0.1
+done
 openbox &
-sleep 1
-
-window() { # waits for a window whose title matches $1, prints its id
-  for _ in $(seq 60); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.25
-  done
-  return 1
-}
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+  [ $SECONDS -lt $deadline ] || { echo "openbox did not start" >&2; exit 1; }
+  sleep 0.1
+done
 
 shoot() { # idioma program
   local idioma=$1 program=$2
@@ -40,18 +39,17 @@ shoot() { # idioma program
   printf '[Ver]\nEdicBotones=S\n' >"$home/.config/Pandrile MIRT.ini"
   HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &
   local pid=$!
-  # The start window comes 300 ms after the main window.
-  local start
-  window "Pandrile MIRT" >/dev/null
-  sleep 1
-  # Looked up again: on a loaded machine the first match may be the splash, gone by now.
-  start=$(window "Pandrile MIRT")
+  # The start window belongs to the main window; the splash, of the same title, does not.
+  local start main
+  start=$(find_window --owned --onlyvisible --name '^Pandrile MIRT$')
+  sleep 1  # painted
   import -window root "$here/start_window_$idioma.png"
   # Open the build's chemistry example (option 2), then File > Print.
   xdotool mousemove --window "$start" 362 107 click 1
-  sleep 3
-  xdotool key ctrl+p
-  sleep 2
+  main=$(find_window --onlyvisible --name '\.col$')
+  xdotool windowactivate --sync "$main" key ctrl+p
+  find_window --owned --onlyvisible --name '^(Print|Imprimir|Drucken)$' >/dev/null
+  sleep 1  # painted
   import -window root "$here/print_dialog_$idioma.png"
   xdotool key Escape
   sleep 0.5

@@ -72,10 +72,10 @@ public:
         qputenv("CUPS_SERVER", socket.toLocal8Bit());
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
         cupsd_.start("/usr/sbin/cupsd", {"-f", "-c", c + "/cupsd.conf", "-s", c + "/cups-files.conf"});
-        if (!cupsd_.waitForStarted(10000)) return No("cupsd did not start");
+        if (!cupsd_.waitForStarted(120000)) return No("cupsd did not start");
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo::exists(socket) && cupsd_.state() == QProcess::Running && t.elapsed() < 15000)
+        while (!QFileInfo::exists(socket) && cupsd_.state() == QProcess::Running && t.elapsed() < 120000)
             QThread::msleep(100);
         if (!QFileInfo::exists(socket))
             return No("cupsd did not open its socket: " + cupsd_.readAll().toStdString() + Log());
@@ -92,7 +92,7 @@ public:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start("lpadmin", {"-p", kCola, "-E", "-v", "cups-pdf:/" + nombre_, "-m", QString::fromStdString(ppd)});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) return No("lpadmin: " + p.readAll().toStdString());
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) return No("lpadmin: " + p.readAll().toStdString());
         return true;
     }
 
@@ -167,7 +167,7 @@ TEST_F(ImpresionCups, CollatedCopiesOfPagesTwoOneComeOutInPageOrder) {
     EXPECT_EQ(impresoras_.current(), kCola);
     EXPECT_TRUE(e_.mensajes.vistos.empty());
 
-    const QString pdf = cups_.EsperaPdf(120000);
+    const QString pdf = cups_.EsperaPdf(240000);
     ASSERT_FALSE(pdf.isEmpty()) << cups_.motivo;
     ASSERT_EQ(print_road::PaginasPdf(pdf), 4);
     // Each sheet is nearest to the worksheet page it should carry.

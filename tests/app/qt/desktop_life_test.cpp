@@ -24,8 +24,10 @@
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "main_window_fakes.h"
+#include "support/qt_wait.h"
 
 using app::FormMain;
+using testing_support::EsperaHasta;
 
 namespace {
 
@@ -120,9 +122,10 @@ TEST_F(VentanaEnEscritorio, ActivationWorkWaitsUntilQtHasSwitchedWindows) {
     EXPECT_TRUE(splashDuranteElCambio);
     EXPECT_EQ(pendientesDuranteElCambio, 1u);
 
-    for (int i = 0; i < 50 && (splash || doc->Coleccion.NumProblemas == 0); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EsperaHasta([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return splash.isNull() && doc->Coleccion.NumProblemas != 0;
+    });
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(doc->NombreArchivo, ruta);
     EXPECT_EQ(doc->Coleccion.NumProblemas, 30);
@@ -163,8 +166,7 @@ TEST_F(VentanaEnEscritorio, PageAreaIsPaintedBeforeTheFirstComposition) {
         f->show();
         QApplication::setActiveWindow(f.get());
     });
-    for (int i = 0; i < 50 && doc->Coleccion.NumProblemas == 0; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EsperaHasta([&] { return doc->Coleccion.NumProblemas != 0; });
     ASSERT_EQ(doc->Coleccion.NumProblemas, 30);
     EXPECT_GT(pintadasAlComponer, 0);
     f->centralWidget()->removeEventFilter(&area);
@@ -172,14 +174,23 @@ TEST_F(VentanaEnEscritorio, PageAreaIsPaintedBeforeTheFirstComposition) {
 
 // A long worksheet: the progress label changes no more often than every 50 ms and ends
 // on the page shown; the page view is painted once, when the page is finished, even when
-// something asks for it while the work goes on.
+// something asks for it while the work goes on. The label is looked at between two lines
+// of the work, so a change is seen some time after it was made: two changes are at least
+// 50 ms apart when the second is seen 50 ms after the last look that did not yet see the
+// first, however long a busy machine takes between the looks.
 TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
     Abre();
     QCoreApplication::processEvents();
     Pinturas pagina;
     f->lienzo()->installEventFilter(&pagina);
     QElapsedTimer reloj;
-    std::vector<std::pair<qint64, QString>> cambios;
+    struct Cambio {
+        qint64 vistoMs;         // when the new text was first seen
+        qint64 antesVistoMs;    // the last look that still saw the text before it
+        QString texto;
+    };
+    std::vector<Cambio> cambios;
+    qint64 ultimaMiradaMs = 0;
     int pintadasDurante = 0;
     bool enTrabajo = false;
     engine::Motor().DejarEventos = [&] {
@@ -189,7 +200,9 @@ TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (enTrabajo) pintadasDurante = pagina.veces;
         const QString t = f->etiquetaPagina()->text();
-        if (cambios.empty() || cambios.back().second != t) cambios.push_back({reloj.elapsed(), t});
+        const qint64 ahora = reloj.elapsed();
+        if (cambios.empty() || cambios.back().texto != t) cambios.push_back({ahora, ultimaMiradaMs, t});
+        ultimaMiradaMs = ahora;
     };
     auto& c = doc->Coleccion;
     c = {};
@@ -216,7 +229,7 @@ TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
     ASSERT_GE(cambios.size(), 2u);
     EXPECT_LE(static_cast<qint64>(cambios.size()), total / 50 + 3) << total << " ms";
     for (size_t i = 2; i < cambios.size(); ++i)
-        EXPECT_GE(cambios[i].first - cambios[i - 1].first, 45) << cambios[i].second.toStdString();
+        EXPECT_GE(cambios[i].vistoMs - cambios[i - 1].antesVistoMs, 50) << cambios[i].texto.toStdString();
 
     // Zooming draws the page while events run: the view waits for the whole page.
     pagina.veces = 0;
@@ -230,13 +243,15 @@ TEST_F(VentanaEnEscritorio, ComposingPacesTheLabelAndNeverPaintsThePageView) {
 }
 
 // The engine's hook runs the pending events at most every 50 ms, however often it is
-// called.
+// called, and it does run them: called for 220 ms (and, on a machine too busy to let it
+// run that long, until it has run them twice), it runs them no more often than the time
+// it was called for allows.
 TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
     int tandas = 0;
     bool pendiente = false;
     QElapsedTimer reloj;
     reloj.start();
-    while (reloj.elapsed() < 220) {
+    while ((reloj.elapsed() < 220 || tandas < 2) && reloj.elapsed() < testing_support::kLimiteEsperaMs) {
         if (!pendiente) {
             pendiente = true;
             QTimer::singleShot(0, [&] {
@@ -246,9 +261,11 @@ TEST_F(VentanaEnEscritorio, EventsRunAtMostEvery50Ms) {
         }
         app::DejarEventos();
     }
+    const qint64 llamado = reloj.elapsed();
     QCoreApplication::processEvents();
     EXPECT_GE(tandas, 2);
-    EXPECT_LE(tandas, 6);
+    // One batch at the first call, one per 50 ms after it, and the one left for the end.
+    EXPECT_LE(tandas, llamado / 50 + 2) << llamado << " ms";
 }
 
 // The start window's timer fires while a worksheet is being composed (events run then):
@@ -266,8 +283,6 @@ TEST_F(VentanaEnEscritorio, StartWindowDueDuringWorkComesAfterIt) {
     f->Timer6_Timer();
     EXPECT_EQ(veces, 0);
     doc->Ocupado = false;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (veces == 0 && reloj.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EsperaHasta([&] { return veces != 0; });
     EXPECT_EQ(veces, 1);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +14,7 @@
 #include "app/main_logic.h"
 #include "app/qt/dialog_test_app.h"
 #include "app/splash_window.h"
+#include "support/qt_wait.h"
 #include "wizard/qt/texts_fit.h"
 
 namespace {
@@ -141,9 +141,10 @@ TEST(FormSplash, ClosesOnAClickOrAKeyAndShowsTheMainWindow) {
 TEST(FormSplash, StartUpSplashClosesItselfTheAboutBoxDoesNot) {
     ASSERT_TRUE(dialog_test::HayWidgets());
     Splash inicio(false), acerca(true);
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < 900) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The about box has no timer of its own, so once the start-up splash has closed
+    // itself the about box had every chance to do the same.
+    EXPECT_FALSE(acerca.s->Timer1->isActive());
+    testing_support::EsperaHasta([&] { return !inicio.s->isVisible(); });
     EXPECT_FALSE(inicio.s->isVisible());
     EXPECT_GE(inicio.principal, 1);
     EXPECT_TRUE(acerca.s->isVisible());

@@ -22,7 +22,7 @@ if(TARGET gen-problem AND EXISTS ${_opsin_jar} AND EXISTS /usr/bin/python3)
     add_test(NAME chemistry_${family}
       COMMAND /usr/bin/python3 ${_markup_graph} --gen-problem $<TARGET_FILE:gen-problem>
               --family ${family} --opsin ${_opsin_jar})
-    set_tests_properties(chemistry_${family} PROPERTIES TIMEOUT 120)
+    set_tests_properties(chemistry_${family} PROPERTIES TIMEOUT ${TEST_TIMEOUT})
   endforeach()
 else()
   message(STATUS "Chemistry check skipped: needs gen-problem, ${_opsin_jar} and /usr/bin/python3")

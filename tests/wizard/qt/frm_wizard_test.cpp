@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +23,7 @@ namespace {
 
 using wizard::FrmWizard;
 using wizard_test::AlmacenGrabador;
+using wizard_test::BotonesAlDia;
 using wizard_test::CatalogoDePrueba;
 using wizard_test::Entrada;
 using wizard_test::MensajesGrabador;
@@ -633,18 +633,10 @@ TEST_F(Asistente, EveryStepDraws) {
         // Page numbers on, so that their editors show too.
         if (paso == 5) w->findChild<QCheckBox*>("Check1")->setChecked(true);
         ASSERT_EQ(w->PasoActual(), paso);
-        // The drawn buttons follow the commands at the next tick of their timer; a loaded
-        // machine may take a few ticks.
+        BotonesAlDia(*w);
         auto* atras = w->findChild<QLabel*>("Label3_1");
         auto* siguiente = w->findChild<QLabel*>("Label3_2");
         ASSERT_TRUE(atras && siguiente);
-        auto alDia = [&] {
-            return atras->isEnabled() == w->BackHabilitado() && siguiente->isEnabled() == w->NextHabilitado() &&
-                   siguiente->text() == w->TextoNext();
-        };
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < 80 || (!alDia() && reloj.elapsed() < 3000)) QCoreApplication::processEvents();
         QImage img = w->grab().toImage();
         ASSERT_EQ(img.size(), QSize(768, 557));
         EXPECT_TRUE(w->Pagina(paso)->isVisible());
@@ -718,8 +710,7 @@ TEST_F(Asistente, WheelScrollsTheTreeAgainAfterTheTooManyMessage) {
             caja.setWindowTitle(QString::fromStdString(t));
             caja.show();
             caja.activateWindow();
-            for (int i = 0; i < 20 && w->isActiveWindow(); ++i) QCoreApplication::processEvents();
-            asistenteInactivo = !w->isActiveWindow();
+            asistenteInactivo = testing_support::EsperaHasta([&] { return !w->isActiveWindow(); });
             caja.close();
             return platform::Answer::Ok;
         }
@@ -728,8 +719,7 @@ TEST_F(Asistente, WheelScrollsTheTreeAgainAfterTheTooManyMessage) {
     caja.w = w.get();
     w->show();
     w->activateWindow();
-    for (int i = 0; i < 20 && !w->isActiveWindow(); ++i) QCoreApplication::processEvents();
-    ASSERT_TRUE(w->isActiveWindow());
+    ASSERT_TRUE(testing_support::EsperaHasta([&] { return w->isActiveWindow(); }));
     HastaArbol(*w);
     w->HeadIMG_DblClick(2);
     ASSERT_FALSE(w->VScroll1()->isHidden());
@@ -743,7 +733,7 @@ TEST_F(Asistente, WheelScrollsTheTreeAgainAfterTheTooManyMessage) {
     ASSERT_TRUE(caja.asistenteInactivo) << "the box never took the activation";
     EXPECT_EQ(w->PasoActual(), 4);
     w->activateWindow();
-    for (int i = 0; i < 20 && !w->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(testing_support::EsperaHasta([&] { return w->isActiveWindow(); }));
 
     QWheelEvent rueda(QPointF(50, 50), w->Picture1()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

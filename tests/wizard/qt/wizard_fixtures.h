@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,8 @@
 #include "generators/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/qt/qt_test_app.h"
+#include "support/qt_wait.h"
+#include "wizard/frm_wizard.h"
 
 namespace wizard_test {
 
@@ -134,6 +137,18 @@ inline document::Documento& DocLimpio() {
     // The window caption, which the wizard must not take for the application's name.
     d.TituloApp = "Test Company - Test App";
     return d;
+}
+
+// The drawn Back and Next buttons follow the commands at the next tick of the wizard's
+// timer; waits until they do, which a busy machine may take a few ticks for.
+inline void BotonesAlDia(wizard::FrmWizard& w) {
+    auto* atras = w.findChild<QLabel*>("Label3_1");
+    auto* siguiente = w.findChild<QLabel*>("Label3_2");
+    ASSERT_TRUE(atras && siguiente);
+    testing_support::EsperaHasta([&] {
+        return atras->isEnabled() == w.BackHabilitado() && siguiente->isEnabled() == w.NextHabilitado() &&
+               siguiente->text() == w.TextoNext();
+    });
 }
 
 }  // namespace wizard_test

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,6 +26,7 @@
 namespace {
 
 using wizard::FrmWizard;
+using wizard_test::BotonesAlDia;
 using wizard_test::CatalogoDePrueba;
 using wizard_test::Entrada;
 using wizard_test::Tipo;
@@ -378,9 +378,7 @@ TEST_F(TextosAsistente, EveryStepReadsWhole) {
                 }
             Marca(*w, tipo, 12);
         }
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < 80) QCoreApplication::processEvents();
+        BotonesAlDia(*w);
         EXPECT_EQ(texts_fit::TextosCortados(*w), std::vector<std::string>{}) << "step " << paso;
         if (paso == 1 || paso == 4 || paso == 5 || paso == 6)
             texts_fit::GuardaFoto(
