@@ -246,7 +246,7 @@ desktop() { # name: a desktop of its own with nothing registered, the program st
 shown() { for i in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$i" 2>/dev/null; done | paste -sd '|'; }
 # Opens the Help menu (a window of the program's more) and presses the keys in it.
 help_menu() {
-  local before deadline=$((SECONDS + 20))
+  local before deadline=$((SECONDS + wait_limit))
   before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
   press "$w" alt+h
   until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ]; do
@@ -266,14 +266,14 @@ message() { # title pattern, what failed, screenshot file
 # Waits until every xdg-open the program started has ended and been collected, which is
 # when the program takes its answer.
 answered() { # what
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + wait_limit))
   while pgrep -P "$pid" >/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "$1: xdg-open did not end: $(pgrep -a -P "$pid" | tr '\n' ' ')"
     sleep 0.1
   done
 }
 logged() { # file, line, what
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + wait_limit))
   until grep -qxF "$2" "$1" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "$3: '$2' never came; $(basename "$1"): $(cat "$1" 2>/dev/null | tr '\n' ' ')"
     sleep 0.1
@@ -316,7 +316,7 @@ cat >"$work/smoke-viewer" <<SH
 #!/bin/sh
 echo "started \$1" >>"$work/viewer.log"
 i=0
-while [ ! -e "$work/release" ] && [ \$i -lt 1200 ]; do sleep 0.1; i=\$((i + 1)); done
+while [ ! -e "$work/release" ] && [ \$i -lt $((wait_limit * 30)) ]; do sleep 0.1; i=\$((i + 1)); done
 echo "closed \$1" >>"$work/viewer.log"
 SH
 chmod +x "$work/smoke-viewer"
@@ -335,7 +335,7 @@ logged "$work/viewer.log" "started $page" "the About box's link in the registere
 about_closes "the link opened"
 no_message "the registered viewer"
 close "$w"
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + wait_limit))
 until grep -q '^chemsheets ' "$statuses"; do
   [ $SECONDS -lt $deadline ] || fail "the program did not end with the viewers open"
   sleep 0.1
