@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,36 @@
 #include "document/worksheet.h"
 #include "engine/motor.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace doc_test {
+
+// A scratch tree of its own for each test: prog/img (the program's pictures) and the
+// engine's folders pointed into it (prog, temp); `sub` names a further folder to make.
+class ArbolTemporal : public ::testing::Test {
+protected:
+    ArbolTemporal(std::string prefijo, std::string sub) : prefijo_(std::move(prefijo)), sub_(std::move(sub)) {}
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        static int n = 0;
+        raiz = fs::temp_directory_path() / (prefijo_ + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        fs::remove_all(raiz);
+        fs::create_directories(raiz / "prog" / "img");
+        fs::create_directories(raiz / sub_);
+        engine::Motor().CarpetaPrograma = (raiz / "prog").string();
+        engine::Motor().CarpetaTemp = (raiz / "temp").string();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(raiz);
+        engine::Motor().CarpetaPrograma.clear();
+        engine::Motor().CarpetaTemp.clear();
+    }
+    std::filesystem::path raiz;
+
+private:
+    std::string prefijo_, sub_;
+};
 
 struct VistaGrabadora : document::Vista {
     struct Mensaje {

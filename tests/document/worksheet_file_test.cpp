@@ -33,22 +33,9 @@ void Escribe(const fs::path& p, const std::string& datos) {
 }
 
 // A scratch tree: prog/img (the program's pictures), temp (worksheet pictures), ws.
-class ArchivoCOL : public ::testing::Test {
+class ArchivoCOL : public doc_test::ArbolTemporal {
 protected:
-    void SetUp() override {
-        static int n = 0;
-        raiz = fs::temp_directory_path() / ("doc_file_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::remove_all(raiz);
-        fs::create_directories(raiz / "prog" / "img");
-        fs::create_directories(raiz / "ws");
-        engine::Motor().CarpetaPrograma = (raiz / "prog").string();
-        engine::Motor().CarpetaTemp = (raiz / "temp").string();
-    }
-    void TearDown() override {
-        fs::remove_all(raiz);
-        engine::Motor().CarpetaPrograma.clear();
-        engine::Motor().CarpetaTemp.clear();
-    }
+    ArchivoCOL() : ArbolTemporal("doc_file_test_", "ws") {}
 
     struct Hoja {
         VistaGrabadora vista;
@@ -101,8 +88,6 @@ protected:
         }
         return r;
     }
-
-    fs::path raiz;
 };
 
 TEST_F(ArchivoCOL, WorkedExampleIsByteExact) {

@@ -381,26 +381,12 @@ struct LayoutFallido {
     }
 };
 
-class OrdenFallida : public ::testing::Test {
+class OrdenFallida : public doc_test::ArbolTemporal {
 protected:
-    void SetUp() override {
-        static int n = 0;
-        raiz = fs::temp_directory_path() / ("doc_rollback_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fs::remove_all(raiz);
-        fs::create_directories(raiz / "prog" / "img");
-        fs::create_directories(raiz / "temp");
-        engine::Motor().CarpetaPrograma = (raiz / "prog").string();
-        engine::Motor().CarpetaTemp = (raiz / "temp").string();
-    }
-    void TearDown() override {
-        fs::remove_all(raiz);
-        engine::Motor().CarpetaPrograma.clear();
-        engine::Motor().CarpetaTemp.clear();
-    }
+    OrdenFallida() : ArbolTemporal("doc_rollback_test_", "temp") {}
     void Imagen(const std::string& nombre, const std::string& datos) const {
         std::ofstream(raiz / "temp" / nombre, std::ios::binary) << datos;
     }
-    fs::path raiz;
 };
 
 // Whatever step of a command throws below the document (a text the engine or a
