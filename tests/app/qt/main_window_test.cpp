@@ -448,7 +448,6 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     e.dialogos.respuestas = {a};
     f->mnu_File_Save_Click();  // never saved: Save As
     EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files (*.*)|*.*");
-    EXPECT_TRUE(e.dialogos.pedidos.back().confirmOverwrite);
     EXPECT_EQ(doc->NombreArchivo, a);
     EXPECT_FALSE(doc->Modificado);
     EXPECT_EQ(f->windowTitle().toStdString(), app::TituloAplicacion() + "  -  a.col");
@@ -466,7 +465,6 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
         e.dialogos.respuestas = {d + c.tecleado};
         f->mnu_File_SaveAs_Click();
         EXPECT_EQ(e.dialogos.pedidos.back().proposedName, propuesto);
-        EXPECT_EQ(e.dialogos.pedidos.back().extension, ".col");
         EXPECT_EQ(doc->NombreArchivo, d + c.guardado);
         EXPECT_EQ(f->Reciente.Archivo[1], d + c.guardado);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(d + c.guardado))) << c.guardado;
@@ -496,6 +494,70 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     f->mnu_File_Reciente_Click(1);
     EXPECT_EQ(e.mensajes.vistos.back().texto, "Error: File no exist.");
     EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Exclamation);
+}
+
+// Whatever dialog gave the name, the question is about the file that would be replaced:
+// the name with ".col". No keeps that file as it was and brings the dialog back there.
+TEST_F(VentanaPrincipal, SaveAsAsksBeforeReplacingTheFileWithTheExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path().toStdString();
+    const std::string viejo = "not a worksheet, but the user's file\r\n";
+    auto Contenido = [](const std::string& ruta) {
+        QFile f(QString::fromStdString(ruta));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(none)");
+    };
+    const std::string pregunta = "sheet.col already exists.\r\nDo you want to replace it?";
+    struct Caso {
+        const char* que;
+        std::vector<std::string> tecleados;  // one name for each time the dialog shows
+        std::vector<Answer> respuestas;
+        std::string guardado;  // empty: nothing saved
+    };
+    const std::vector<Caso> casos = {
+        {"yes", {"/sheet"}, {Answer::Yes}, "/sheet.col"},
+        {"with the extension typed", {"/sheet.col"}, {Answer::Yes}, "/sheet.col"},
+        {"no, then another name", {"/sheet", "/other"}, {Answer::No}, "/other.col"},
+        {"no, then cancelled", {"/sheet"}, {Answer::No}, ""},
+    };
+    Abre();
+    Llena(2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const char* n : {"/sheet.col", "/other.col"}) QFile::remove(QString::fromStdString(d + n));
+        {
+            QFile f(QString::fromStdString(d + "/sheet.col"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(viejo.data(), static_cast<qint64>(viejo.size()));
+        }
+        doc->NombreArchivo.clear();
+        doc->Modificado = true;
+        e.dialogos.pedidos.clear();
+        e.dialogos.respuestas.clear();
+        for (const std::string& t : c.tecleados) e.dialogos.respuestas.push_back(d + t);
+        e.mensajes.vistos.clear();
+        e.mensajes.respuestas = {c.respuestas.begin(), c.respuestas.end()};
+        f->mnu_File_SaveAs_Click();
+
+        ASSERT_EQ(e.mensajes.vistos.size(), 1u);
+        EXPECT_EQ(e.mensajes.vistos[0].texto, pregunta);
+        EXPECT_EQ(e.mensajes.vistos[0].titulo, "Save Worksheet");
+        EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::YesNo);
+        EXPECT_TRUE(e.mensajes.vistos[0].defectoNo);
+        // After No the dialog comes back at the name refused.
+        ASSERT_EQ(e.dialogos.pedidos.size(), c.respuestas[0] == Answer::No ? 2u : 1u);
+        if (e.dialogos.pedidos.size() == 2) {
+            EXPECT_EQ(e.dialogos.pedidos[1].proposedName, d + "/sheet.col");
+        }
+        EXPECT_EQ(doc->NombreArchivo, c.guardado.empty() ? std::string() : d + c.guardado);
+        EXPECT_EQ(doc->Modificado, c.guardado.empty());
+        if (c.guardado == "/sheet.col") {
+            EXPECT_NE(Contenido(d + "/sheet.col"), viejo);
+        } else {
+            EXPECT_EQ(Contenido(d + "/sheet.col"), viejo);
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + "/sheet")));
+    }
 }
 
 TEST_F(VentanaPrincipal, ClosingWhileBusyAsksAndMayEndAtOnce) {
