@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -834,6 +837,45 @@ TEST_F(VentanaPrincipal, AToolbarPressReleasedOutsideRunsNothing) {
     raton(QEvent::MouseButtonPress, {30, 20});
     raton(QEvent::MouseButtonRelease, {31, 21});
     EXPECT_EQ(veces, 1);
+}
+
+// A menu or message box closing over a button leaves Qt without a leave for it: the
+// button shows its normal look as soon as the cursor is found elsewhere, and keeps its
+// hover look while the cursor stays on it.
+TEST_F(VentanaPrincipal, AToolbarButtonLeftWithoutALeaveShowsItsNormalLook) {
+    Abre();
+    Llena(2);
+    f->inicio = [] { return std::string(); };  // the events run here bring no start window
+    QWidget* boton = f->botonBarra(3);  // Re-create, under the Help menu's first row
+    ASSERT_TRUE(boton->isEnabled());
+    auto aspecto = [&](int a) {
+        const QImage visto = boton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return visto == app::ImagenBotonBarra(3, a, "Re-create", boton->devicePixelRatioF())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto* reloj = boton->findChild<QTimer*>();
+    ASSERT_NE(reloj, nullptr);
+    int vueltas = 0;
+    QObject::connect(reloj, &QTimer::timeout, [&] { ++vueltas; });
+    auto espera = [](const std::function<bool()>& hecho) {
+        QElapsedTimer t;
+        t.start();
+        while (!hecho() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return hecho();
+    };
+
+    const QPoint dentro = boton->mapToGlobal(QPoint(30, 20));
+    QCursor::setPos(dentro);
+    QEnterEvent entra(QPointF(30, 20), QPointF(30, 20), QPointF(dentro));
+    QApplication::sendEvent(boton, &entra);
+    ASSERT_TRUE(espera([&] { return vueltas >= 3; }));
+    EXPECT_TRUE(aspecto(app::Encima));
+
+    // Elsewhere in the window (the page), with no leave event.
+    QCursor::setPos(f->lienzo()->mapToGlobal(QPoint(200, 200)));
+    EXPECT_TRUE(espera([&] { return aspecto(app::Normal); }));
+    EXPECT_FALSE(reloj->isActive());
 }
 
 TEST_F(VentanaPrincipal, StartCommandIsCarriedOut) {
