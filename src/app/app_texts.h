@@ -50,12 +50,12 @@ inline constexpr Texto MostrarAlInicio{"Show this window on start up", "Mostrar 
                                        "Mostrar esta ventana al inicio"};                              // Check1
 
 // The examples folder and the files of options 0..2. The German build has no examples
-// of its own and opens the English ones.
-inline constexpr Texto CarpetaEjemplos{"Examples", "Ejemplos", "Examples"};
+// of its own; it shows the Spanish captions, so it opens the Spanish worksheets they name.
+inline constexpr Texto CarpetaEjemplos{"Examples", "Ejemplos", "Ejemplos"};
 inline constexpr Texto Ejemplos[3] = {
-    {"Example Mathematics.col", "Ejemplo matem\xE1ticas.col", "Example Mathematics.col"},
-    {"Example Mathematics2.col", "Ejemplo f\xEDsica.col", "Example Mathematics2.col"},
-    {"Example Chemistry.col", "Ejemplo qu\xEDmica.col", "Example Chemistry.col"},
+    {"Example Mathematics.col", "Ejemplo matem\xE1ticas.col", "Ejemplo matem\xE1ticas.col"},
+    {"Example Mathematics2.col", "Ejemplo f\xEDsica.col", "Ejemplo f\xEDsica.col"},
+    {"Example Chemistry.col", "Ejemplo qu\xEDmica.col", "Ejemplo qu\xEDmica.col"},
 };
 }  // namespace inicio
 

@@ -12,6 +12,7 @@
 #include "app/app_dialogs.h"
 #include "app/form_main_widgets.h"
 #include "app/main_logic.h"
+#include "app/save_name.h"
 #include "app/splash_window.h"
 #include "app/start_window.h"
 #include "document/files.h"
@@ -104,15 +105,12 @@ void FormMain::mnu_File_SaveAs_Click() {
     if (doc.Ocupado || doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0) return;
     platform::FileDialogRequest r;
     r.title = "Save Worksheet";
-    r.confirmOverwrite = true;
     r.folder = UltimaCarpeta.empty() ? CarpetaPrograma() : UltimaCarpeta;
     r.filter = "Worksheet (*.col)|*.col|All files (*.*)|*.*";
     if (!doc.NombreArchivo.empty()) r.proposedName = Reciente.Archivo[1];
     // Every reader wants ".col": a name typed without it would save a file that never reopens.
-    r.extension = ".col";
-    auto elegido = srv.dialogos->save(r);
+    const auto elegido = NombreParaGuardar(*srv.dialogos, *srv.mensajes, r, ".col", ReglaExtension::SiNoTermina);
     if (!elegido) return;
-    if (!EsArchivoCol(*elegido)) *elegido += ".col";
     const std::string anterior = doc.NombreArchivo;
     const int guardadosAntes = guardadosComo_;
     doc.NombreArchivo = *elegido;

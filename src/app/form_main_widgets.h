@@ -2,6 +2,8 @@
 // What the files of the main window share: its own widgets (toolbar buttons, page buttons,
 // the page picture) and their constants.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,13 +49,18 @@ inline constexpr std::array<const char*, 12> kTooltips = {"Open a saved workshee
 
 
 // Toolbar button: four looks (button_art), made again when the screen's pixel ratio
-// changes; the cursor leaving it is reported by Qt, so no polling.
+// changes. Qt reports the cursor leaving it, but not when a menu or a message box was
+// over the button meanwhile (the window was blocked, or the enter came after the popup
+// closed); so, as long as it shows more than its normal look, a 20 ms timer also looks
+// where the cursor really is.
 
 class BotonBarra : public QWidget {
 public:
     BotonBarra(FormMain* f, int k, QWidget* parent) : QWidget(parent), f_(f), k_(k) {
         setFixedSize(kAnchoBoton, kAltoBoton);
         setToolTip(kTooltips[static_cast<size_t>(k)]);
+        Timer2_.setInterval(20);
+        QObject::connect(&Timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     }
     // 0 normal, 1 hover, 2 pressed, 3 disabled.
     int look = 0;
@@ -80,6 +87,7 @@ protected:
             look = 2;
         }
         update();
+        Timer2_.start();
     }
     void leaveEvent(QEvent*) override {
         look = 0;
@@ -91,23 +99,38 @@ protected:
             look = rect().contains(e->position().toPoint()) ? 2 : 0;
             update();
         }
+        Timer2_.start();
     }
     void mousePressEvent(QMouseEvent*) override {
         EstadoBoton = 2;
         look = 2;
         update();
+        Timer2_.start();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const bool dentro = rect().contains(e->position().toPoint());
         EstadoBoton = dentro ? 1 : 0;
         look = dentro ? 1 : 0;
         update();
+        Timer2_.start();
         if (dentro) f_->Orden([f = f_, k = k_] { f->PicToolB_Click(k); });
+    }
+    // The cursor outside: the normal look; the timer stops unless a press is still held
+    // (dragged out, it shows the normal look until released).
+    void Timer2_Timer() {
+        if (rect().contains(mapFromGlobal(QCursor::pos()))) return;
+        look = 0;
+        if (EstadoBoton != 2 || QGuiApplication::mouseButtons() == Qt::NoButton) {
+            EstadoBoton = 0;
+            Timer2_.stop();
+        }
+        update();
     }
 
 private:
     FormMain* f_;
     int k_;
+    QTimer Timer2_{this};
     std::array<QPixmap, 4> looks_;
     qreal dprLooks_ = 0;
 };

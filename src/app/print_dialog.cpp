@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/app_texts.h"
+#include "app/save_name.h"
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_surface.h"
@@ -242,7 +243,6 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         platform::FileDialogRequest r;
         r.title = kImpresoraPdf();
         r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
-        r.confirmOverwrite = true;
         r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
         r.proposedName = NombrePdf(d);
         // A worksheet from a folder the user cannot write to (the installed examples):
@@ -252,7 +252,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
             r.proposedName = C(propuesto.fileName());
             if (!QFileInfo(Q(r.folder)).isWritable()) r.folder = C(QDir::homePath());
         }
-        const auto elegido = dialogos.save(r);
+        const auto elegido = NombreParaGuardar(dialogos, mensajes, r, ".pdf", ReglaExtension::SiNoTiene);
         if (!elegido) return;
         archivo = *elegido;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -54,16 +54,14 @@ struct FileDialogRequest {
     std::string filter;          // "Worksheets (*.col)|*.col"
     std::string proposedName;
     bool mustExist = false;      // open: the file must exist
-    bool confirmOverwrite = false;  // save: ask before replacing a file
-    // save: added to a name that does not end in it (".col", letter case ignored); the
-    // overwrite question is then about the name with the extension.
-    std::string extension;
 };
 
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen path, or nothing when the user cancelled.
+    // The chosen path, or nothing when the user cancelled. save returns the name as the
+    // user gave it, neither asking about an existing file nor adding an extension: the
+    // caller decides the final name and asks before replacing a file.
     virtual std::optional<std::string> open(const FileDialogRequest& r) = 0;
     virtual std::optional<std::string> save(const FileDialogRequest& r) = 0;
 };

@@ -222,45 +222,18 @@ std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
     return FromQString(QDir::toNativeSeparators(nombre));
 }
 
-namespace {
-
-// The question Qt's own save dialog asks, in its words, for a name it never saw.
-bool Reemplazar(QWidget* owner, const QString& titulo, const QString& nombre) {
-    QMessageBox m(QMessageBox::Warning, titulo,
-                  QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(nombre).fileName()),
-                  QMessageBox::Yes | QMessageBox::No, owner);
-    m.setDefaultButton(QMessageBox::No);
-    QtMessageBoxes::MinimoParaTitulo(m);
-    return m.exec() == QMessageBox::Yes;
-}
-
-}  // namespace
-
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
-    const QString extension = ToQString(r.extension);
-    // The dialog knows only the typed name; with an extension still to add, the overwrite
-    // question waits for the final name.
-    QFileDialog::Options o;
-    if (!r.confirmOverwrite || !extension.isEmpty()) o |= QFileDialog::DontConfirmOverwrite;
-    const QString titulo = ToQString(r.title);
+    // The caller adds the extension and asks about the final name; asking here too would
+    // be about a name that may not be the one written.
+    const QFileDialog::Options o = QFileDialog::DontConfirmOverwrite;
     QString inicio = ToQString(r.folder);
     if (!r.proposedName.empty()) {
         const QFileInfo propuesto(ToQString(r.proposedName));
         inicio = propuesto.isAbsolute() ? propuesto.filePath() : inicio + "/" + propuesto.fileName();
     }
-    for (;;) {
-        QString nombre = QFileDialog::getSaveFileName(owner_, titulo, inicio, FiltroQt(r.filter), nullptr, o);
-        if (nombre.isEmpty()) return std::nullopt;
-        if (!extension.isEmpty()) {
-            if (!nombre.endsWith(extension, Qt::CaseInsensitive)) nombre += extension;
-            // No: the dialog again, at the name refused.
-            if (r.confirmOverwrite && QFileInfo::exists(nombre) && !Reemplazar(owner_, titulo, nombre)) {
-                inicio = nombre;
-                continue;
-            }
-        }
-        return FromQString(QDir::toNativeSeparators(nombre));
-    }
+    const QString nombre = QFileDialog::getSaveFileName(owner_, ToQString(r.title), inicio, FiltroQt(r.filter), nullptr, o);
+    if (nombre.isEmpty()) return std::nullopt;
+    return FromQString(QDir::toNativeSeparators(nombre));
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,37 +1,42 @@
 // The start window's example worksheets for the build's language: the folder and file
-// names it opens (Windows-1252), and the files are there under those names.
+// names it opens (Windows-1252), the files are there under those names, and each is the
+// worksheet its caption names (the German build shows the Spanish captions).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/start_window.h"
+#include "document/files.h"
 #include "document/language.h"
 #include "platform/files.h"
 
 namespace {
 
-TEST(EjemplosIdioma, OptionsOpenTheExamplesOfTheLanguage) {
+TEST(EjemplosIdioma, OptionsOpenTheExamplesTheirCaptionsName) {
     const struct {
         int opcion;
         const char* eng;
-        const char* esp;
-        const char* deu;  // the German build opens the English examples
+        const char* esp;  // also the German build's
+        const char* tituloEng;  // how the worksheet's title begins
+        const char* tituloEsp;
     } casos[] = {
-        {0, "/Examples/Example Mathematics.col", "/Ejemplos/Ejemplo matem\xE1ticas.col",
-         "/Examples/Example Mathematics.col"},
-        {1, "/Examples/Example Mathematics2.col", "/Ejemplos/Ejemplo f\xEDsica.col", "/Examples/Example Mathematics2.col"},
-        {2, "/Examples/Example Chemistry.col", "/Ejemplos/Ejemplo qu\xEDmica.col", "/Examples/Example Chemistry.col"},
+        {0, "/Examples/Example Mathematics.col", "/Ejemplos/Ejemplo matem\xE1ticas.col", "Mathematics:",
+         "Matem\xE1ticas:"},
+        {1, "/Examples/Example Mathematics2.col", "/Ejemplos/Ejemplo f\xEDsica.col", "Mathematics:", "F\xEDsica:"},
+        {2, "/Examples/Example Chemistry.col", "/Ejemplos/Ejemplo qu\xEDmica.col", "Organic nomenclature",
+         "Nomenclatura org\xE1nica"},
     };
+    const bool ingles = document::kIdioma == document::Idioma::ENG;
     for (const auto& c : casos) {
-        const char* nombre = document::kIdioma == document::Idioma::ESP   ? c.esp
-                             : document::kIdioma == document::Idioma::DEU ? c.deu
-                                                                          : c.eng;
+        const char* nombre = ingles ? c.eng : c.esp;
         const std::string ruta = app::RutaEjemplo(c.opcion, SOURCE_DIR);
         EXPECT_EQ(ruta, std::string(SOURCE_DIR) + nombre);
         EXPECT_EQ(app::ComandoDeOpcion(c.opcion, SOURCE_DIR), "OPEN:" + ruta);
-        std::error_code ec;
-        EXPECT_TRUE(std::filesystem::is_regular_file(platform::NativePath(ruta), ec)) << nombre;
+        std::string datos;
+        ASSERT_TRUE(document::LeeArchivo(platform::NativePath(ruta), datos)) << nombre;
+        const std::string titulo = std::string("#TITULO(") + (ingles ? c.tituloEng : c.tituloEsp);
+        EXPECT_NE(datos.find(titulo), std::string::npos) << nombre << " is not " << titulo;
     }
 }
 

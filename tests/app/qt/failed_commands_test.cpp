@@ -144,6 +144,7 @@ TEST_F(OrdenFallida, FailedSaveAsKeepsTheWorksheetsFile) {
     }
     std::filesystem::permissions(protegido, std::filesystem::perms::owner_read);
     e.dialogos.respuestas = {protegido};
+    e.mensajes.respuestas = {platform::Answer::Yes};  // replace it
     f->mnu_File_SaveAs_Click();
     EXPECT_EQ(e.mensajes.vistos.back().texto.rfind("We are sorry, can't save the file: Write-protected.", 0), 0u);
     EXPECT_EQ(doc->NombreArchivo, a);
@@ -152,6 +153,7 @@ TEST_F(OrdenFallida, FailedSaveAsKeepsTheWorksheetsFile) {
 
     // ... and when the further Save As writes elsewhere, that file is the worksheet's.
     e.dialogos.respuestas = {protegido, otro};
+    e.mensajes.respuestas = {platform::Answer::Yes};
     f->mnu_File_SaveAs_Click();
     EXPECT_EQ(doc->NombreArchivo, otro);
     EXPECT_EQ(Caption(), app::TituloAplicacion() + "  -  other.col");

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -452,7 +455,6 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     e.dialogos.respuestas = {a};
     f->mnu_File_Save_Click();  // never saved: Save As
     EXPECT_EQ(e.dialogos.pedidos.back().filter, "Worksheet (*.col)|*.col|All files (*.*)|*.*");
-    EXPECT_TRUE(e.dialogos.pedidos.back().confirmOverwrite);
     EXPECT_EQ(doc->NombreArchivo, a);
     EXPECT_FALSE(doc->Modificado);
     EXPECT_EQ(f->windowTitle().toStdString(), app::TituloAplicacion() + "  -  a.col");
@@ -470,7 +472,6 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
         e.dialogos.respuestas = {d + c.tecleado};
         f->mnu_File_SaveAs_Click();
         EXPECT_EQ(e.dialogos.pedidos.back().proposedName, propuesto);
-        EXPECT_EQ(e.dialogos.pedidos.back().extension, ".col");
         EXPECT_EQ(doc->NombreArchivo, d + c.guardado);
         EXPECT_EQ(f->Reciente.Archivo[1], d + c.guardado);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(d + c.guardado))) << c.guardado;
@@ -500,6 +501,70 @@ TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     f->mnu_File_Reciente_Click(1);
     EXPECT_EQ(e.mensajes.vistos.back().texto, "Error: File no exist.");
     EXPECT_EQ(e.mensajes.vistos.back().icono, platform::Icon::Exclamation);
+}
+
+// Whatever dialog gave the name, the question is about the file that would be replaced:
+// the name with ".col". No keeps that file as it was and brings the dialog back there.
+TEST_F(VentanaPrincipal, SaveAsAsksBeforeReplacingTheFileWithTheExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path().toStdString();
+    const std::string viejo = "not a worksheet, but the user's file\r\n";
+    auto Contenido = [](const std::string& ruta) {
+        QFile f(QString::fromStdString(ruta));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(none)");
+    };
+    const std::string pregunta = "sheet.col already exists.\r\nDo you want to replace it?";
+    struct Caso {
+        const char* que;
+        std::vector<std::string> tecleados;  // one name for each time the dialog shows
+        std::vector<Answer> respuestas;
+        std::string guardado;  // empty: nothing saved
+    };
+    const std::vector<Caso> casos = {
+        {"yes", {"/sheet"}, {Answer::Yes}, "/sheet.col"},
+        {"with the extension typed", {"/sheet.col"}, {Answer::Yes}, "/sheet.col"},
+        {"no, then another name", {"/sheet", "/other"}, {Answer::No}, "/other.col"},
+        {"no, then cancelled", {"/sheet"}, {Answer::No}, ""},
+    };
+    Abre();
+    Llena(2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const char* n : {"/sheet.col", "/other.col"}) QFile::remove(QString::fromStdString(d + n));
+        {
+            QFile f(QString::fromStdString(d + "/sheet.col"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(viejo.data(), static_cast<qint64>(viejo.size()));
+        }
+        doc->NombreArchivo.clear();
+        doc->Modificado = true;
+        e.dialogos.pedidos.clear();
+        e.dialogos.respuestas.clear();
+        for (const std::string& t : c.tecleados) e.dialogos.respuestas.push_back(d + t);
+        e.mensajes.vistos.clear();
+        e.mensajes.respuestas = {c.respuestas.begin(), c.respuestas.end()};
+        f->mnu_File_SaveAs_Click();
+
+        ASSERT_EQ(e.mensajes.vistos.size(), 1u);
+        EXPECT_EQ(e.mensajes.vistos[0].texto, pregunta);
+        EXPECT_EQ(e.mensajes.vistos[0].titulo, "Save Worksheet");
+        EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::YesNo);
+        EXPECT_TRUE(e.mensajes.vistos[0].defectoNo);
+        // After No the dialog comes back at the name refused.
+        ASSERT_EQ(e.dialogos.pedidos.size(), c.respuestas[0] == Answer::No ? 2u : 1u);
+        if (e.dialogos.pedidos.size() == 2) {
+            EXPECT_EQ(e.dialogos.pedidos[1].proposedName, d + "/sheet.col");
+        }
+        EXPECT_EQ(doc->NombreArchivo, c.guardado.empty() ? std::string() : d + c.guardado);
+        EXPECT_EQ(doc->Modificado, c.guardado.empty());
+        if (c.guardado == "/sheet.col") {
+            EXPECT_NE(Contenido(d + "/sheet.col"), viejo);
+        } else {
+            EXPECT_EQ(Contenido(d + "/sheet.col"), viejo);
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + "/sheet")));
+    }
 }
 
 TEST_F(VentanaPrincipal, ClosingWhileBusyAsksAndMayEndAtOnce) {
@@ -776,6 +841,45 @@ TEST_F(VentanaPrincipal, AToolbarPressReleasedOutsideRunsNothing) {
     raton(QEvent::MouseButtonPress, {30, 20});
     raton(QEvent::MouseButtonRelease, {31, 21});
     EXPECT_EQ(veces, 1);
+}
+
+// A menu or message box closing over a button leaves Qt without a leave for it: the
+// button shows its normal look as soon as the cursor is found elsewhere, and keeps its
+// hover look while the cursor stays on it.
+TEST_F(VentanaPrincipal, AToolbarButtonLeftWithoutALeaveShowsItsNormalLook) {
+    Abre();
+    Llena(2);
+    f->inicio = [] { return std::string(); };  // the events run here bring no start window
+    QWidget* boton = f->botonBarra(3);  // Re-create, under the Help menu's first row
+    ASSERT_TRUE(boton->isEnabled());
+    auto aspecto = [&](int a) {
+        const QImage visto = boton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return visto == app::ImagenBotonBarra(3, a, "Re-create", boton->devicePixelRatioF())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto* reloj = boton->findChild<QTimer*>();
+    ASSERT_NE(reloj, nullptr);
+    int vueltas = 0;
+    QObject::connect(reloj, &QTimer::timeout, [&] { ++vueltas; });
+    auto espera = [](const std::function<bool()>& hecho) {
+        QElapsedTimer t;
+        t.start();
+        while (!hecho() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return hecho();
+    };
+
+    const QPoint dentro = boton->mapToGlobal(QPoint(30, 20));
+    QCursor::setPos(dentro);
+    QEnterEvent entra(QPointF(30, 20), QPointF(30, 20), QPointF(dentro));
+    QApplication::sendEvent(boton, &entra);
+    ASSERT_TRUE(espera([&] { return vueltas >= 3; }));
+    EXPECT_TRUE(aspecto(app::Encima));
+
+    // Elsewhere in the window (the page), with no leave event.
+    QCursor::setPos(f->lienzo()->mapToGlobal(QPoint(200, 200)));
+    EXPECT_TRUE(espera([&] { return aspecto(app::Normal); }));
+    EXPECT_FALSE(reloj->isActive());
 }
 
 TEST_F(VentanaPrincipal, StartCommandIsCarriedOut) {

@@ -76,7 +76,6 @@ TEST_F(ImpresionPdf, WritesThePagesCopiesAndCollationChosen) {
         EXPECT_EQ(pedido.proposedName, dir_.filePath("Example Chemistry.pdf").toStdString());
         EXPECT_EQ(pedido.title, kPdf);
         EXPECT_EQ(pedido.filter, kPdf + " (*.pdf)|*.pdf");
-        EXPECT_TRUE(pedido.confirmOverwrite);
         ASSERT_EQ(print_road::PaginasPdf(pdf), static_cast<int>(c.hojas.size()));
         std::vector<std::string> textos;
         for (size_t n = 1; n <= c.hojas.size(); ++n) textos.push_back(print_road::TextoPagina(pdf, static_cast<int>(n)));
@@ -110,6 +109,65 @@ TEST_F(ImpresionPdf, CancelledFileWritesNothingAndAFileThatCannotBeWrittenIsRepo
         EXPECT_EQ(e_.mensajes.vistos[0].titulo, "Error");
     }
     EXPECT_EQ(e_.mensajes.vistos[0].icono, platform::Icon::Exclamation);
+}
+
+// The name typed gets ".pdf" when it has no extension, and a PDF file that would be
+// replaced is named in a question first; No keeps it and brings the dialog back there.
+TEST_F(ImpresionPdf, ANameWithoutExtensionGetsPdfAndAnExistingFileIsAskedAbout) {
+    AbreEjemplo();
+    const std::string d = dir_.path().toStdString();
+    const QByteArray viejo("the user's own ws1.pdf\r\n");
+    auto Contenido = [](const std::string& ruta) {
+        QFile f(QString::fromStdString(ruta));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    struct Caso {
+        const char* que;
+        bool existe;                               // ws1.pdf is there before
+        std::vector<std::optional<std::string>> tecleados;  // nothing = Cancel
+        std::vector<platform::Answer> respuestas;
+        std::string escrito;  // empty: nothing written
+    };
+    using platform::Answer;
+    const std::vector<Caso> casos = {
+        {"new", false, {"/ws1"}, {}, "/ws1.pdf"},
+        {"own extension", false, {"/ws1.PDF"}, {}, "/ws1.PDF"},
+        {"another extension", false, {"/ws1.v2"}, {}, "/ws1.v2"},
+        {"replaced", true, {"/ws1"}, {Answer::Yes}, "/ws1.pdf"},
+        {"kept, then cancelled", true, {"/ws1", std::nullopt}, {Answer::No}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const QString& n : QDir(dir_.path()).entryList({"ws1*"})) QFile::remove(dir_.filePath(n));
+        if (c.existe) {
+            QFile f(dir_.filePath("ws1.pdf"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(viejo);
+        }
+        e_.dialogos.pedidos.clear();
+        e_.dialogos.respuestas.clear();
+        for (const auto& t : c.tecleados) e_.dialogos.respuestas.push_back(t ? std::optional(d + *t) : std::nullopt);
+        e_.mensajes.vistos.clear();
+        e_.mensajes.respuestas = {c.respuestas.begin(), c.respuestas.end()};
+        ASSERT_TRUE(Imprime({kPdf}));
+        ASSERT_EQ(e_.dialogos.pedidos.size(), c.tecleados.size());
+        ASSERT_EQ(e_.mensajes.vistos.size(), c.respuestas.size());
+        if (c.existe) {
+            EXPECT_EQ(e_.mensajes.vistos[0].texto, "ws1.pdf already exists.\r\nDo you want to replace it?");
+            EXPECT_EQ(e_.mensajes.vistos[0].titulo, kPdf);
+            EXPECT_EQ(e_.mensajes.vistos[0].botones, platform::Buttons::YesNo);
+        }
+        if (c.tecleados.size() > 1) {
+            EXPECT_EQ(e_.dialogos.pedidos[1].proposedName, d + "/ws1.pdf");
+        }
+        if (c.escrito.empty()) {
+            EXPECT_EQ(Contenido(d + "/ws1.pdf"), viejo);
+            EXPECT_EQ(QDir(dir_.path()).entryList({"ws1*"}), QStringList{"ws1.pdf"});
+        } else {
+            EXPECT_EQ(QDir(dir_.path()).entryList({"ws1*"}), QStringList{QString::fromStdString(c.escrito.substr(1))});
+            EXPECT_EQ(print_road::PaginasPdf(QString::fromStdString(d + c.escrito)), 2);
+        }
+    }
 }
 
 }  // namespace

@@ -68,11 +68,12 @@ TEST(StartWindowTexts, CaptionsOfTheBuildLanguage) {
 }
 
 TEST(StartWindowTexts, ExamplesOfTheBuildLanguage) {
-    // Folder and file of options 0..2; the German build opens the English examples.
+    // Folder and file of options 0..2; the German build, with the Spanish captions, opens
+    // the Spanish examples.
     const Esperado casos[] = {
-        {"Examples/Example Mathematics.col", "Ejemplos/Ejemplo matemáticas.col", "Examples/Example Mathematics.col"},
-        {"Examples/Example Mathematics2.col", "Ejemplos/Ejemplo física.col", "Examples/Example Mathematics2.col"},
-        {"Examples/Example Chemistry.col", "Ejemplos/Ejemplo química.col", "Examples/Example Chemistry.col"},
+        {"Examples/Example Mathematics.col", "Ejemplos/Ejemplo matemáticas.col", "Ejemplos/Ejemplo matemáticas.col"},
+        {"Examples/Example Mathematics2.col", "Ejemplos/Ejemplo física.col", "Ejemplos/Ejemplo física.col"},
+        {"Examples/Example Chemistry.col", "Ejemplos/Ejemplo química.col", "Ejemplos/Ejemplo química.col"},
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(app::RutaEjemplo(i, "/opt/prog"), "/opt/prog/" + casos[i].cp1252()) << i;

@@ -1,7 +1,7 @@
 // The Qt shell and save dialog as a user meets them: the shell says when nothing could
-// open a file or an address, as the opener program answers, and the save dialog's name
-// always ends in the extension asked for, with the overwrite question about that final
-// name. (The shell with the real xdg-open is run on a real desktop by
+// open a file or an address, as the opener program answers, and the save dialog returns
+// the name typed, asking nothing (its caller adds the extension and asks about the final
+// name). (The shell with the real xdg-open is run on a real desktop by
 // tests/desktop/smoke_test.sh.)
 #include <gtest/gtest.h>
 
@@ -212,31 +212,24 @@ struct Usuario {
     }
 };
 
-TEST(DialogosQt, SavedNamesEndInTheExtensionAndTheQuestionIsAboutThem) {
+TEST(DialogosQt, SaveReturnsTheNameTypedAndAsksNothing) {
     qt_test::EnsureApp();
     ASSERT_TRUE(qt_test::HayWidgets());
     QTemporaryDir dir;
     const QString d = dir.path();
     Escribe(d + "/sheet.col", "x");
-    const std::string pregunta = "Save Worksheet|sheet.col already exists.\nDo you want to replace it?";
     struct Caso {
         const char* que;
-        std::vector<std::optional<QString>> nombres;
-        std::vector<bool> respuestas;
-        std::optional<QString> elegido;
-        std::vector<std::string> preguntas;
+        std::optional<QString> nombre, elegido;
     };
     const std::vector<Caso> casos = {
-        {"new name", {d + "/new"}, {}, d + "/new.col", {}},
-        {"own extension", {d + "/Upper.COL"}, {}, d + "/Upper.COL", {}},
-        {"other extension", {d + "/name.v2"}, {}, d + "/name.v2.col", {}},
-        {"replaced", {d + "/sheet"}, {true}, d + "/sheet.col", {pregunta}},
-        {"not replaced, then another name", {d + "/sheet", d + "/other"}, {false}, d + "/other.col", {pregunta}},
-        {"not replaced, then cancelled", {d + "/sheet", std::nullopt}, {false}, std::nullopt, {pregunta}},
-        {"cancelled", {std::nullopt}, {}, std::nullopt, {}},
+        {"new name", d + "/new", d + "/new"},
+        {"an existing file's name without its extension", d + "/sheet", d + "/sheet"},
+        {"an existing file", d + "/sheet.col", d + "/sheet.col"},
+        {"cancelled", std::nullopt, std::nullopt},
     };
     for (const Caso& c : casos) {
-        Usuario u{c.nombres, c.respuestas, {}, {}};
+        Usuario u{{c.nombre}, {}, {}, {}};
         QTimer t;
         QObject::connect(&t, &QTimer::timeout, [&u] { u.Atiende(); });
         t.start(20);
@@ -244,8 +237,6 @@ TEST(DialogosQt, SavedNamesEndInTheExtensionAndTheQuestionIsAboutThem) {
         r.title = "Save Worksheet";
         r.folder = d.toStdString();
         r.filter = "Worksheet (*.col)|*.col|All files (*.*)|*.*";
-        r.confirmOverwrite = true;
-        r.extension = ".col";
         platform::qt::QtFileDialogs dialogos;
         const auto elegido = dialogos.save(r);
         t.stop();
@@ -255,12 +246,8 @@ TEST(DialogosQt, SavedNamesEndInTheExtensionAndTheQuestionIsAboutThem) {
         } else {
             EXPECT_FALSE(elegido.has_value()) << c.que;
         }
-        EXPECT_EQ(u.preguntas, c.preguntas) << c.que;
-        EXPECT_EQ(u.inicios.size(), c.nombres.size()) << c.que;
-        // After a No the dialog comes back at the name refused.
-        if (u.inicios.size() > 1) {
-            EXPECT_EQ(u.inicios[1], d + "/sheet.col") << c.que;
-        }
+        EXPECT_TRUE(u.preguntas.empty()) << c.que;
+        EXPECT_EQ(u.inicios.size(), 1u) << c.que;
     }
 }
 

@@ -318,11 +318,13 @@ TEST_F(TextosAsistente, AnswersCarryThePagesWord) {
         const std::string texto = t;
         EXPECT_EQ(texto.find("L\xF6sung"), std::string::npos) << platform::Cp1252ToUtf8(texto);
     }
-    const document::Texto& vista = wizard::textos::PalabraSoluciones;
-    const document::Texto& pagina = document::textos::Soluciones;
-    EXPECT_STREQ(vista.eng, pagina.eng);
-    EXPECT_STREQ(vista.esp, pagina.esp);
-    EXPECT_STREQ(vista.deu, pagina.deu);
+    // The previews' word and the page's heading, each against the words a reader of the
+    // page sees in every language.
+    for (const document::Texto* t : {&wizard::textos::PalabraSoluciones, &document::textos::Soluciones}) {
+        EXPECT_STREQ(t->eng, "Answers");
+        EXPECT_STREQ(t->esp, "Soluciones");
+        EXPECT_STREQ(t->deu, "Ergebnisse");
+    }
 }
 
 // The kind icons carry the initial of the kind's word in the build language.
