@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/motor.h"
 #include "platform/desktop.h"
+#include "support/fake_shell.h"
 
 namespace main_test {
 
@@ -66,24 +67,7 @@ public:
     }
 };
 
-// Answers `resultado` at once or, with `espera`, when the test calls Responde.
-class ShellFalso : public platform::Shell {
-public:
-    std::vector<std::string> abiertos;
-    bool resultado = true;
-    bool espera = false;
-    std::vector<std::function<void(bool)>> pendientes;
-    void open(const std::string& target, std::function<void(bool)> answer) override {
-        abiertos.push_back(target);
-        if (espera) pendientes.push_back(std::move(answer));
-        else answer(resultado);
-    }
-    void Responde() {
-        auto p = std::move(pendientes);
-        pendientes.clear();
-        for (auto& r : p) r(resultado);
-    }
-};
+using testing_support::ShellFalso;
 
 class DialogosFalsos : public platform::FileDialogs {
 public:

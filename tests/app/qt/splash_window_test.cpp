@@ -14,28 +14,13 @@
 #include "app/main_logic.h"
 #include "app/qt/dialog_test_app.h"
 #include "app/splash_window.h"
+#include "support/fake_shell.h"
 #include "support/qt_wait.h"
 #include "wizard/qt/texts_fit.h"
 
 namespace {
 
-// Answers `funciona` at once or, with `espera`, when the test calls Responde.
-struct Shell : platform::Shell {
-    bool funciona = true;
-    bool espera = false;
-    std::vector<std::string> abiertos;
-    std::vector<std::function<void(bool)>> pendientes;
-    void open(const std::string& t, std::function<void(bool)> respuesta) override {
-        abiertos.push_back(t);
-        if (espera) pendientes.push_back(std::move(respuesta));
-        else respuesta(funciona);
-    }
-    void Responde() {
-        auto p = std::move(pendientes);
-        pendientes.clear();
-        for (auto& r : p) r(funciona);
-    }
-};
+using Shell = testing_support::ShellFalso;
 struct Mensajes : platform::MessageBoxes {
     struct M {
         std::string texto, titulo;
@@ -58,7 +43,7 @@ TEST(AyudaWeb, PagesAndManualReportFailures) {
                                                                 app::kPaginaDonacion,
                                                    "Unable to open the page"}}) {
         Shell sh;
-        sh.funciona = c.funciona;
+        sh.resultado = c.funciona;
         Mensajes m;
         app::AbrirPaginaWeb(app::kPaginaDonacion, sh, m);
         EXPECT_EQ(sh.abiertos, std::vector<std::string>{app::kPaginaDonacion});
@@ -71,7 +56,7 @@ TEST(AyudaWeb, PagesAndManualReportFailures) {
     const std::string manual = std::string("/opt/prog/Manual_") + app::IDPROD + ".pdf";
     EXPECT_EQ(app::RutaManual("/opt/prog"), manual);
     Shell sh;
-    sh.funciona = false;
+    sh.resultado = false;
     Mensajes m;
     app::AbrirManual("/opt/prog", sh, m);
     EXPECT_EQ(sh.abiertos, std::vector<std::string>{manual});
@@ -160,7 +145,7 @@ TEST(FormSplash, LinksOpenAndReportButDoNotClose) {
     EXPECT_EQ(t.shell.abiertos,
               (std::vector<std::string>{app::kPaginaInicio, std::string("mailto:") + app::kCorreoContacto}));
     EXPECT_TRUE(t.mensajes.vistos.empty());
-    t.shell.funciona = false;
+    t.shell.resultado = false;
     Clic(t.s->LblWEB);
     Clic(t.s->LlblMAIL);
     ASSERT_EQ(t.mensajes.vistos.size(), 2u);
@@ -175,7 +160,7 @@ TEST(FormSplash, AnAnswerAfterTheWindowClosedIsStillReported) {
     ASSERT_TRUE(dialog_test::HayWidgets());
     Splash t(true);
     t.shell.espera = true;
-    t.shell.funciona = false;
+    t.shell.resultado = false;
     Clic(t.s->LblWEB);
     Clic(t.s->LlblMAIL);
     EXPECT_TRUE(t.mensajes.vistos.empty());
