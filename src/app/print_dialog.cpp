@@ -19,12 +19,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "app/app_texts.h"
 #include "app/save_name.h"
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/qt/qt_surface.h"
 #include "wizard/dialog_frame.h"
 
@@ -238,7 +241,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
               const std::function<void()>& reajustaVista) {
     document::Documento& d = document::Actual();
     QPrinter printer(QPrinter::HighResolution);
-    std::string archivo;
+    std::string archivo, temporal;
     if (impresora == kImpresoraPdf()) {
         platform::FileDialogRequest r;
         r.title = kImpresoraPdf();
@@ -255,31 +258,40 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         const auto elegido = NombreParaGuardar(dialogos, mensajes, r, ".pdf", ReglaExtension::SiNoTiene);
         if (!elegido) return;
         archivo = *elegido;
+        // Written beside it and put in its place once whole: a file it replaces stays as
+        // it was until then, and after a print that fails.
+        const QFileInfo destino(Q(archivo));
+        temporal = C(destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(Q(archivo));
+        printer.setOutputFileName(Q(temporal));
     } else if (!impresora.empty()) {
         printer.setPrinterName(Q(impresora));
     }
     printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
     platform::qt::PrinterSurface hoja(printer);
     // A loop that fails half way (the command then leaves everything as it was) sends
-    // no half job: the job is dropped and a half-written file removed.
+    // no half job: the job is dropped and the half-written file removed.
     struct Descarta {
         QPrinter& printer;
         platform::qt::PrinterSurface& hoja;
-        const std::string& archivo;
+        const std::string& temporal;
         const int enCurso = std::uncaught_exceptions();
         ~Descarta() {
             if (std::uncaught_exceptions() <= enCurso) return;
             printer.abort();
             hoja.finish();
-            if (!archivo.empty()) QFile::remove(Q(archivo));
+            if (!temporal.empty()) QFile::remove(Q(temporal));
         }
-    } descarta{printer, hoja, archivo};
+    } descarta{printer, hoja, temporal};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+    if (archivo.empty()) return;
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
-    if (!archivo.empty() && hoja.failed())
+    std::error_code ec;
+    if (!hoja.failed()) std::filesystem::rename(platform::NativePath(temporal), platform::NativePath(archivo), ec);
+    if (hoja.failed() || ec) {
+        QFile::remove(Q(temporal));
         mensajes.show(TextoNoEscrito(archivo), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation, platform::Buttons::Ok);
+    }
 }
 
 // --- The dialog -----------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // copies and collation chosen in the print dialog.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <QDir>
 #include <QFile>
 
@@ -168,6 +170,36 @@ TEST_F(ImpresionPdf, ANameWithoutExtensionGetsPdfAndAnExistingFileIsAskedAbout) 
             EXPECT_EQ(print_road::PaginasPdf(QString::fromStdString(d + c.escrito)), 2);
         }
     }
+}
+
+// A print that fails half way leaves the PDF file it was to replace as it was, and
+// nothing of its own beside it.
+TEST_F(ImpresionPdf, APrintThatFailsHalfWayKeepsTheFileItWasToReplace) {
+    AbreEjemplo();
+    const QString pdf = dir_.filePath("ws1.pdf");
+    const QByteArray viejo("the user's own ws1.pdf\r\n");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(viejo);
+    }
+    document::Documento& doc = document::Actual();
+    const auto motorDePagina = doc.ComponePagina;
+    int paginas = 0;
+    doc.ComponePagina = [motorDePagina, &paginas](const std::string& t, double& s, platform::Surface& sup) {
+        if (sup.isPrinter() && ++paginas == 2) throw std::bad_alloc();
+        motorDePagina(t, s, sup);
+    };
+    e_.dialogos.respuestas = {pdf.toStdString()};
+    e_.mensajes.respuestas = {platform::Answer::Yes};
+    ASSERT_TRUE(Imprime({kPdf}));
+    doc.ComponePagina = motorDePagina;
+    EXPECT_EQ(paginas, 2) << "the second page failed";
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), viejo);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("ws1"), QStringList{"ws1.pdf"});
+    EXPECT_EQ(doc.PaginaActual, 1);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ protected:
             cerrado = !d->isVisible();
             if (!cerrado) d->CmdCancelar_Click();
         });
-        f_->PicToolB_Click(9);
+        // Through the window's command guard, as the button goes.
+        f_->Orden([f = f_.get()] { f->PicToolB_Click(9); });
         return cerrado;
     }
 
