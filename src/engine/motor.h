@@ -20,38 +20,26 @@ using platform::Surface;
 
 class Cierres;
 
-// The box of one part of a line (twips, relative to the part's origin).
-struct TipoCaja {
+// A box's measures (twips, relative to the part's origin) without its text: what a
+// renderer keeps of a box it reads, so that reading the box of a long inner text copies
+// no text.
+struct Medida {
     double DesplX = 0;
     double Ancho = 0;
     double Ascenso = 0;
     double Eje = 0;
     double Descenso = 0;
-    std::string TextoCaja;
     double XInicio = 0;
     double YInicio = 0;
 };
 
-// A box's measures without its text: what a renderer keeps of a box it reads, so that
-// reading the box of a long inner text copies no text.
-struct Medida {
-    double DesplX = 0, Ancho = 0, Ascenso = 0, Eje = 0, Descenso = 0, XInicio = 0, YInicio = 0;
-    Medida() = default;
-    Medida(const TipoCaja& c)  // NOLINT(google-explicit-constructor): read where a box was
-        : DesplX(c.DesplX), Ancho(c.Ancho), Ascenso(c.Ascenso), Eje(c.Eje), Descenso(c.Descenso),
-          XInicio(c.XInicio), YInicio(c.YInicio) {}
+// The box of one part of a line: its measures and the text it was measured for.
+struct TipoCaja : Medida {
+    std::string TextoCaja;
 };
 
 // Gives a box the measures of another, keeping its own text.
-inline void CopiaMedidas(TipoCaja& destino, const Medida& origen) {
-    destino.DesplX = origen.DesplX;
-    destino.Ancho = origen.Ancho;
-    destino.Ascenso = origen.Ascenso;
-    destino.Eje = origen.Eje;
-    destino.Descenso = origen.Descenso;
-    destino.XInicio = origen.XInicio;
-    destino.YInicio = origen.YInicio;
-}
+inline void CopiaMedidas(TipoCaja& destino, const Medida& origen) { static_cast<Medida&>(destino) = origen; }
 
 constexpr int MaxCajas = 200;        // boxes of one line: 1..200
 constexpr int MaxMarcas = 500;       // problem marks on one page
