@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app_dialogs.h"
 #include "app/form_main_widgets.h"
@@ -57,7 +58,7 @@ void FormMain::mnu_Edicion_Copy_Click() {
     if (doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0 || Seleccionadas(&s) != 1) return;
     if (s < 1 || s > doc.Coleccion.NumProblemas) return;
     srv.portapapeles->clear();
-    srv.portapapeles->setText(TextoPortapapeles(doc.Problemas[static_cast<size_t>(s)]));
+    srv.portapapeles->setText(TextoPortapapeles(std::as_const(doc).Problemas[static_cast<size_t>(s)]));
     accion("mnu_Edicion_Paste")->setEnabled(true);
     BotonActivo[8] = true;
     ActualizarBotones();
@@ -91,7 +92,7 @@ void FormMain::mnu_Edicion_INS_Click() {
     if (doc.Ocupado || doc.NumBloques == 0 || n <= 0 || n >= document::MaxProblemas || Seleccionadas(&s) != 1)
         return;
     if (s < 1 || s > n) return;
-    if (!Recreable(doc.Problemas[static_cast<size_t>(s)])) return;
+    if (!Recreable(std::as_const(doc).Problemas[static_cast<size_t>(s)])) return;
     doc.SetUNDO("insert another similar problem");
     for (int j = n; j >= s; --j) doc.Problemas[static_cast<size_t>(j + 1)] = doc.Problemas[static_cast<size_t>(j)];
     doc.Coleccion.NumProblemas = n + 1;
@@ -147,7 +148,7 @@ void FormMain::mnu_Edicion_REGEN1_Click() {
     int s = 0;
     if (doc.Ocupado || doc.NumBloques == 0 || doc.Coleccion.NumProblemas == 0 || Seleccionadas(&s) != 1) return;
     if (s < 1 || s > doc.Coleccion.NumProblemas) return;
-    if (!Recreable(doc.Problemas[static_cast<size_t>(s)])) return;
+    if (!Recreable(std::as_const(doc).Problemas[static_cast<size_t>(s)])) return;
     doc.SetUNDO("re-create problem");
     doc.Semillas.SemillaDelReloj();
     doc.NuevasSemillas(doc.Problemas[static_cast<size_t>(s)]);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -138,7 +139,7 @@ void FormMain::mnu_File_Repetir_Click() {
     std::optional<document::TipoProblema> ajeno;
     int ajenos = 0;
     for (int i = 1; i <= n; ++i) {
-        const auto& p = doc.Problemas[static_cast<size_t>(i)];
+        const auto& p = std::as_const(doc).Problemas[static_cast<size_t>(i)];
         if (generators::ModuloDisponible(p.Modulo)) continue;
         ++ajenos;
         if (!ajeno) ajeno = p;

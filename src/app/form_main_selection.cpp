@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "app/app_dialogs.h"
@@ -34,7 +35,7 @@ int FormMain::Seleccionadas(int* s) const {
             const long b = m.MarcaBloque[i];
             int p = 0;
             if (b >= 1 && b <= doc.NumBloques && b < static_cast<long>(doc.Bloques.size()))
-                p = std::abs(doc.Bloques[static_cast<size_t>(b)].Problema);
+                p = std::abs(std::as_const(doc).Bloques[static_cast<size_t>(b)].Problema);
             *s = p;
         }
     }

@@ -223,6 +223,7 @@ bool FormMain::Orden(const std::function<void()>& orden) {
         const bool anchoPendiente = AnchoPaginaPendiente;
         const Barra h = HScroll1, v = VScroll1;
         const std::string zoom = zoomElegido_;
+        const unsigned long guardados = doc.Guardados();
 
         // Always a command of its own: one started while another waits in a dialog does
         // not take that one back with it.
@@ -236,6 +237,12 @@ bool FormMain::Orden(const std::function<void()>& orden) {
         zoomElegido_ = zoom;
         MarcaZoom();
         ActualizaMenusCheckeados();
+        // A save that went through before the failure stays done, and the window says
+        // so as the disk does: the file's name in the caption and among the recent files.
+        if (doc.Guardados() != guardados && !doc.NombreArchivo.empty()) {
+            Caption(doc.TituloApp + "  -  " + NombreSinCarpeta(doc.NombreArchivo));
+            ArchivoReciente(doc.NombreArchivo);
+        }
         // The page picture at the zoom it had, laid out and drawn where it was.
         HScroll1 = h;
         VScroll1 = v;

@@ -72,6 +72,11 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
         error = EACCES;
         return false;
     }
+    // Named first: once the temporary file exists nothing may fail but the system calls,
+    // or it would stay behind, and once it is in place a save that went through would be
+    // reported as failed.
+    fs::path carpeta = ruta.parent_path();
+    if (carpeta.empty()) carpeta = ".";
     // A leftover from an earlier failed save (or anything else by that name) goes first,
     // so the new file is created fresh and never written through a link.
     if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) {
@@ -106,8 +111,6 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
         return false;
     }
     // The rename itself reaches the disk with the folder.
-    fs::path carpeta = ruta.parent_path();
-    if (carpeta.empty()) carpeta = ".";
     int dfd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

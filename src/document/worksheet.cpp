@@ -45,10 +45,10 @@ std::string CodigoProblema(const TipoProblema& p) {
 }
 
 Documento::Documento(Vista* vista)
-    : Problemas(MaxProblemas + 1),
-      ProblemasUndo(MaxProblemas + 1),
-      ProblemasRedo(MaxProblemas + 1),
-      Bloques(MaxBloques + 1),
+    : Problemas(*this, MaxProblemas + 1),
+      ProblemasUndo(*this, MaxProblemas + 1),
+      ProblemasRedo(*this, MaxProblemas + 1),
+      Bloques(*this, MaxBloques + 1),
       Arbol(MaxItemsArbol + 1),
       vista_(vista ? vista : &vistaNula_) {
     ComponePagina = [](const std::string& t, double& size, platform::Surface& s) {
@@ -220,13 +220,43 @@ struct Documento::Transaccion {
           motorZoom(engine::Motor().Zoom) {}
 };
 
+namespace {
+
+// The message of a failed step, kept for when everything is back. Copying it may need
+// memory, which may be what ran out: the failure is then put right without its message.
+void NotaAviso(Documento::Aviso& destino, const Documento::Aviso& aviso) noexcept {
+    if (destino || !aviso) return;
+    try {
+        destino = aviso;
+    } catch (...) {
+    }
+}
+
+void Avisa(const Documento::Aviso& aviso, int error) noexcept {
+    if (!aviso) return;
+    try {
+        aviso(error);
+    } catch (...) {
+    }
+}
+
+// Puts the kept elements back into the live array in place: a command that encloses
+// the failed one may still hold references into it.
+template <class T>
+void Repone(std::vector<T>& vivo, std::vector<T>& guardado) noexcept {
+    const size_t n = std::min(vivo.size(), guardado.size());
+    std::move(guardado.begin(), guardado.begin() + static_cast<std::ptrdiff_t>(n), vivo.begin());
+}
+
+}  // namespace
+
 bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, bool propia) {
     if (orden_ && !propia) {
         // A step of the command under way: that command goes back, saying what this one says.
         try {
             trabajo();
         } catch (...) {
-            if (!orden_->aviso) orden_->aviso = aviso;
+            NotaAviso(orden_->aviso, aviso);
             throw;
         }
         return true;
@@ -238,57 +268,77 @@ bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, 
         // Not even what it would change can be kept: the command does not run.
         const int error = CodigoDelFallo();
         Reaparece();
-        if (aviso) {
-            try {
-                aviso(error);
-            } catch (...) {
-            }
-        }
+        Avisa(aviso, error);
         return false;
     }
     t->fuera = orden_;
     orden_ = &*t;
-    int error = 0;
     try {
         trabajo();
-        orden_ = t->fuera;
-        if (Transaccion* f = orden_) {
-            // Done inside another command, which may still go back over it.
-            if (!f->hoja && t->hoja) f->hoja = std::move(t->hoja);
-            f->diario.Suma(std::move(t->diario));
-        }
-        return true;
     } catch (...) {
-        error = CodigoDelFallo();
-        if (!t->aviso) t->aviso = aviso;
+        // The command's own bookkeeping first, before anything else is done: whatever
+        // comes next runs as part of the enclosing command, or of none.
+        orden_ = t->fuera;
+        const int error = CodigoDelFallo();
+        NotaAviso(t->aviso, aviso);
+        Vuelve(*t);
+        Avisa(t->aviso, error);
+        return false;
     }
     orden_ = t->fuera;
-    Vuelve(*t);
-    if (t->aviso) {
-        try {
-            t->aviso(error);
-        } catch (...) {
-        }
+    if (Transaccion* f = orden_) {
+        // Done inside another command, which may still go back over it.
+        if (!f->hoja && t->hoja) f->hoja = std::move(t->hoja);
+        f->diario.Suma(std::move(t->diario));
     }
-    return false;
+    return true;
 }
 
 void Documento::GuardaHoja() {
     if (!orden_ || orden_->hoja) return;
-    orden_->hoja = Transaccion::Hoja{Problemas, ProblemasUndo, ProblemasRedo, Bloques};
+    orden_->hoja = Transaccion::Hoja{Problemas.v_, ProblemasUndo.v_, ProblemasRedo.v_, Bloques.v_};
 }
 
 DiarioImagenes* Documento::Diario() { return orden_ ? &orden_->diario : nullptr; }
 
-void Documento::Vuelve(Transaccion& t) {
+std::vector<std::string> Documento::PreparaGuardado() const {
+    size_t n = 0;
+    for (const Transaccion* t = orden_; t; t = t->fuera) ++n;
+    return std::vector<std::string>(n, NombreArchivo);
+}
+
+void Documento::AnotaGuardado(std::vector<std::string>& nombres) noexcept {
+    ++guardados_;
+    size_t i = 0;
+    for (Transaccion* t = orden_; t && i < nombres.size(); t = t->fuera, ++i) {
+        // The arrays as this command found them: kept by the outermost command from it
+        // inwards that has kept them (a finished inner one hands its copy outwards),
+        // else they have not changed since.
+        const Transaccion::Hoja* hoja = nullptr;
+        for (Transaccion* u = orden_; u; u = u->fuera) {
+            if (u->hoja) hoja = &*u->hoja;
+            if (u == t) break;
+        }
+        bool igual = t->Coleccion == Coleccion;
+        if (igual && hoja) {
+            const int n = std::clamp<int>(Coleccion.NumProblemas, 0, MaxProblemas);
+            for (int k = 1; k <= n && igual; ++k)
+                igual = hoja->Problemas[static_cast<size_t>(k)] == Problemas.v_[static_cast<size_t>(k)];
+        }
+        t->NombreArchivo.swap(nombres[i]);
+        t->Modificado = !igual;
+    }
+}
+
+void Documento::Vuelve(Transaccion& t) noexcept {
     if (t.hoja) {
-        Problemas = std::move(t.hoja->Problemas);
-        ProblemasUndo = std::move(t.hoja->ProblemasUndo);
-        ProblemasRedo = std::move(t.hoja->ProblemasRedo);
-        Bloques = std::move(t.hoja->Bloques);
+        Repone(Problemas.v_, t.hoja->Problemas);
+        Repone(ProblemasUndo.v_, t.hoja->ProblemasUndo);
+        Repone(ProblemasRedo.v_, t.hoja->ProblemasRedo);
+        Repone(Bloques.v_, t.hoja->Bloques);
     }
     Ocupado = t.Ocupado;
-    NombreArchivo = std::move(t.NombreArchivo);
+    NombreArchivo.swap(t.NombreArchivo);
     Coleccion = std::move(t.Coleccion);
     ColeccionUndo = std::move(t.ColeccionUndo);
     ColeccionRedo = std::move(t.ColeccionRedo);
@@ -300,23 +350,27 @@ void Documento::Vuelve(Transaccion& t) {
     Zoom = t.Zoom;
     Modificado = t.Modificado;
     ColeccionAceptada = t.ColeccionAceptada;
-    CaptionUndo = std::move(t.CaptionUndo);
-    CaptionRedo = std::move(t.CaptionRedo);
+    CaptionUndo.swap(t.CaptionUndo);
+    CaptionRedo.swap(t.CaptionRedo);
     Impresora = t.Impresora;
-    NuevaPaginaImpresora = std::move(t.NuevaPaginaImpresora);
+    NuevaPaginaImpresora.swap(t.NuevaPaginaImpresora);
     paginasImpresas_ = t.paginasImpresas;
     auto& motor = engine::Motor();
     motor.Impresora = t.motorImpresora;
     motor.Zoom = t.motorZoom;
-    t.diario.Deshaz();
+    try {
+        t.diario.Deshaz();
+    } catch (...) {
+    }
     Reaparece();
 }
 
-void Documento::Reaparece() {
+void Documento::Reaparece() noexcept {
     auto& motor = engine::Motor();
     // The window, told what it shows again. Each step on its own: a window that cannot
-    // follow is not to stop the others.
-    auto paso = [](const std::function<void()>& f) {
+    // follow is not to stop the others. (A template, not a std::function, which may
+    // need memory just to be made.)
+    auto paso = [](auto&& f) noexcept {
         try {
             f();
         } catch (...) {

@@ -16,6 +16,50 @@
 
 namespace document {
 
+class Documento;
+
+// One of the worksheet's large arrays (1-based, of a fixed length). Every way to change it
+// passes the document first, so the command under way keeps the array as it was before
+// its first change, whoever writes it; reading through a const reference costs nothing.
+template <class T>
+class ArregloHoja {
+public:
+    using value_type = T;
+    using iterator = typename std::vector<T>::iterator;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    ArregloHoja(Documento& dueno, size_t n) : dueno_(dueno), v_(n) {}
+    ArregloHoja(const ArregloHoja&) = delete;
+    ArregloHoja& operator=(const ArregloHoja&) = delete;
+
+    const T& operator[](size_t i) const { return v_[i]; }
+    T& operator[](size_t i) {
+        Guarda();
+        return v_[i];
+    }
+    const_iterator begin() const { return v_.begin(); }
+    const_iterator end() const { return v_.end(); }
+    const_iterator cbegin() const { return v_.cbegin(); }
+    const_iterator cend() const { return v_.cend(); }
+    iterator begin() {
+        Guarda();
+        return v_.begin();
+    }
+    iterator end() {
+        Guarda();
+        return v_.end();
+    }
+    size_t size() const { return v_.size(); }
+    operator const std::vector<T>&() const { return v_; }
+    friend bool operator==(const ArregloHoja& a, const std::vector<T>& b) { return a.v_ == b; }
+
+private:
+    friend class Documento;
+    inline void Guarda();
+    Documento& dueno_;
+    std::vector<T> v_;
+};
+
 // The 16-digit problem code of a problem.
 std::string CodigoProblema(const TipoProblema& p);
 
@@ -38,9 +82,9 @@ public:
     TipoColeccion Coleccion, ColeccionUndo, ColeccionRedo;
     bool HayUndo = false, HayRedo = false;
     // 1-based: entries 1..Coleccion.NumProblemas are used.
-    std::vector<TipoProblema> Problemas, ProblemasUndo, ProblemasRedo;
+    ArregloHoja<TipoProblema> Problemas, ProblemasUndo, ProblemasRedo;
     // 1-based: entries 1..NumBloques are used.
-    std::vector<TipoBloque> Bloques;
+    ArregloHoja<TipoBloque> Bloques;
     std::int32_t NumBloques = 0;
     std::int32_t NPaginas = 0;
     std::int16_t PaginaActual = 1;
@@ -84,7 +128,13 @@ public:
     // A command run inside another is part of it and the outer one goes back, giving the
     // message of the innermost failed step that has one; with `propia` it goes back on
     // its own (a command started by an event while another waits in a dialog).
+    // A save that succeeded inside a command stays done when the command fails later:
+    // the worksheet goes back, but keeps the file's name and knows whether it still
+    // differs from what the file holds.
     bool Orden(const std::function<void()>& trabajo, const Aviso& aviso = {}, bool propia = false);
+    // How many saves have succeeded so far: a window that puts itself back after a failed
+    // command can tell whether the file was written meanwhile.
+    unsigned long Guardados() const { return guardados_; }
 
     // --- Undo -------------------------------------------------------------------
     void SetUNDO(const std::string& descripcion);
@@ -136,19 +186,29 @@ private:
         Documento& d_;
     };
     void ComponerInterno(int problemaVisible);
+    template <class> friend class ArregloHoja;
     // A command under way (Orden) and what it found.
     struct Transaccion;
     Transaccion* orden_ = nullptr;
-    // Called before the problems, their undo and redo copies or the pieces change: the
-    // command under way keeps them as they were (only then, as they may be large).
+    // Called before the problems, their undo and redo copies or the pieces change (every
+    // non-const access to them calls it): the command under way keeps them as they were,
+    // only then, as they may be large.
     void GuardaHoja();
     // Where the command under way notes the pictures it replaces (none outside one).
     DiarioImagenes* Diario();
-    // Puts back what the command found and brings the page and the window back.
-    void Vuelve(Transaccion& t);
+    // Puts back what the command found and brings the page and the window back. Nothing
+    // in it allocates or throws: it runs when memory may be what ran out.
+    void Vuelve(Transaccion& t) noexcept;
     // The page drawn again (left blank when it cannot be) and the window back as it is
     // with or without a worksheet.
-    void Reaparece();
+    void Reaparece() noexcept;
+    // After the file was written: every command under way that goes back keeps the
+    // saved name, and is unsaved only when it goes back to other content than the file's.
+    // `nombres` holds one copy of the name per command under way, made before writing,
+    // so that noting the save cannot fail once the file is on disk.
+    std::vector<std::string> PreparaGuardado() const;
+    void AnotaGuardado(std::vector<std::string>& nombres) noexcept;
+    unsigned long guardados_ = 0;
     bool GuardaArchivo();
     void Paginar(int problemaVisible);
     void MostrarPaginaInterna();
@@ -172,5 +232,10 @@ private:
 
 // The worksheet of the running program (one per process).
 Documento& Actual();
+
+template <class T>
+void ArregloHoja<T>::Guarda() {
+    dueno_.GuardaHoja();
+}
 
 }  // namespace document

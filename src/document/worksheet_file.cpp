@@ -47,7 +47,7 @@ void Documento::AvisoNoGuardado(int error) {
 
 bool Documento::GuardaArchivo() {
     const int n = std::min(Coleccion.NumProblemas, MaxProblemas);
-    std::vector<TipoProblema> lista(Problemas.begin() + 1, Problemas.begin() + 1 + std::max(n, 0));
+    std::vector<TipoProblema> lista(Problemas.cbegin() + 1, Problemas.cbegin() + 1 + std::max(n, 0));
     std::string texto = TextoCOL(Coleccion, lista);
 
     std::vector<ImagenCOL> imagenes;
@@ -67,11 +67,13 @@ bool Documento::GuardaArchivo() {
     }
     std::string bytes;
     int error = 0;
+    std::vector<std::string> nombres = PreparaGuardado();
     if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
     } else if (EscribeArchivo(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
                                     bytes, error)) {
         Modificado = false;
+        AnotaGuardado(nombres);
         return true;
     }
     if (EsProteccionEscritura(error)) {

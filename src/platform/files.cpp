@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <dirent.h>
+#endif
+
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +42,33 @@ bool IgualesSinCaso(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+#if defined(__unix__) || defined(__APPLE__)
+bool RecorreCarpeta(const fs::path& carpeta, const std::function<bool(const std::string&)>& cada) {
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d) return false;
+    struct Cierra {
+        DIR* d;
+        ~Cierra() { ::closedir(d); }
+    } cierra{d};
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nombre = e->d_name;
+        if (nombre == "." || nombre == "..") continue;
+        if (!cada(nombre)) break;
+    }
+    return true;
+}
+#else
+bool RecorreCarpeta(const fs::path& carpeta, const std::function<bool(const std::string&)>& cada) {
+    std::error_code ec;
+    fs::directory_iterator it(carpeta, ec);
+    if (ec) return false;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec || !cada(it->path().filename().string())) break;
+    }
+    return true;
+}
+#endif
+
 std::string NativePath(const std::string& cp1252Path) {
     std::string ruta = Cp1252ToUtf8(cp1252Path);
     for (char& c : ruta)
@@ -56,13 +87,13 @@ std::string NativePath(const std::string& cp1252Path) {
         }
         fs::path carpeta = hecho.empty() ? fs::path(".") : hecho;
         bool hallado = false;
-        for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-            if (IgualesSinCaso(it->path().filename().string(), parte.string())) {
-                siguiente = hecho / it->path().filename();
-                hallado = true;
-                break;
-            }
-        }
+        const std::string buscado = parte.string();
+        RecorreCarpeta(carpeta, [&](const std::string& nombre) {
+            if (!IgualesSinCaso(nombre, buscado)) return true;
+            siguiente = hecho / nombre;
+            hallado = true;
+            return false;
+        });
         if (!hallado) return ruta;
         hecho = siguiente;
     }

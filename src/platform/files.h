@@ -2,9 +2,17 @@
 // folders, any letter case) turned into paths of this file system.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
+
+// Calls `cada` with the name of each entry of the folder but "." and "..", until it
+// returns false. False when the folder cannot be read. Memory running out comes out as
+// std::bad_alloc, as anywhere else: the standard library's folder iterators end the
+// program instead when it happens inside them.
+bool RecorreCarpeta(const std::filesystem::path& carpeta, const std::function<bool(const std::string&)>& cada);
 
 // The UTF-8 path for a cp1252 path: backslashes become "/", and where a folder or file of
 // the path does not exist as written, an entry of its folder whose name differs only in

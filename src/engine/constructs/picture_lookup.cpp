@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -48,16 +50,11 @@ namespace {
 std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& nombre) {
     if (carpeta.empty() || !NombreImagenSeguro(nombre)) return {};
     const fs::path dir(carpeta);
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return {};
     std::string mejor;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        const std::string n = it->path().filename().string();
-        if (!IgualesSinMayusculas(n, nombre) || !EsArchivo(it->path())) continue;
-        if (mejor.empty() || n < mejor) mejor = n;
-    }
+    platform::RecorreCarpeta(dir, [&](const std::string& n) {
+        if (IgualesSinMayusculas(n, nombre) && EsArchivo(dir / n) && (mejor.empty() || n < mejor)) mejor = n;
+        return true;
+    });
     return mejor.empty() ? std::string() : (dir / mejor).string();
 }
 

@@ -170,7 +170,7 @@ TEST_F(OrdenFallida, ProblemsOfAModuleNotCarriedAreKept) {
     doc->SetUNDO("");
     doc->NombreArchivo = Ruta("maths.col");
     doc->Modificado = false;
-    const auto antes = doc->Problemas;
+    const std::vector<document::TipoProblema> antes = doc->Problemas;
     const int bloques = doc->NumBloques;
 
     struct Caso {
@@ -229,7 +229,7 @@ TEST_F(OrdenFallida, ProblemsOfAModuleNotCarriedAreKept) {
     Llena({"SUDE_MATH_CAL", "SUDE_MATH_CAL"});
     doc->SetUNDO("");
     doc->Modificado = false;
-    const auto soloAjenos = doc->Problemas;
+    const std::vector<document::TipoProblema> soloAjenos = doc->Problemas;
     f->PicToolB_Click(3);  // nothing selected: the whole worksheet
     EXPECT_EQ(e.mensajes.vistos.back().texto, kNoRecreable);
     EXPECT_EQ(doc->Problemas, soloAjenos);
@@ -260,7 +260,7 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
         motorDePagina(t, s, sup);
     };
     const auto coleccion = doc->Coleccion;
-    const auto problemas = doc->Problemas;
+    const std::vector<document::TipoProblema> problemas = doc->Problemas;
     const int bloques = doc->NumBloques, paginas = doc->NPaginas;
     const std::string caption = Caption();
     const size_t vistos = e.mensajes.vistos.size();
@@ -434,7 +434,7 @@ TEST_F(OrdenFallida, SavePageTurnZoomAndPrintThatThrowChangeNothing) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto coleccion = doc->Coleccion;
-        const auto problemas = doc->Problemas;
+        const std::vector<document::TipoProblema> problemas = doc->Problemas;
         const int bloques = doc->NumBloques, paginas = doc->NPaginas, pagina = doc->PaginaActual;
         const double zoom = doc->Zoom;
         const std::string caption = Caption();

@@ -141,8 +141,7 @@ TEST(TopicTree, DocumentTypeCode) {
 
 // Root "Chem"; topic T1 with a Questions, an Exercises and a Theory type; topic T2
 // with a Questions and a Problems type.
-document::Documento ArbolDeTitulos() {
-    document::Documento d;
+void ArbolDeTitulos(document::Documento& d) {
     auto nodo = [&](int i, int nivel, int clase, const char* nombre) {
         auto& n = d.Arbol[i];
         n = {};
@@ -161,7 +160,6 @@ document::Documento ArbolDeTitulos() {
     nodo(7, 2, 1, "q2");
     nodo(8, 2, 3, "p2");
     d.NumItemsArbol = 8;
-    return d;
 }
 
 TEST(TopicTree, DefaultTitleFromTheCheckedTypes) {
@@ -179,7 +177,8 @@ TEST(TopicTree, DefaultTitleFromTheCheckedTypes) {
         {{}, " of "},
     };
     for (const auto& c : casos) {
-        auto d = ArbolDeTitulos();
+        document::Documento d;
+        ArbolDeTitulos(d);
         for (int i : c.marcados) {
             d.Arbol[i].Marcado = true;
             d.Arbol[i].Cantidad = 1;
@@ -189,7 +188,8 @@ TEST(TopicTree, DefaultTitleFromTheCheckedTypes) {
 }
 
 TEST(TopicTree, TotalCountsOnlyCheckedTypes) {
-    auto d = ArbolDeTitulos();
+    document::Documento d;
+        ArbolDeTitulos(d);
     d.Arbol[3].Marcado = true;
     d.Arbol[3].Cantidad = 99;
     d.Arbol[4].Cantidad = 50;  // amount kept, but not checked
@@ -204,7 +204,8 @@ TEST(TopicTree, TotalCountsOnlyCheckedTypes) {
 }
 
 TEST(TopicTree, CollapsedFoldersHideTheirRows) {
-    auto d = ArbolDeTitulos();
+    document::Documento d;
+        ArbolDeTitulos(d);
     EXPECT_EQ(wizard::NodosVisibles(d), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     d.Arbol[2].Expandido = false;
     EXPECT_EQ(wizard::NodosVisibles(d), (std::vector<int>{1, 2, 6, 7, 8}));

@@ -1,0 +1,334 @@
+// The guard every command runs under survives the faults it guards against: memory that
+// runs out at any allocation, in the command or while it is being put right; a command
+// inside another that fails while the enclosing one holds references into the worksheet;
+// writes that no step announced; and a save that went through before the failure.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "doc_fixtures.h"
+#include "document/col_file.h"
+#include "document/files.h"
+#include "document/worksheet.h"
+
+// Every allocation of this test program passes here: once armed, the allocations from
+// a chosen one on fail, as when memory runs out.
+namespace {
+std::atomic<bool> g_armada{false};
+std::atomic<long> g_quedan{0};
+std::atomic<long> g_fallidas{0};
+
+void* Reserva(std::size_t n) {
+    if (g_armada.load(std::memory_order_relaxed) && g_quedan.fetch_sub(1, std::memory_order_relaxed) <= 0) {
+        g_fallidas.fetch_add(1, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Reserva(n); }
+void* operator new[](std::size_t n) { return Reserva(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Reserva(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Reserva(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using doc_test::PaginaDeFilas;
+using doc_test::VistaGrabadora;
+
+// Memory runs out from the n-th allocation on (0: the very next one) until disarmed.
+struct SinMemoria {
+    explicit SinMemoria(long n) {
+        g_fallidas = 0;
+        g_quedan = n;
+        g_armada = true;
+    }
+    ~SinMemoria() { Desarma(); }
+    static void Desarma() { g_armada = false; }
+    static long Fallidas() { return g_fallidas; }
+};
+
+struct Hoja {
+    VistaGrabadora vista;
+    PaginaDeFilas filas;
+    document::Documento d{&vista};
+    Hoja() {
+        d.ComponePagina = [this](const std::string& t, double& s, platform::Surface& sup) { filas(t, s, sup); };
+    }
+};
+
+// What a failed command must leave as it found it.
+struct Estado {
+    document::TipoColeccion coleccion, deshacer, rehacer;
+    std::vector<document::TipoProblema> problemas, problemasDeshacer, problemasRehacer;
+    std::vector<std::tuple<std::string, int, int>> bloques;
+    int paginas = 0, pagina = 0;
+    std::string nombre, captionDeshacer, captionRehacer;
+    bool modificado = false, hayDeshacer = false, hayRehacer = false, ocupado = false;
+    bool operator==(const Estado&) const = default;
+
+    explicit Estado(const document::Documento& d)
+        : coleccion(d.Coleccion),
+          deshacer(d.ColeccionUndo),
+          rehacer(d.ColeccionRedo),
+          problemas(Usados(d.Problemas, d.Coleccion.NumProblemas)),
+          problemasDeshacer(Usados(d.ProblemasUndo, d.ColeccionUndo.NumProblemas)),
+          problemasRehacer(Usados(d.ProblemasRedo, d.ColeccionRedo.NumProblemas)),
+          paginas(d.NPaginas),
+          pagina(d.PaginaActual),
+          nombre(d.NombreArchivo),
+          captionDeshacer(d.CaptionUndo),
+          captionRehacer(d.CaptionRedo),
+          modificado(d.Modificado),
+          hayDeshacer(d.HayUndo),
+          hayRehacer(d.HayRedo),
+          ocupado(d.Ocupado) {
+        for (int k = 1; k <= d.NumBloques; ++k)
+            bloques.emplace_back(d.Bloques[k].Texto, d.Bloques[k].Pagina, d.Bloques[k].Problema);
+    }
+    static std::vector<document::TipoProblema> Usados(const std::vector<document::TipoProblema>& v, int n) {
+        return {v.begin() + 1, v.begin() + 1 + n};
+    }
+};
+
+class Guarda : public doc_test::ArbolTemporal {
+protected:
+    Guarda() : ArbolTemporal("doc_guard_test_", "temp") {}
+
+    // A worksheet saved once and changed since, so that it has something to undo.
+    void Prepara(Hoja& h) {
+        doc_test::LlenaProblemas(h.d, 4);
+        ASSERT_TRUE(h.d.ComponerColeccion(1));
+        h.d.NombreArchivo = (raiz / "kept.col").string();
+        ASSERT_TRUE(h.d.SaveFile());
+        h.d.SetUNDO("move up");
+        ASSERT_TRUE(h.d.MoverProblema(4, 1));
+        ASSERT_TRUE(h.d.ComponerColeccion(1));
+    }
+};
+
+// Memory runs out from each allocation of a command on in turn, in the command and then
+// in everything that puts it right. The command never throws out of the guard, the
+// worksheet is as it was, and the guard's own bookkeeping is whole: a later command
+// works, and a later failure is put right as well.
+TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
+    // A message that needs memory to be kept (a capture too large to be stored in place).
+    const std::string largo(200, 'r');
+    struct Caso {
+        const char* nombre;
+        std::function<void(document::Documento&, int&)> orden;
+    };
+    const Caso casos[] = {
+        {"re-create a problem",
+         [&](document::Documento& d, int& avisos) {
+             d.Orden(
+                 [&] {
+                     d.SetUNDO("re-create problem");
+                     d.NuevasSemillas(d.Problemas[2]);
+                     d.RegenerarProblema(d.Problemas[2], 2);
+                 },
+                 [&avisos, largo](int) { avisos += largo.empty() ? 0 : 1; });
+         }},
+        {"a step with its message inside a command",
+         [&](document::Documento& d, int& avisos) {
+             d.Orden([&] {
+                 d.SetUNDO("paste");
+                 d.Orden(
+                     [&] {
+                         for (int j = 4; j >= 1; --j) d.Problemas[j + 1] = d.Problemas[j];
+                         d.Coleccion.NumProblemas = 5;
+                         d.Problemas[1].Enunciado = "Pasted&LF";
+                         d.ComponerColeccion(1);
+                     },
+                     [&avisos, largo](int) { avisos += largo.empty() ? 0 : 1; });
+             });
+         }},
+        {"undo", [](document::Documento& d, int&) { d.Deshacer(); }},
+        {"save",
+         [](document::Documento& d, int&) {
+             d.Problemas[3].Enunciado = "Changed in the command&LF";
+             d.SaveFile();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        long n = 0;
+        for (;; ++n) {
+            SCOPED_TRACE("allocation " + std::to_string(n));
+            Hoja h;
+            Prepara(h);
+            if (HasFatalFailure()) return;
+            const Estado antes(h.d);
+            std::string disco;
+            ASSERT_TRUE(document::LeeArchivo(raiz / "kept.col", disco));
+            int avisos = 0;
+            bool escapo = false;
+            // One command around the case, as the window runs every command.
+            const std::function<void()> orden = [&] { c.orden(h.d, avisos); };
+            {
+                SinMemoria sin(n);
+                try {
+                    h.d.Orden(orden);
+                } catch (...) {
+                    escapo = true;
+                }
+            }
+            const bool fallo = SinMemoria::Fallidas() > 0;
+            EXPECT_FALSE(escapo);
+            if (!fallo) break;  // the command needed fewer allocations: all were tried
+            EXPECT_TRUE(Estado(h.d) == antes);
+            std::string ahora;
+            ASSERT_TRUE(document::LeeArchivo(raiz / "kept.col", ahora));
+            EXPECT_EQ(ahora, disco);
+            EXPECT_FALSE(fs::exists(raiz / "kept.colx"));
+
+            // The guard is whole: a command runs as one of its own and changes what it changes,
+            int paginas = 0;
+            EXPECT_TRUE(h.d.Orden([&] {
+                h.d.SetUNDO("answers together at the end");
+                h.d.Coleccion.PosSol = 2;
+                ASSERT_TRUE(h.d.ComponerColeccion(0));
+                paginas = h.d.NPaginas;
+            }));
+            EXPECT_EQ(h.d.Coleccion.PosSol, 2);
+            EXPECT_TRUE(h.d.HayUndo);
+            // and one that fails later is put right from where it started.
+            const Estado despues(h.d);
+            EXPECT_FALSE(h.d.Orden([&] {
+                h.d.Problemas[1].Enunciado = "Lost&LF";
+                h.d.Coleccion.NumProblemas = 1;
+                throw std::runtime_error("fails");
+            }));
+            EXPECT_TRUE(Estado(h.d) == despues);
+            EXPECT_EQ(h.d.NPaginas, paginas);
+        }
+        EXPECT_GT(n, 10);  // the sweep did go through the command
+    }
+}
+
+// A command started inside another as one of its own (an event while the other waits in
+// a dialog) that fails puts the worksheet back in place: the references the enclosing
+// command holds into it stay valid, and what it writes through them stays written.
+TEST_F(Guarda, AFailedInnerCommandLeavesTheOuterOnesReferencesValid) {
+    Hoja h;
+    Prepara(h);
+    const document::TipoProblema segundo = h.d.Problemas[2];
+    bool interna = true;
+    ASSERT_TRUE(h.d.Orden([&] {
+        h.d.SetUNDO("re-create problem");
+        document::TipoProblema& p = h.d.Problemas[1];
+        document::TipoBloque& b = h.d.Bloques[1];
+        interna = h.d.Orden(
+            [&] {
+                h.d.Problemas[2].Enunciado = "Changed by the inner command&LF";
+                h.d.Bloques[1].Texto = "changed";
+                throw std::runtime_error("fails");
+            },
+            {}, true);
+        p.Enunciado = "Written by the outer command&LF";
+        b.Pagina = 1;
+    }));
+    EXPECT_FALSE(interna);
+    EXPECT_EQ(std::as_const(h.d).Problemas[1].Enunciado, "Written by the outer command&LF");
+    EXPECT_EQ(std::as_const(h.d).Problemas[2], segundo);
+    EXPECT_NE(std::as_const(h.d).Bloques[1].Texto, "changed");
+}
+
+// Whatever writes the arrays, by element, by iterator, undo copies or pieces, without a
+// step announcing it first: a failed command puts it back.
+TEST_F(Guarda, WritesNoStepAnnouncedArePutBack) {
+    const std::vector<std::pair<const char*, std::function<void(document::Documento&)>>> escrituras = {
+        {"element", [](document::Documento& d) { d.Problemas[2].Solucion = "x"; }},
+        {"iterator", [](document::Documento& d) { (d.Problemas.begin() + 3)->Enunciado = "y"; }},
+        {"undo copy", [](document::Documento& d) { d.ProblemasUndo[1].Modulo = "z"; }},
+        {"redo copy", [](document::Documento& d) { d.ProblemasRedo[1].Rutina = 99; }},
+        {"piece", [](document::Documento& d) { d.Bloques[1].Texto = "w"; }},
+    };
+    for (const auto& [nombre, escribe] : escrituras) {
+        SCOPED_TRACE(nombre);
+        Hoja h;
+        Prepara(h);
+        const Estado antes(h.d);
+        const std::vector<document::TipoProblema> deshacer = h.d.ProblemasUndo;
+        const std::vector<document::TipoProblema> rehacer = h.d.ProblemasRedo;
+        EXPECT_FALSE(h.d.Orden([&] {
+            escribe(h.d);
+            throw std::runtime_error("fails");
+        }));
+        EXPECT_TRUE(Estado(h.d) == antes);
+        EXPECT_TRUE(h.d.ProblemasUndo == deshacer);
+        EXPECT_TRUE(h.d.ProblemasRedo == rehacer);
+    }
+}
+
+// A save that went through inside a command that fails later stays done: the worksheet
+// goes back but keeps the file's name, and is unsaved only when what it goes back to
+// differs from what the file now holds.
+TEST_F(Guarda, ASaveInsideACommandThatFailsLaterStaysRecorded) {
+    struct Caso {
+        const char* nombre;
+        bool cambiaAntes;  // the command changed the worksheet before saving it
+        bool modificado;   // after going back
+    };
+    const Caso casos[] = {
+        {"saved as it was", false, false},
+        {"changed, then saved", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Hoja h;
+        Prepara(h);
+        ASSERT_TRUE(h.d.Modificado);
+        const std::string nuevo = (raiz / (std::string(c.nombre) + ".col")).string();
+        const std::vector<document::TipoProblema> problemas = h.d.Problemas;
+        const unsigned long guardados = h.d.Guardados();
+        EXPECT_FALSE(h.d.Orden([&] {
+            if (c.cambiaAntes) {
+                h.d.SetUNDO("paste");
+                h.d.Problemas[1].Enunciado = "Pasted&LF";
+                ASSERT_TRUE(h.d.ComponerColeccion(1));
+            }
+            h.d.NombreArchivo = nuevo;
+            ASSERT_TRUE(h.d.SaveFile());
+            throw std::runtime_error("fails after the save");
+        }));
+        EXPECT_EQ(h.d.Guardados(), guardados + 1);
+        EXPECT_EQ(h.d.NombreArchivo, nuevo);
+        EXPECT_EQ(h.d.Modificado, c.modificado);
+        EXPECT_TRUE(h.d.Problemas == problemas);
+        std::string bytes;
+        ASSERT_TRUE(document::LeeArchivo(nuevo, bytes));
+        document::ContenidoCOL leido;
+        ASSERT_EQ(document::LeeCOL(bytes, leido), document::FalloCOL::Ninguno);
+        EXPECT_EQ(leido.problemas[0].Enunciado == std::as_const(h.d).Problemas[1].Enunciado, !c.modificado);
+    }
+}
+
+}  // namespace
