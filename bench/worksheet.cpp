@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "document/col_file.h"
@@ -68,6 +69,31 @@ void BM_OnePageDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OnePageDrawn)->Unit(benchmark::kMillisecond);
+
+// What the guard every command runs under costs on the same worksheet: a command that
+// leaves the arrays alone (a page turn, a zoom), and one that changes them and so has
+// them kept first (an edit); to set beside one page drawn.
+void BM_GuardOfACommand(benchmark::State& state) {
+    Env();
+    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+    document::Documento d;
+    d.Pantalla = &pantalla;
+    Crea500(d);
+    const std::function<void()> nada = [] {};
+    for (auto _ : state) benchmark::DoNotOptimize(d.Orden(nada));
+}
+BENCHMARK(BM_GuardOfACommand)->Unit(benchmark::kMicrosecond);
+
+void BM_GuardKeepingTheArrays(benchmark::State& state) {
+    Env();
+    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+    document::Documento d;
+    d.Pantalla = &pantalla;
+    Crea500(d);
+    const std::function<void()> escribe = [&d] { benchmark::DoNotOptimize(&d.Problemas[1]); };
+    for (auto _ : state) benchmark::DoNotOptimize(d.Orden(escribe));
+}
+BENCHMARK(BM_GuardKeepingTheArrays)->Unit(benchmark::kMicrosecond);
 
 // Bytes of the pages' content streams of a PDF once inflated: what the drawing costs in
 // the file before compression.

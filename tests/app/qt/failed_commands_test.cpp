@@ -25,6 +25,7 @@
 #include "app/print_dialog.h"
 #include "app/start_window.h"
 #include "dialog_test_app.h"
+#include "document/col_file.h"
 #include "document/files.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
@@ -292,6 +293,44 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
     f->mnu_File_Open_Click();
     EXPECT_EQ(doc->NombreArchivo, malo);
     EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+}
+
+// The open that fails after the save question was answered Yes keeps that save: the
+// worksheet stays as it was, but named after the file it now is on disk, unmodified,
+// with that file in the caption and first among the recent files.
+TEST_F(OrdenFallida, ASaveBeforeAnOpenThatThrowsStaysDone) {
+    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+    doc->Problemas[2].Enunciado = "THROWS when laid out.&LF";
+    const std::string malo = Ruta("throws.col");
+    doc->NombreArchivo = malo;
+    ASSERT_TRUE(doc->SaveFile());
+    Llena({"SUDE_CHEM_FIN"});
+    doc->NombreArchivo.clear();
+    doc->Modificado = true;
+    const auto motorDePagina = doc->ComponePagina;
+    doc->ComponePagina = [motorDePagina](const std::string& t, double& s, platform::Surface& sup) {
+        if (t.find("THROWS") != std::string::npos) throw std::out_of_range("page");
+        motorDePagina(t, s, sup);
+    };
+    const std::vector<document::TipoProblema> problemas = doc->Problemas;
+
+    // Save changes? Yes; Save As: saved.col; then the file to open, which throws.
+    const std::string guardado = Ruta("saved.col");
+    e.mensajes.respuestas = {platform::Answer::Yes};
+    e.dialogos.respuestas = {guardado, malo};
+    EXPECT_FALSE(f->Orden([&] { f->mnu_File_Open_Click(); }));
+    EXPECT_EQ(e.mensajes.vistos.back().texto, "Bad file.\r\n" + malo);
+    EXPECT_EQ(doc->Problemas, problemas);
+    EXPECT_EQ(doc->NombreArchivo, guardado);
+    EXPECT_FALSE(doc->Modificado);
+    EXPECT_EQ(Caption(), doc->TituloApp + "  -  saved.col");
+    EXPECT_EQ(f->Reciente.Archivo[1], guardado);
+    std::string bytes;
+    ASSERT_TRUE(document::LeeArchivo(guardado, bytes));
+    document::ContenidoCOL leido;
+    ASSERT_EQ(document::LeeCOL(bytes, leido), document::FalloCOL::Ninguno);
+    ASSERT_EQ(leido.problemas.size(), 1u);
+    EXPECT_EQ(leido.problemas[0], problemas[1]);
 }
 
 // Pasting a problem whose text makes the page layout throw does not end the program
