@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 #include <string>
@@ -241,6 +242,27 @@ TEST_F(ImpresionPdf, ANameWithoutExtensionGetsPdfAndAnExistingFileIsAskedAbout) 
             EXPECT_EQ(print_road::PaginasPdf(QString::fromStdString(d + c.escrito)), 2);
         }
     }
+}
+
+// A folder of the name with ".pdf" is not offered for replacing: the message names it, the
+// dialog comes back at the name typed, and the PDF goes under the next name given.
+TEST_F(ImpresionPdf, AFolderOfTheNameIsRefusedAndTheDialogComesBack) {
+    AbreEjemplo();
+    const std::string d = dir_.path().toStdString();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("ws1.pdf"));
+    e_.dialogos.respuestas = {d + "/ws1", d + "/ws2"};
+    ASSERT_TRUE(Imprime({kPdf}));
+    ASSERT_EQ(e_.mensajes.vistos.size(), 1u);
+    EXPECT_EQ(e_.mensajes.vistos[0].texto, "ws1.pdf is a folder.\r\nPlease, select a different file name");
+    EXPECT_EQ(e_.mensajes.vistos[0].titulo, kPdf);
+    EXPECT_EQ(e_.mensajes.vistos[0].botones, platform::Buttons::Ok);
+    ASSERT_EQ(e_.dialogos.pedidos.size(), 3u);  // Open, then the PDF file twice
+    EXPECT_EQ(e_.dialogos.pedidos[2].proposedName, d + "/ws1");
+    EXPECT_TRUE(QFileInfo(dir_.filePath("ws1.pdf")).isDir());
+    EXPECT_TRUE(QDir(dir_.filePath("ws1.pdf")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("ws"),
+              (QStringList{"ws1.pdf", "ws2.pdf"}));
+    EXPECT_EQ(print_road::PaginasPdf(dir_.filePath("ws2.pdf")), 2);
 }
 
 // A print that fails half way leaves the PDF file it was to replace as it was, and
