@@ -219,6 +219,14 @@ namespace {
 std::string TextoNoEscrito(const std::string& archivo) {
     return textos::impresion::PdfNoEscrito() + archivo + textos::impresion::PdfNoEscritoFin();
 }
+
+// Whether a page chosen lies within the worksheet: on two pages "50", "3-9" and ","
+// choose none that does.
+bool HayPaginaElegida(const ParametrosImpresion& p, const document::Documento& d) {
+    for (int n = 1; n <= std::min<int>(d.NPaginas, kMaxPaginasImpresion); ++n)
+        if (p.ImpPaginas[static_cast<size_t>(n)]) return true;
+    return false;
+}
 }  // namespace
 
 std::string NombrePdf(const document::Documento& d) {
@@ -240,6 +248,8 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
               platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista) {
     document::Documento& d = document::Actual();
+    // Nothing to print ends silently, before any file is asked for or any job begun.
+    if (!HayPaginaElegida(p, d)) return;
     QPrinter printer(QPrinter::HighResolution);
     std::string archivo, temporal;
     if (impresora == kImpresoraPdf()) {
@@ -284,7 +294,8 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         }
     } descarta{printer, hoja, temporal};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
-    if (archivo.empty()) return;
+    // Pages with nothing on them print nothing, and begin no file either.
+    if (archivo.empty() || (!hoja.failed() && hoja.pagesSent() == 0)) return;
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
     std::error_code ec;
     if (!hoja.failed()) std::filesystem::rename(platform::NativePath(temporal), platform::NativePath(archivo), ec);

@@ -108,6 +108,8 @@ std::string NombrePdf(const document::Documento& d);
 // The print loop on the current printer (the job goes to the system's spooler). The
 // "PDF file" printer first asks for the file (cancelled: nothing is printed), starting in
 // carpeta when the worksheet has no file yet, and says so when it cannot be written.
+// Pages that choose no page of the worksheet print nothing and say nothing: no file is
+// asked for, no job begun.
 void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
               platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista);

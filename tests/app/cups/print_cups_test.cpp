@@ -162,6 +162,8 @@ TEST_F(ImpresionCups, CollatedCopiesOfPagesTwoOneComeOutInPageOrder) {
     ASSERT_GT(print_road::Diferencia(paginas[0], paginas[1]), 1.0);
 
     const size_t pedidos = e_.dialogos.pedidos.size();
+    // Pages beyond the worksheet send no job at all.
+    ASSERT_TRUE(Imprime({kCola, "1", false, "50"}));
     ASSERT_TRUE(Imprime({kCola, "2", true, "2,1"}));
     EXPECT_EQ(e_.dialogos.pedidos.size(), pedidos) << "a real printer asks for no file";
     EXPECT_EQ(impresoras_.current(), kCola);
@@ -169,6 +171,9 @@ TEST_F(ImpresionCups, CollatedCopiesOfPagesTwoOneComeOutInPageOrder) {
 
     const QString pdf = cups_.EsperaPdf(240000);
     ASSERT_FALSE(pdf.isEmpty()) << cups_.motivo;
+    // The queue got one job: the print of pages beyond the worksheet sent none.
+    const QString trabajos = QString::fromStdString(print_road::Salida("lpstat", {"-W", "all", "-o", kCola}));
+    EXPECT_EQ(trabajos.count(kCola), 1) << trabajos.toStdString();
     ASSERT_EQ(print_road::PaginasPdf(pdf), 4);
     // Each sheet is nearest to the worksheet page it should carry.
     std::vector<int> hojas;

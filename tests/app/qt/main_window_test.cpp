@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QUrl>
 #include <QMenu>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -564,6 +565,62 @@ TEST_F(VentanaPrincipal, SaveAsAsksBeforeReplacingTheFileWithTheExtension) {
             EXPECT_EQ(Contenido(d + "/sheet.col"), viejo);
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(d + "/sheet")));
+    }
+}
+
+// A folder of the name with ".col" is never offered for replacing: the message names it
+// and the dialog comes back at the name typed; the folder stays as it was.
+TEST_F(VentanaPrincipal, SaveAsRefusesAFolderOfTheName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path().toStdString();
+    const QString carpeta = dir.filePath("sheet.col");
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+    const QByteArray dentro("kept inside the folder\r\n");
+    {
+        QFile archivo(carpeta + "/inside.txt");
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(dentro);
+    }
+    struct Caso {
+        const char* que;
+        std::vector<std::string> tecleados;  // one name for each time the dialog shows; then Cancel
+        std::string guardado;                // empty: nothing saved
+    };
+    const std::vector<Caso> casos = {
+        {"then another name", {"/sheet", "/other"}, "/other.col"},
+        {"then cancelled", {"/sheet"}, ""},
+        {"with the extension typed, then cancelled", {"/sheet.col"}, ""},
+    };
+    Abre();
+    Llena(2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile::remove(QString::fromStdString(d + "/other.col"));
+        doc->NombreArchivo.clear();
+        doc->Modificado = true;
+        e.dialogos.pedidos.clear();
+        e.dialogos.respuestas.clear();
+        for (const std::string& t : c.tecleados) e.dialogos.respuestas.push_back(d + t);
+        e.mensajes.vistos.clear();
+        f->mnu_File_SaveAs_Click();
+
+        ASSERT_EQ(e.mensajes.vistos.size(), 1u);
+        EXPECT_EQ(e.mensajes.vistos[0].texto, "sheet.col is a folder.\r\nPlease, select a different file name");
+        EXPECT_EQ(e.mensajes.vistos[0].titulo, "Save Worksheet");
+        EXPECT_EQ(e.mensajes.vistos[0].icono, platform::Icon::Exclamation);
+        EXPECT_EQ(e.mensajes.vistos[0].botones, platform::Buttons::Ok);
+        ASSERT_EQ(e.dialogos.pedidos.size(), 2u);
+        EXPECT_EQ(e.dialogos.pedidos[1].proposedName, d + c.tecleados[0]);
+        EXPECT_EQ(doc->NombreArchivo, c.guardado.empty() ? std::string() : d + c.guardado);
+        EXPECT_EQ(doc->Modificado, c.guardado.empty());
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(d + "/other.col")), !c.guardado.empty());
+        EXPECT_TRUE(QFileInfo(carpeta).isDir());
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"inside.txt"});
+        QFile archivo(carpeta + "/inside.txt");
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), dentro);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 #include <string>
@@ -113,6 +114,77 @@ TEST_F(ImpresionPdf, CancelledFileWritesNothingAndAFileThatCannotBeWrittenIsRepo
     EXPECT_EQ(e_.mensajes.vistos[0].icono, platform::Icon::Exclamation);
 }
 
+// Pages the print dialog accepts but that choose no page of the two-page worksheet print
+// nothing and say nothing, on the PDF file printer (no file asked for, none written, none
+// begun beside it, a file of the name kept) and on a printer of the system's alike.
+TEST_F(ImpresionPdf, PagesThatChooseNoPageOfTheWorksheetEndSilently) {
+    AbreEjemplo();
+    const QString pdf = dir_.filePath("out.pdf");
+    const QByteArray viejo("the user's own out.pdf\r\n");
+    document::Documento& doc = document::Actual();
+    const auto motorDePagina = doc.ComponePagina;
+    int dibujadas = 0;  // pages drawn for a printer
+    doc.ComponePagina = [motorDePagina, &dibujadas](const std::string& t, double& s, platform::Surface& sup) {
+        if (sup.isPrinter()) ++dibujadas;
+        motorDePagina(t, s, sup);
+    };
+    struct Devuelve {
+        document::Documento& doc;
+        decltype(doc.ComponePagina) motor;
+        ~Devuelve() { doc.ComponePagina = motor; }
+    } devuelve{doc, motorDePagina};
+    struct Caso {
+        const char* que;
+        bool sistema;  // the fakes' printer "Office laser" instead of the PDF file printer
+        QString paginas;
+        bool existe;  // out.pdf is there before
+        int hojas;    // 0: nothing printed
+    } casos[] = {
+        {"beyond the worksheet", false, "50", false, 0},
+        {"a range past its end, over a file", false, "3-9", true, 0},
+        {"only a comma", false, ",", false, 0},
+        {"beyond the worksheet, system printer", true, "50", false, 0},
+        {"only a comma, system printer", true, ",", false, 0},
+        {"page 1", false, "1", false, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const QString& n : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("out"))
+            QFile::remove(dir_.filePath(n));
+        if (c.existe) {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(viejo);
+        }
+        e_.srv.impresoras = c.sistema ? static_cast<platform::Printers*>(&e_.impresoras) : &impresoras_;
+        const std::string impresora = c.sistema ? e_.impresoras.actual : kPdf;
+        e_.dialogos.pedidos.clear();
+        e_.dialogos.respuestas = {pdf.toStdString()};
+        e_.mensajes.vistos.clear();
+        e_.mensajes.respuestas = {platform::Answer::Yes};
+        dibujadas = 0;
+        ASSERT_TRUE(Imprime({impresora, "1", false, c.paginas}));
+        EXPECT_EQ(dibujadas, c.hojas);
+        for (const auto& m : e_.mensajes.vistos) ADD_FAILURE() << "message: " << m.texto;
+        const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("out");
+        if (c.hojas == 0) {
+            EXPECT_TRUE(e_.dialogos.pedidos.empty()) << "no file is asked for";
+            EXPECT_EQ(archivos, c.existe ? QStringList{"out.pdf"} : QStringList{});
+            if (c.existe) {
+                QFile f(pdf);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), viejo);
+            }
+        } else {
+            EXPECT_EQ(e_.dialogos.pedidos.size(), 1u);
+            EXPECT_EQ(archivos, QStringList{"out.pdf"});
+            EXPECT_EQ(print_road::PaginasPdf(pdf), c.hojas);
+            EXPECT_NE(print_road::Salida("qpdf", {"--check", pdf}).find("No syntax or stream encoding errors"),
+                      std::string::npos);
+        }
+    }
+}
+
 // The name typed gets ".pdf" when it has no extension, and a PDF file that would be
 // replaced is named in a question first; No keeps it and brings the dialog back there.
 TEST_F(ImpresionPdf, ANameWithoutExtensionGetsPdfAndAnExistingFileIsAskedAbout) {
@@ -170,6 +242,27 @@ TEST_F(ImpresionPdf, ANameWithoutExtensionGetsPdfAndAnExistingFileIsAskedAbout) 
             EXPECT_EQ(print_road::PaginasPdf(QString::fromStdString(d + c.escrito)), 2);
         }
     }
+}
+
+// A folder of the name with ".pdf" is not offered for replacing: the message names it, the
+// dialog comes back at the name typed, and the PDF goes under the next name given.
+TEST_F(ImpresionPdf, AFolderOfTheNameIsRefusedAndTheDialogComesBack) {
+    AbreEjemplo();
+    const std::string d = dir_.path().toStdString();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("ws1.pdf"));
+    e_.dialogos.respuestas = {d + "/ws1", d + "/ws2"};
+    ASSERT_TRUE(Imprime({kPdf}));
+    ASSERT_EQ(e_.mensajes.vistos.size(), 1u);
+    EXPECT_EQ(e_.mensajes.vistos[0].texto, "ws1.pdf is a folder.\r\nPlease, select a different file name");
+    EXPECT_EQ(e_.mensajes.vistos[0].titulo, kPdf);
+    EXPECT_EQ(e_.mensajes.vistos[0].botones, platform::Buttons::Ok);
+    ASSERT_EQ(e_.dialogos.pedidos.size(), 3u);  // Open, then the PDF file twice
+    EXPECT_EQ(e_.dialogos.pedidos[2].proposedName, d + "/ws1");
+    EXPECT_TRUE(QFileInfo(dir_.filePath("ws1.pdf")).isDir());
+    EXPECT_TRUE(QDir(dir_.filePath("ws1.pdf")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("ws"),
+              (QStringList{"ws1.pdf", "ws2.pdf"}));
+    EXPECT_EQ(print_road::PaginasPdf(dir_.filePath("ws2.pdf")), 2);
 }
 
 // A print that fails half way leaves the PDF file it was to replace as it was, and
