@@ -56,16 +56,23 @@ void BM_BuildToPaginated(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildToPaginated)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_OnePageDrawn(benchmark::State& state) {
-    Env();
-    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
+// The worksheet above, laid out for a Qt screen page (the application comes first).
+struct Mostrada500 {
+    bool app = (Env(), true);
+    platform::qt::ScreenSurface pantalla{platform::qt::PageSizeForZoom(1.0)};
     document::Documento d;
-    d.Pantalla = &pantalla;
-    Crea500(d);
+    Mostrada500() {
+        d.Pantalla = &pantalla;
+        Crea500(d);
+    }
+};
+
+void BM_OnePageDrawn(benchmark::State& state) {
+    Mostrada500 h;
     int p = 0;
     for (auto _ : state) {
-        d.PaginaActual = static_cast<std::int16_t>(p++ % d.NPaginas + 1);
-        d.MostrarPagina();
+        h.d.PaginaActual = static_cast<std::int16_t>(p++ % h.d.NPaginas + 1);
+        h.d.MostrarPagina();
     }
 }
 BENCHMARK(BM_OnePageDrawn)->Unit(benchmark::kMillisecond);
@@ -74,24 +81,16 @@ BENCHMARK(BM_OnePageDrawn)->Unit(benchmark::kMillisecond);
 // leaves the arrays alone (a page turn, a zoom), and one that changes them and so has
 // them kept first (an edit); to set beside one page drawn.
 void BM_GuardOfACommand(benchmark::State& state) {
-    Env();
-    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
-    document::Documento d;
-    d.Pantalla = &pantalla;
-    Crea500(d);
+    Mostrada500 h;
     const std::function<void()> nada = [] {};
-    for (auto _ : state) benchmark::DoNotOptimize(d.Orden(nada));
+    for (auto _ : state) benchmark::DoNotOptimize(h.d.Orden(nada));
 }
 BENCHMARK(BM_GuardOfACommand)->Unit(benchmark::kMicrosecond);
 
 void BM_GuardKeepingTheArrays(benchmark::State& state) {
-    Env();
-    platform::qt::ScreenSurface pantalla(platform::qt::PageSizeForZoom(1.0));
-    document::Documento d;
-    d.Pantalla = &pantalla;
-    Crea500(d);
-    const std::function<void()> escribe = [&d] { benchmark::DoNotOptimize(&d.Problemas[1]); };
-    for (auto _ : state) benchmark::DoNotOptimize(d.Orden(escribe));
+    Mostrada500 h;
+    const std::function<void()> escribe = [&h] { benchmark::DoNotOptimize(&h.d.Problemas[1]); };
+    for (auto _ : state) benchmark::DoNotOptimize(h.d.Orden(escribe));
 }
 BENCHMARK(BM_GuardKeepingTheArrays)->Unit(benchmark::kMicrosecond);
 

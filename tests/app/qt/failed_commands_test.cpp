@@ -90,6 +90,21 @@ protected:
         ASSERT_EQ(f->Seleccionadas(), 1);
     }
     std::string Ruta(const char* nombre) const { return dir.filePath(nombre).toStdString(); }
+    // A saved worksheet whose second problem makes the page layout throw from now on;
+    // its path.
+    std::string ArchivoQueLanza() {
+        Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
+        doc->Problemas[2].Enunciado = "THROWS when laid out.&LF";
+        const std::string malo = Ruta("throws.col");
+        doc->NombreArchivo = malo;
+        EXPECT_TRUE(doc->SaveFile());
+        const auto motorDePagina = doc->ComponePagina;
+        doc->ComponePagina = [motorDePagina](const std::string& t, double& s, platform::Surface& sup) {
+            if (t.find("THROWS") != std::string::npos) throw std::out_of_range("page");
+            motorDePagina(t, s, sup);
+        };
+        return malo;
+    }
     std::string Caption() const { return f->windowTitle().toStdString(); }
 
     main_test::Escritorio e;
@@ -299,19 +314,10 @@ TEST_F(OrdenFallida, AFileThatThrowsWhileOpenedIsABadFile) {
 // worksheet stays as it was, but named after the file it now is on disk, unmodified,
 // with that file in the caption and first among the recent files.
 TEST_F(OrdenFallida, ASaveBeforeAnOpenThatThrowsStaysDone) {
-    Llena({"SUDE_CHEM_FIN", "SUDE_CHEM_FIN"});
-    doc->Problemas[2].Enunciado = "THROWS when laid out.&LF";
-    const std::string malo = Ruta("throws.col");
-    doc->NombreArchivo = malo;
-    ASSERT_TRUE(doc->SaveFile());
+    const std::string malo = ArchivoQueLanza();
     Llena({"SUDE_CHEM_FIN"});
     doc->NombreArchivo.clear();
     doc->Modificado = true;
-    const auto motorDePagina = doc->ComponePagina;
-    doc->ComponePagina = [motorDePagina](const std::string& t, double& s, platform::Surface& sup) {
-        if (t.find("THROWS") != std::string::npos) throw std::out_of_range("page");
-        motorDePagina(t, s, sup);
-    };
     const std::vector<document::TipoProblema> problemas = doc->Problemas;
 
     // Save changes? Yes; Save As: saved.col; then the file to open, which throws.
