@@ -233,23 +233,36 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
     return nombres;
 }
 
-bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
-    constexpr long long kMax8 = 99999999;
+bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& tamanos) {
+    constexpr std::uintmax_t kMax8 = 99999999;
     // With pictures the positions below bound the file; without, only its text does.
-    if (texto.size() > kMaxBytesCOL) return false;
+    if (largoTexto > kMaxBytesCOL) return false;
+    if (tamanos.empty()) return true;
+    const std::uintmax_t dirPos = largoTexto + 1;
+    if (dirPos > kMax8 || tamanos.size() > kMax8 / kEntrada) return false;
+    std::uintmax_t pos = dirPos + kEntrada * tamanos.size();
+    for (const std::uintmax_t tam : tamanos) {
+        if (pos > kMax8 || tam > kMax8) return false;
+        pos += tam;
+    }
+    return true;
+}
+
+bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
+    std::vector<std::uintmax_t> tamanos;
+    tamanos.reserve(imagenes.size());
+    for (const auto& im : imagenes) tamanos.push_back(im.datos.size());
+    if (!CabeCOL(texto.size(), tamanos)) return false;
     if (!imagenes.empty()) {
-        const long long dirPos = static_cast<long long>(texto.size()) + 1;
-        long long pos = dirPos + static_cast<long long>(kEntrada * imagenes.size());
+        const size_t dirPos = texto.size() + 1;
+        size_t pos = dirPos + kEntrada * imagenes.size();
         std::string dir;
         size_t total = 0;
         for (const auto& im : imagenes) {
-            const long long tam = static_cast<long long>(im.datos.size());
-            if (pos > kMax8 || tam > kMax8) return false;
-            dir += Relleno(im.nombre, 32) + Relleno(std::to_string(pos), 8) + Relleno(std::to_string(tam), 8);
-            pos += tam;
+            dir += Relleno(im.nombre, 32) + Relleno(std::to_string(pos), 8) + Relleno(std::to_string(im.datos.size()), 8);
+            pos += im.datos.size();
             total += im.datos.size();
         }
-        if (dirPos > kMax8) return false;
         // The header's own placeholder stands right before the header's end; a text
         // field holding the same characters is no place for the position.
         const size_t fin = texto.find("#CABECERA)");

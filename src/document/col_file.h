@@ -47,9 +47,12 @@ FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas
 std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& problemas);
 // Picture names met in "#IMG(" constructs of TEXT, first occurrence order.
 std::vector<std::string> NombresImagenes(const std::string& texto);
+// Whether a file of a TEXT of that length and pictures of these sizes (in directory
+// order) fits the directory's eight digits and kMaxBytesCOL: ArmaCOL's bound, to be
+// known before any picture is read.
+bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& tamanos);
 // The whole file from TEXT and the pictures (in the order of NombresImagenes). False
-// when a position or size does not fit the directory's eight digits, or the file would
-// be larger than kMaxBytesCOL.
+// when CabeCOL says it does not fit.
 bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida);
 
 // A picture name the directory holds whole and that stays inside the pictures folder:

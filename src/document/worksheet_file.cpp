@@ -1,5 +1,7 @@
 // Saving and opening the worksheet file.
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -50,24 +52,37 @@ bool Documento::GuardaArchivo() {
     std::vector<TipoProblema> lista(Problemas.begin() + 1, Problemas.begin() + 1 + std::max(n, 0));
     std::string texto = TextoCOL(Coleccion, lista);
 
-    std::vector<ImagenCOL> imagenes;
-    for (const std::string& nombre : NombresImagenes(texto)) {
+    auto sinImagen = [this](const std::string& nombre) {
+        vista_->Mensaje("Error: Cannot save the file.\r\nCannot find image " + nombre, TituloApp, Icono::Critico);
+        return false;
+    };
+    const std::vector<std::string> nombres = NombresImagenes(texto);
+    std::vector<std::filesystem::path> rutas;
+    std::vector<std::uintmax_t> tamanos;
+    for (const std::string& nombre : nombres) {
         if (!NombreImagenValido(nombre)) {
             vista_->Mensaje("Error: Cannot save the file.\r\nCannot store image name " + nombre, TituloApp,
                             Icono::Critico);
             return false;
         }
         auto ruta = BuscaImagen(nombre);
-        ImagenCOL im{nombre, {}};
-        if (!ruta || !LeeArchivo(*ruta, im.datos)) {
-            vista_->Mensaje("Error: Cannot save the file.\r\nCannot find image " + nombre, TituloApp, Icono::Critico);
-            return false;
-        }
-        imagenes.push_back(std::move(im));
+        std::error_code ec;
+        const std::uintmax_t tam = ruta ? std::filesystem::file_size(*ruta, ec) : 0;
+        if (!ruta || ec) return sinImagen(nombre);
+        rutas.push_back(*ruta);
+        tamanos.push_back(tam);
     }
     std::string bytes;
     int error = 0;
-    if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
+    // A picture the file cannot hold is refused by its size, before any is read.
+    const bool cabe = CabeCOL(texto.size(), tamanos);
+    std::vector<ImagenCOL> imagenes;
+    for (size_t i = 0; cabe && i < nombres.size(); ++i) {
+        ImagenCOL im{nombres[i], {}};
+        if (!LeeArchivo(rutas[i], im.datos, tamanos[i])) return sinImagen(nombres[i]);
+        imagenes.push_back(std::move(im));
+    }
+    if (!cabe || !ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
     } else if (EscribeArchivo(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
                                     bytes, error)) {

@@ -503,6 +503,46 @@ TEST_F(ArchivoCOL, AFileLargerThanTheFormatHoldsIsRefusedUnread) {
     EXPECT_TRUE(salida.empty());
 }
 
+// A picture the file format cannot hold is refused by its size before it is read (one
+// far larger than memory, had it been read, would give another error), with the message
+// of a file too large; so are pictures that together hold more than the format does. The
+// worksheet file on disk keeps its content.
+TEST_F(ArchivoCOL, PicturesLargerThanTheFileHoldsAreRefusedUnread) {
+    constexpr std::uintmax_t kMax8 = 99999999;
+    struct Caso {
+        const char* nombre;
+        std::vector<std::uintmax_t> tamanos;
+    };
+    const Caso casos[] = {
+        {"one byte past a picture's bound", {kMax8 + 1}},
+        {"far beyond memory", {std::uintmax_t{1} << 40}},
+        {"three that fit alone", {kMax8 / 2 + 1, kMax8 / 2 + 1, 10}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz / "temp");
+        Hoja h;
+        Ejemplo(h.d);
+        for (size_t i = 0; i < c.tamanos.size(); ++i) {
+            const std::string n = "BIG" + std::to_string(i) + ".PNG";
+            Escribe(raiz / "temp" / n, "");
+            fs::resize_file(raiz / "temp" / n, c.tamanos[i]);  // sparse: no disk used
+            h.d.Problemas[1].Enunciado += "#IMG(DXMM=5:DYMM=5:'" + n + "'#IMG)";
+        }
+        const fs::path ruta = raiz / "ws" / "kept.col";
+        Escribe(ruta, "OLD CONTENT");
+        h.d.NombreArchivo = ruta.string();
+        h.d.Modificado = true;
+        EXPECT_FALSE(h.d.SaveFile());
+        ASSERT_EQ(h.vista.mensajes.size(), 1u);
+        EXPECT_EQ(h.vista.mensajes[0].texto, "We are sorry, can't save the file.\r\nError number = 27\r\n" +
+                                                 document::DescripcionError(27));
+        EXPECT_TRUE(h.d.Modificado);
+        EXPECT_EQ(Lee(ruta), "OLD CONTENT");
+        EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    }
+}
+
 TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
     Hoja h;
     Ejemplo(h.d);
