@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -73,6 +74,10 @@ std::string Mayusculas(std::string s) {
 }
 
 }  // namespace
+
+bool MismoNombreImagen(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Mayusculas(std::string(a)) == Mayusculas(std::string(b));
+}
 
 bool NombreImagenValido(std::string_view n) {
     if (n.empty() || n.size() > 32) return false;
@@ -195,9 +200,14 @@ std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& pr
     return t;
 }
 
-std::vector<std::string> NombresImagenes(const std::string& texto) {
-    std::vector<std::string> nombres;
-    std::unordered_set<std::string> vistos;
+namespace {
+
+// Calls nombre(a, b) for the picture name of each "#IMG(" construct met from `desde` on
+// (letter case aside): the characters a .. b - 1, between the first two quotes of the
+// construct's inner text. The same span may come twice in a row (constructs inside
+// another); spans never overlap otherwise.
+template <class F>
+void RecorreNombresImagenes(const std::string& texto, size_t desde, F&& nombre) {
     const std::string may = Mayusculas(texto);
     // Each search starts after the one before, so a hit still ahead of the new start is
     // the answer again: many "#IMG(" before one "#IMG)", or inner texts without quotes,
@@ -213,7 +223,6 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
             return hallado;
         }
     } cierre, comilla, segunda;
-    size_t desde = 99;
     while (desde < may.size()) {
         size_t p = may.find("#IMG(", desde);
         if (p == std::string::npos) break;
@@ -223,14 +232,39 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
         size_t a = comilla.Desde(texto, "'", p + 5);
         if (a < q) {
             size_t b = segunda.Desde(texto, "'", a + 1);
-            if (b < q) {
-                std::string nombre = texto.substr(a + 1, b - a - 1);
-                if (!nombre.empty() && vistos.insert(nombre).second) nombres.push_back(std::move(nombre));
-            }
+            if (b < q) nombre(a + 1, b);
         }
         desde = p + 9;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> NombresImagenes(const std::string& texto) {
+    std::vector<std::string> nombres;
+    std::unordered_set<std::string> vistos;
+    RecorreNombresImagenes(texto, 99, [&](size_t a, size_t b) {
+        std::string nombre = texto.substr(a, b - a);
+        if (!nombre.empty() && vistos.insert(nombre).second) nombres.push_back(std::move(nombre));
+    });
     return nombres;
+}
+
+std::string CambiaNombresImagenes(const std::string& texto,
+                                  const std::function<std::optional<std::string>(const std::string&)>& nuevo) {
+    std::string r;
+    size_t copiado = 0;
+    RecorreNombresImagenes(texto, 0, [&](size_t a, size_t b) {
+        if (a < copiado) return;  // the span just changed, met again
+        const std::optional<std::string> n = nuevo(texto.substr(a, b - a));
+        if (!n) return;
+        r.append(texto, copiado, a - copiado);
+        r += *n;
+        copiado = b;
+    });
+    if (copiado == 0) return texto;
+    r.append(texto, copiado, std::string::npos);
+    return r;
 }
 
 bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& tamanos) {

@@ -194,7 +194,6 @@ struct Documento::Transaccion {
         std::vector<TipoBloque> Bloques;
     };
     std::optional<Hoja> hoja;
-    DiarioImagenes diario;
     Aviso aviso;
 
     explicit Transaccion(const Documento& d)
@@ -255,7 +254,6 @@ bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, 
         if (Transaccion* f = orden_) {
             // Done inside another command, which may still go back over it.
             if (!f->hoja && t->hoja) f->hoja = std::move(t->hoja);
-            f->diario.Suma(std::move(t->diario));
         }
         return true;
     } catch (...) {
@@ -277,8 +275,6 @@ void Documento::GuardaHoja() {
     if (!orden_ || orden_->hoja) return;
     orden_->hoja = Transaccion::Hoja{Problemas, ProblemasUndo, ProblemasRedo, Bloques};
 }
-
-DiarioImagenes* Documento::Diario() { return orden_ ? &orden_->diario : nullptr; }
 
 void Documento::Vuelve(Transaccion& t) {
     if (t.hoja) {
@@ -308,7 +304,6 @@ void Documento::Vuelve(Transaccion& t) {
     auto& motor = engine::Motor();
     motor.Impresora = t.motorImpresora;
     motor.Zoom = t.motorZoom;
-    t.diario.Deshaz();
     Reaparece();
 }
 

@@ -142,8 +142,6 @@ private:
     // Called before the problems, their undo and redo copies or the pieces change: the
     // command under way keeps them as they were (only then, as they may be large).
     void GuardaHoja();
-    // Where the command under way notes the pictures it replaces (none outside one).
-    DiarioImagenes* Diario();
     // Puts back what the command found and brings the page and the window back.
     void Vuelve(Transaccion& t);
     // The page drawn again (left blank when it cannot be) and the window back as it is

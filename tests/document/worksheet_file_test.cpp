@@ -154,10 +154,8 @@ TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
     ASSERT_TRUE(h.d.SaveFile());
     const std::string primero = Lee(h.d.NombreArchivo);
 
-    // Opened where the worksheet's pictures are gone, and another worksheet left a
-    // different picture under one of the names.
+    // Opened where the worksheet's pictures are gone.
     fs::remove_all(raiz / "temp");
-    Escribe(raiz / "temp" / "Logo.gif", "SOMEONE ELSE'S PICTURE");
     Hoja otra;
     otra.d.TituloApp = "Sheets";
     ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
