@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -73,6 +74,10 @@ std::string Mayusculas(std::string s) {
 }
 
 }  // namespace
+
+bool MismoNombreImagen(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Mayusculas(std::string(a)) == Mayusculas(std::string(b));
+}
 
 bool NombreImagenValido(std::string_view n) {
     if (n.empty() || n.size() > 32) return false;
@@ -195,9 +200,14 @@ std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& pr
     return t;
 }
 
-std::vector<std::string> NombresImagenes(const std::string& texto) {
-    std::vector<std::string> nombres;
-    std::unordered_set<std::string> vistos;
+namespace {
+
+// Calls nombre(a, b) for the picture name of each "#IMG(" construct met from `desde` on
+// (letter case aside): the characters a .. b - 1, between the first two quotes of the
+// construct's inner text. The same span may come twice in a row (constructs inside
+// another); spans never overlap otherwise.
+template <class F>
+void RecorreNombresImagenes(const std::string& texto, size_t desde, F&& nombre) {
     const std::string may = Mayusculas(texto);
     // Each search starts after the one before, so a hit still ahead of the new start is
     // the answer again: many "#IMG(" before one "#IMG)", or inner texts without quotes,
@@ -213,7 +223,6 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
             return hallado;
         }
     } cierre, comilla, segunda;
-    size_t desde = 99;
     while (desde < may.size()) {
         size_t p = may.find("#IMG(", desde);
         if (p == std::string::npos) break;
@@ -223,33 +232,71 @@ std::vector<std::string> NombresImagenes(const std::string& texto) {
         size_t a = comilla.Desde(texto, "'", p + 5);
         if (a < q) {
             size_t b = segunda.Desde(texto, "'", a + 1);
-            if (b < q) {
-                std::string nombre = texto.substr(a + 1, b - a - 1);
-                if (!nombre.empty() && vistos.insert(nombre).second) nombres.push_back(std::move(nombre));
-            }
+            if (b < q) nombre(a + 1, b);
         }
         desde = p + 9;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> NombresImagenes(const std::string& texto) {
+    std::vector<std::string> nombres;
+    std::unordered_set<std::string> vistos;
+    RecorreNombresImagenes(texto, 99, [&](size_t a, size_t b) {
+        std::string nombre = texto.substr(a, b - a);
+        if (!nombre.empty() && vistos.insert(nombre).second) nombres.push_back(std::move(nombre));
+    });
     return nombres;
 }
 
-bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
-    constexpr long long kMax8 = 99999999;
+std::string CambiaNombresImagenes(const std::string& texto,
+                                  const std::function<std::optional<std::string>(const std::string&)>& nuevo) {
+    std::string r;
+    size_t copiado = 0;
+    RecorreNombresImagenes(texto, 0, [&](size_t a, size_t b) {
+        if (a < copiado) return;  // the span just changed, met again
+        const std::optional<std::string> n = nuevo(texto.substr(a, b - a));
+        if (!n) return;
+        r.append(texto, copiado, a - copiado);
+        r += *n;
+        copiado = b;
+    });
+    if (copiado == 0) return texto;
+    r.append(texto, copiado, std::string::npos);
+    return r;
+}
+
+bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& tamanos) {
+    constexpr std::uintmax_t kMax8 = 99999999;
     // With pictures the positions below bound the file; without, only its text does.
-    if (texto.size() > kMaxBytesCOL) return false;
+    if (largoTexto > kMaxBytesCOL) return false;
+    if (tamanos.empty()) return true;
+    const std::uintmax_t dirPos = largoTexto + 1;
+    if (dirPos > kMax8 || tamanos.size() > kMax8 / kEntrada) return false;
+    std::uintmax_t pos = dirPos + kEntrada * tamanos.size();
+    for (const std::uintmax_t tam : tamanos) {
+        if (pos > kMax8 || tam > kMax8) return false;
+        pos += tam;
+    }
+    return true;
+}
+
+bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida) {
+    std::vector<std::uintmax_t> tamanos;
+    tamanos.reserve(imagenes.size());
+    for (const auto& im : imagenes) tamanos.push_back(im.datos.size());
+    if (!CabeCOL(texto.size(), tamanos)) return false;
     if (!imagenes.empty()) {
-        const long long dirPos = static_cast<long long>(texto.size()) + 1;
-        long long pos = dirPos + static_cast<long long>(kEntrada * imagenes.size());
+        const size_t dirPos = texto.size() + 1;
+        size_t pos = dirPos + kEntrada * imagenes.size();
         std::string dir;
         size_t total = 0;
         for (const auto& im : imagenes) {
-            const long long tam = static_cast<long long>(im.datos.size());
-            if (pos > kMax8 || tam > kMax8) return false;
-            dir += Relleno(im.nombre, 32) + Relleno(std::to_string(pos), 8) + Relleno(std::to_string(tam), 8);
-            pos += tam;
+            dir += Relleno(im.nombre, 32) + Relleno(std::to_string(pos), 8) + Relleno(std::to_string(im.datos.size()), 8);
+            pos += im.datos.size();
             total += im.datos.size();
         }
-        if (dirPos > kMax8) return false;
         // The header's own placeholder stands right before the header's end; a text
         // field holding the same characters is no place for the position.
         const size_t fin = texto.find("#CABECERA)");

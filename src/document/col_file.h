@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +49,22 @@ FalloCOL REG_To_Var(std::string_view texto, std::vector<TipoProblema>& problemas
 std::string TextoCOL(const TipoColeccion& c, const std::vector<TipoProblema>& problemas);
 // Picture names met in "#IMG(" constructs of TEXT, first occurrence order.
 std::vector<std::string> NombresImagenes(const std::string& texto);
+// A stored text with the name of every "#IMG(" construct changed to the one `nuevo`
+// gives for it (none: it stays), names found as NombresImagenes finds them in TEXT. Each
+// name is looked up once: a name given is not changed again.
+std::string CambiaNombresImagenes(const std::string& texto,
+                                  const std::function<std::optional<std::string>(const std::string&)>& nuevo);
+// Whether a file of a TEXT of that length and pictures of these sizes (in directory
+// order) fits the directory's eight digits and kMaxBytesCOL: ArmaCOL's bound, to be
+// known before any picture is read.
+bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& tamanos);
 // The whole file from TEXT and the pictures (in the order of NombresImagenes). False
-// when a position or size does not fit the directory's eight digits, or the file would
-// be larger than kMaxBytesCOL.
+// when CabeCOL says it does not fit.
 bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida);
+
+// Two picture names the engine's lookup takes for one when no file has the exact name:
+// equal but for the case of ASCII letters.
+bool MismoNombreImagen(std::string_view a, std::string_view b);
 
 // A picture name the directory holds whole and that stays inside the pictures folder:
 // 1..32 characters, no separators, no "..", no leading dot, no control characters and

@@ -1,8 +1,11 @@
 #include "document/files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include "document/col_file.h"
@@ -47,6 +50,20 @@ bool ProtegidaContraEscritura(const fs::path& ruta) {
     if (::access(ruta.c_str(), W_OK) != 0 && errno == EACCES) return true;
 #endif
     return false;
+}
+
+// A new or renamed entry of the folder reaches the disk with it.
+// Allocates nothing: it runs once a file is in place, when nothing may fail any more.
+void SincronizaCarpeta(const fs::path& carpeta) {
+#ifdef DOC_POSIX
+    const int dfd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+#else
+    (void)carpeta;
+#endif
 }
 
 }  // namespace
@@ -111,11 +128,7 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
         return false;
     }
     // The rename itself reaches the disk with the folder.
-    int dfd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SincronizaCarpeta(carpeta);
     return true;
 }
 #else
@@ -154,63 +167,166 @@ std::optional<fs::path> BuscaImagen(const std::string& nombre) {
     return fs::path(r);
 }
 
-bool DiarioImagenes::Anota(const fs::path& ruta) {
+namespace {
+
+// Whether the file holds exactly `datos`: the sizes are compared first and the bytes
+// then piece by piece, so a large file of other bytes is never read whole.
+bool MismosBytes(const fs::path& ruta, const std::string& datos) {
+    char pieza[1 << 16];
+    size_t hecho = 0;
+#ifdef DOC_POSIX
+    // Not held up by a pipe or device of that name: only a regular file compares.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st;
+    bool igual = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == datos.size();
+    while (igual && hecho < datos.size()) {
+        const ssize_t n = ::read(fd, pieza, std::min(sizeof pieza, datos.size() - hecho));
+        if (n < 0 && errno == EINTR) continue;
+        igual = n > 0 && std::memcmp(pieza, datos.data() + hecho, static_cast<size_t>(n)) == 0;
+        hecho += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    ::close(fd);
+    return igual;
+#else
     std::error_code ec;
-    Cambio c{ruta, fs::exists(ruta, ec), {}};
-    if (ec) return false;
-    if (c.existia && !LeeArchivo(ruta, c.datos)) return false;
-    cambios_.push_back(std::move(c));
-    return true;
+    if (!fs::is_regular_file(ruta, ec) || fs::file_size(ruta, ec) != datos.size() || ec) return false;
+    std::ifstream in(ruta, std::ios::binary);
+    while (in && hecho < datos.size()) {
+        const size_t n = std::min(sizeof pieza, datos.size() - hecho);
+        if (!in.read(pieza, static_cast<std::streamsize>(n)) || std::memcmp(pieza, datos.data() + hecho, n) != 0)
+            return false;
+        hecho += n;
+    }
+    return hecho == datos.size();
+#endif
 }
 
-void DiarioImagenes::Deshaz() {
-    std::error_code ec;
-    for (auto it = cambios_.rbegin(); it != cambios_.rend(); ++it) {
-        if (it->existia) {
-            int error = 0;
-            fs::path temporal = it->ruta;
-            temporal.replace_filename(".~" + it->ruta.filename().string() + ".part");
-            EscribeArchivoSeguro(it->ruta, temporal, it->datos, error);
-        } else {
-            fs::remove(it->ruta, ec);
+// A name for a file being written that no other writer, in this program or another,
+// uses at the same time. The process is asked each time: a process forked from this
+// one keeps the count.
+std::string ParteUnica() {
+    static std::atomic<unsigned long> cuenta{0};
+#ifdef DOC_POSIX
+    const std::string proceso = std::to_string(::getpid());
+#else
+    static const std::string proceso = std::to_string(std::random_device{}());
+#endif
+    return proceso + "." + std::to_string(++cuenta);
+}
+
+// Writes the bytes to a new file of a name of its own in the folder, flushed to disk.
+// False (and nothing left) when it cannot.
+bool EscribeParte(const fs::path& carpeta, const std::string& nombre, const std::string& datos, fs::path& parte) {
+#ifdef DOC_POSIX
+    int fd = -1;
+    // A name left by a program that ended half way is passed over.
+    for (int intento = 0; fd < 0 && intento < 100; ++intento) {
+        // Not a valid picture name (leading dot): no worksheet ever names it.
+        parte = carpeta / (".~" + nombre + "." + ParteUnica() + ".part");
+        fd = ::open(parte.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool bien = true;
+    const char* p = datos.data();
+    size_t resta = datos.size();
+    while (bien && resta > 0) {
+        const ssize_t n = ::write(fd, p, resta);
+        if (n < 0 && errno == EINTR) continue;
+        bien = n > 0;
+        if (bien) {
+            p += n;
+            resta -= static_cast<size_t>(n);
         }
     }
-    // Only an empty folder goes: nothing else was in it when it was made.
-    for (auto it = carpetas_.rbegin(); it != carpetas_.rend(); ++it) fs::remove(*it, ec);
-    cambios_.clear();
-    carpetas_.clear();
-}
-
-void DiarioImagenes::Suma(DiarioImagenes&& otro) {
-    for (auto& c : otro.cambios_) cambios_.push_back(std::move(c));
-    for (auto& c : otro.carpetas_) carpetas_.push_back(std::move(c));
-    otro.cambios_.clear();
-    otro.carpetas_.clear();
-}
-
-bool RestauraImagen(const std::string& nombre, const std::string& datos, DiarioImagenes* diario) {
-    const fs::path temp = CarpetaTemp();
-    if (temp.empty() || !NombreImagenValido(nombre)) return false;
-    // The program's own picture of that very name wins; one differing only in case
-    // does not stand in for the worksheet's.
-    if (!engine::BuscaExacto(CarpetaImg().string(), nombre).empty()) return true;
-    std::string actual;
-    if (const std::string existente = engine::BuscaExacto(temp.string(), nombre); !existente.empty()) {
-        if (LeeArchivo(existente, actual) && actual == datos) return true;
-    }
-    // Another worksheet may have left a different picture of that name: this worksheet's
-    // bytes take its place, so it shows and saves its own picture. They go under the
-    // exact name, which the engine prefers, so a picture whose name differs only in
-    // case (another one of this worksheet, or of another) keeps its own bytes.
-    const fs::path destino = temp / nombre;
+    bien = bien && ::fsync(fd) == 0;
+    bien = ::close(fd) == 0 && bien;
+#else
+    parte = carpeta / (".~" + nombre + "." + ParteUnica() + ".part");
     std::error_code ec;
-    const bool habia = fs::is_directory(temp, ec);
+    if (fs::exists(fs::symlink_status(parte, ec))) return false;
+    bool bien;
+    {
+        std::ofstream out(parte, std::ios::binary | std::ios::trunc);
+        bien = out && out.write(datos.data(), static_cast<std::streamsize>(datos.size())) && out.flush();
+    }
+#endif
+    if (!bien) {
+        std::error_code ec;
+        fs::remove(parte, ec);
+    }
+    return bien;
+}
+
+enum class Sitio { Suyo, Ajeno, Fallo };
+
+// Puts the bytes under that exact name unless a file of that name in img or in the
+// pictures folder already holds them (Suyo either way), or holds other bytes (Ajeno).
+Sitio PonImagen(const fs::path& img, const fs::path& temp, const std::string& nombre, const std::string& datos) {
+    std::error_code ec;
+    // The engine prefers img: a program's picture of that name is what the name shows.
+    if (!img.empty() && fs::is_regular_file(img / nombre, ec))
+        return MismosBytes(img / nombre, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    const fs::path destino = temp / nombre;
+    if (fs::exists(fs::symlink_status(destino, ec)))
+        return MismosBytes(destino, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    // Written whole under a name of its own, then linked to its name: a link never
+    // replaces a file, so two programs placing a picture at once never meet a half-written
+    // one, nor take each other's.
+    fs::path parte;
+    if (!EscribeParte(temp, nombre, datos, parte)) return Sitio::Fallo;
+    fs::create_hard_link(parte, destino, ec);
+    std::error_code ec2;
+    fs::remove(parte, ec2);
+    if (!ec) {
+        SincronizaCarpeta(temp);
+        return Sitio::Suyo;
+    }
+    // Another program was first: its file may be the same picture.
+    if (ec == std::errc::file_exists) return MismosBytes(destino, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    return Sitio::Fallo;
+}
+
+// "PIC1.PNG" as "PIC1~n.PNG", its stem shortened for the whole to fit the directory's
+// 32 characters; a name whose extension leaves no room has no extension kept apart.
+std::string NombreAlternativo(const std::string& nombre, int n) {
+    const std::string marca = "~" + std::to_string(n);
+    size_t punto = nombre.rfind('.');
+    if (punto == std::string::npos || punto == 0 || nombre.size() - punto + marca.size() >= 32) punto = nombre.size();
+    std::string raiz = nombre.substr(0, punto);
+    const std::string extension = nombre.substr(punto);
+    raiz.resize(std::min(raiz.size(), 32 - marca.size() - extension.size()));
+    return raiz + marca + extension;
+}
+
+// A folder holding pictures of that name in a thousand versions is not walked further.
+constexpr int kIntentosNombre = 1000;
+
+}  // namespace
+
+std::optional<std::string> ColocaImagen(const std::string& nombre, const std::string& datos,
+                                        const std::vector<std::string>& evitar) {
+    const fs::path temp = CarpetaTemp();
+    if (temp.empty() || !NombreImagenValido(nombre)) return std::nullopt;
+    std::error_code ec;
     fs::create_directories(temp, ec);
-    if (diario && !habia && fs::is_directory(temp, ec)) diario->CarpetaNueva(temp);
-    if (diario && !diario->Anota(destino)) return false;
-    int error = 0;
-    fs::path temporal = temp / (".~" + nombre + ".part");
-    return EscribeArchivoSeguro(destino, temporal, datos, error);
+    const fs::path img = CarpetaImg();
+    for (int n = 0; n < kIntentosNombre; ++n) {
+        const std::string candidato = n == 0 ? nombre : NombreAlternativo(nombre, n);
+        if (n > 0) {
+            if (!NombreImagenValido(candidato) || !engine::NombreImagenSeguro(candidato)) continue;
+            if (std::any_of(evitar.begin(), evitar.end(),
+                            [&](const std::string& e) { return MismoNombreImagen(e, candidato); }))
+                continue;
+        }
+        switch (PonImagen(img, temp, candidato, datos)) {
+            case Sitio::Suyo: return candidato;
+            case Sitio::Fallo: return std::nullopt;
+            case Sitio::Ajeno: break;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string HallaNombreLargo(const std::string& ruta) {

@@ -30,35 +30,15 @@ bool EsProteccionEscritura(int error);
 // pictures folder (the engine's CarpetaTemp, or the program's "temp" folder): the very
 // file the engine draws for that name, found by the engine's own lookup.
 std::optional<std::filesystem::path> BuscaImagen(const std::string& nombre);
-// What putting pictures into the pictures folder replaced, kept until the worksheet they
-// belong to has opened: an open that fails puts every file back as it was (or removes
-// it when it was not there) and removes the folder when it made it.
-class DiarioImagenes {
-public:
-    // Keeps the file at `ruta` before it is written; false when it cannot be read (it is
-    // then not to be written, as it could not be put back).
-    bool Anota(const std::filesystem::path& ruta);
-    void CarpetaNueva(const std::filesystem::path& carpeta) { carpetas_.push_back(carpeta); }
-    // Puts everything back, last change first, and forgets it.
-    void Deshaz();
-    // The changes of another diary, made after this one's.
-    void Suma(DiarioImagenes&& otro);
-
-private:
-    struct Cambio {
-        std::filesystem::path ruta;
-        bool existia = false;
-        std::string datos;
-    };
-    std::vector<Cambio> cambios_;
-    std::vector<std::filesystem::path> carpetas_;
-};
-
-// Puts a worksheet's picture into the pictures folder so the engine finds exactly these
-// bytes under that name. The program's own pictures are never replaced. False when it
-// could not be written (or there is no pictures folder). What it replaces goes to the
-// diary when one is given.
-bool RestauraImagen(const std::string& nombre, const std::string& datos, DiarioImagenes* diario = nullptr);
+// Puts a worksheet's picture into the pictures folder, shared by every running copy of
+// the program. Nothing there is ever replaced or removed, so a file a worksheet draws
+// never changes under it. Returns the name the engine finds exactly these bytes under:
+// `nombre` when no file of that name (in img or in the pictures folder) holds other
+// bytes, else a new name made from it ("PIC1~1.PNG", "PIC1~2.PNG", ...) that differs,
+// letter case aside, from every name in `evitar`. Nothing when it cannot be placed (no
+// pictures folder, a write that fails, no free name within a bounded number of tries).
+std::optional<std::string> ColocaImagen(const std::string& nombre, const std::string& datos,
+                                        const std::vector<std::string>& evitar);
 
 // The long form of a path given with short names; the empty text when the path cannot
 // be found. This system has no short names, so an existing path is its own long form.

@@ -194,7 +194,6 @@ struct Documento::Transaccion {
         std::vector<TipoBloque> Bloques;
     };
     std::optional<Hoja> hoja;
-    DiarioImagenes diario;
     Aviso aviso;
 
     explicit Transaccion(const Documento& d)
@@ -289,7 +288,6 @@ bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, 
     if (Transaccion* f = orden_) {
         // Done inside another command, which may still go back over it.
         if (!f->hoja && t->hoja) f->hoja = std::move(t->hoja);
-        f->diario.Suma(std::move(t->diario));
     }
     return true;
 }
@@ -298,8 +296,6 @@ void Documento::GuardaHoja() {
     if (!orden_ || orden_->hoja) return;
     orden_->hoja = Transaccion::Hoja{Problemas.v_, ProblemasUndo.v_, ProblemasRedo.v_, Bloques.v_};
 }
-
-DiarioImagenes* Documento::Diario() { return orden_ ? &orden_->diario : nullptr; }
 
 std::vector<std::string> Documento::PreparaGuardado() const {
     size_t n = 0;
@@ -358,10 +354,6 @@ void Documento::Vuelve(Transaccion& t) noexcept {
     auto& motor = engine::Motor();
     motor.Impresora = t.motorImpresora;
     motor.Zoom = t.motorZoom;
-    try {
-        t.diario.Deshaz();
-    } catch (...) {
-    }
     Reaparece();
 }
 

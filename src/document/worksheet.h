@@ -123,8 +123,8 @@ public:
     // Runs one command. Should anything below throw (a text the engine or a generator
     // cannot take, memory running out), the program goes on with the worksheet exactly
     // as the command found it: settings, problems, pieces and pages, undo and redo, file
-    // name, Modificado, page and zoom, and the pictures it put into the pictures folder.
-    // Its page is drawn again, the window comes back and false is returned.
+    // name, Modificado, page and zoom (pictures it put into the pictures folder stay: they
+    // replaced nothing). Its page is drawn again, the window comes back and false is returned.
     // A command run inside another is part of it and the outer one goes back, giving the
     // message of the innermost failed step that has one; with `propia` it goes back on
     // its own (a command started by an event while another waits in a dialog).
@@ -172,8 +172,9 @@ public:
     // --- File ---------------------------------------------------------------------
     // Writes the worksheet to NombreArchivo; the old file survives any failure.
     bool SaveFile();
-    // Opens a worksheet file; on any fault the open worksheet stays as it was, and so do
-    // the pictures its file brought.
+    // Opens a worksheet file; on any fault the open worksheet stays as it was. Its pictures
+    // go into the pictures folder beside those of every other worksheet, under new names
+    // where theirs hold other bytes, and its texts then name them so.
     bool OpenFile(const std::string& ruta);
     // The message of a save that failed with that system error code.
     void AvisoNoGuardado(int error);
@@ -194,8 +195,6 @@ private:
     // non-const access to them calls it): the command under way keeps them as they were,
     // only then, as they may be large.
     void GuardaHoja();
-    // Where the command under way notes the pictures it replaces (none outside one).
-    DiarioImagenes* Diario();
     // Puts back what the command found and brings the page and the window back. Nothing
     // in it allocates or throws: it runs when memory may be what ran out.
     void Vuelve(Transaccion& t) noexcept;

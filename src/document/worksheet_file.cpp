@@ -1,5 +1,10 @@
 // Saving and opening the worksheet file.
+#include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,53 @@ bool TerminaEnCol(const std::string& ruta) {
 std::string NombreSinCarpeta(const std::string& ruta) {
     size_t p = ruta.find_last_of("\\/");
     return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
+// The texts a worksheet stores, where its picture constructs stand.
+std::vector<std::string*> TextosGuardados(ContenidoCOL& c) {
+    std::vector<std::string*> t{&c.coleccion.Titulo, &c.coleccion.ProPre, &c.coleccion.ProSuf};
+    for (auto& p : c.problemas) {
+        t.push_back(&p.Enunciado);
+        t.push_back(&p.Solucion);
+    }
+    return t;
+}
+
+// Puts the pictures of a worksheet read into the pictures folder, and has its texts name
+// each by the name it got there: another worksheet's picture may hold its name, in this
+// program or another one running. False when a picture cannot be placed, or a text would
+// still name a picture by a name it lost.
+bool ColocaImagenes(ContenidoCOL& c) {
+    if (c.imagenes.empty()) return true;
+    // A name listed twice keeps its last bytes, as the folder kept them before.
+    std::map<std::string, const std::string*> datos;
+    for (const auto& im : c.imagenes) datos[im.nombre] = &im.datos;
+    // The names found as the saver finds them; no new name is one of them.
+    const std::vector<std::string> enTextos = NombresImagenes(TextoCOL(c.coleccion, c.problemas));
+    std::vector<std::string> evitar = enTextos;
+    for (const auto& [nombre, bytes] : datos) evitar.push_back(nombre);
+    std::map<std::string, std::string> puesta;
+    for (const auto& [nombre, bytes] : datos) {
+        const std::optional<std::string> como = ColocaImagen(nombre, *bytes, evitar);
+        if (!como) return false;
+        if (*como != nombre) evitar.push_back(*como);
+        puesta[nombre] = *como;
+    }
+    // Each name shows the worksheet's own picture: by its new name, and by the exact name
+    // where a text wrote it in other letter case (the engine would take any file of that
+    // name it meets first, another worksheet's too).
+    auto nuevo = [&puesta](const std::string& n) -> std::optional<std::string> {
+        auto it = puesta.find(n);
+        if (it == puesta.end())
+            it = std::find_if(puesta.begin(), puesta.end(), [&](const auto& e) { return MismoNombreImagen(e.first, n); });
+        if (it == puesta.end() || it->second == n) return std::nullopt;
+        return it->second;
+    };
+    for (std::string* t : TextosGuardados(c)) *t = CambiaNombresImagenes(*t, nuevo);
+    // A construct no single text holds (begun in one, ended in the next) is not reached,
+    // and would save the file another worksheet left under that name.
+    const std::vector<std::string> ahora = NombresImagenes(TextoCOL(c.coleccion, c.problemas));
+    return std::none_of(ahora.begin(), ahora.end(), [&](const std::string& n) { return nuevo(n).has_value(); });
 }
 
 }  // namespace
@@ -50,30 +102,43 @@ bool Documento::GuardaArchivo() {
     std::vector<TipoProblema> lista(Problemas.cbegin() + 1, Problemas.cbegin() + 1 + std::max(n, 0));
     std::string texto = TextoCOL(Coleccion, lista);
 
-    std::vector<ImagenCOL> imagenes;
-    for (const std::string& nombre : NombresImagenes(texto)) {
+    auto sinImagen = [this](const std::string& nombre) {
+        vista_->Mensaje("Error: Cannot save the file.\r\nCannot find image " + nombre, TituloApp, Icono::Critico);
+        return false;
+    };
+    const std::vector<std::string> nombres = NombresImagenes(texto);
+    std::vector<std::filesystem::path> rutas;
+    std::vector<std::uintmax_t> tamanos;
+    for (const std::string& nombre : nombres) {
         if (!NombreImagenValido(nombre)) {
             vista_->Mensaje("Error: Cannot save the file.\r\nCannot store image name " + nombre, TituloApp,
                             Icono::Critico);
             return false;
         }
         auto ruta = BuscaImagen(nombre);
-        ImagenCOL im{nombre, {}};
-        if (!ruta || !LeeArchivo(*ruta, im.datos)) {
-            vista_->Mensaje("Error: Cannot save the file.\r\nCannot find image " + nombre, TituloApp, Icono::Critico);
-            return false;
-        }
-        imagenes.push_back(std::move(im));
+        std::error_code ec;
+        const std::uintmax_t tam = ruta ? std::filesystem::file_size(*ruta, ec) : 0;
+        if (!ruta || ec) return sinImagen(nombre);
+        rutas.push_back(*ruta);
+        tamanos.push_back(tam);
     }
     std::string bytes;
     int error = 0;
-    std::vector<std::string> nombres = PreparaGuardado();
-    if (!ArmaCOL(std::move(texto), imagenes, bytes)) {
+    // A picture the file cannot hold is refused by its size, before any is read.
+    std::vector<std::string> guardado = PreparaGuardado();
+    const bool cabe = CabeCOL(texto.size(), tamanos);
+    std::vector<ImagenCOL> imagenes;
+    for (size_t i = 0; cabe && i < nombres.size(); ++i) {
+        ImagenCOL im{nombres[i], {}};
+        if (!LeeArchivo(rutas[i], im.datos, tamanos[i])) return sinImagen(nombres[i]);
+        imagenes.push_back(std::move(im));
+    }
+    if (!cabe || !ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
     } else if (EscribeArchivo(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
                                     bytes, error)) {
         Modificado = false;
-        AnotaGuardado(nombres);
+        AnotaGuardado(guardado);
         return true;
     }
     if (EsProteccionEscritura(error)) {
@@ -101,6 +166,10 @@ bool Documento::OpenFile(const std::string& ruta) {
         vista_->EmpiezaTrabajo();
         try {
             if (LeeArchivo(platform::NativePath(ruta), bytes, kMaxBytesCOL)) fallo = LeeCOL(bytes, contenido);
+            // A worksheet whose pictures cannot all be put where it finds them would draw,
+            // or save, none or another worksheet's: it is refused, and the file it came
+            // from stays as it is.
+            if (fallo == FalloCOL::Ninguno && !ColocaImagenes(contenido)) fallo = FalloCOL::ArchivoMalo;
         } catch (const std::exception&) {
             // Whatever a file holds, reading it must not end the program: it is refused.
             fallo = FalloCOL::ArchivoMalo;
@@ -122,13 +191,12 @@ bool Documento::OpenFile(const std::string& ruta) {
     }
 
     // The worksheet read is put in place and composed; should anything fail on the way,
-    // the open worksheet comes back as it was, with the pictures the file's replaced,
-    // and the file is refused like any bad one.
+    // the open worksheet comes back as it was and the file is refused like any bad one.
+    // The pictures placed stay: they replaced nothing.
     return Orden(
         [&] {
             Ocupacion ocupado(*this);
             GuardaHoja();
-            for (const auto& im : contenido.imagenes) RestauraImagen(im.nombre, im.datos, Diario());
             Coleccion = contenido.coleccion;
             for (size_t i = 0; i < contenido.problemas.size(); ++i)
                 Problemas[i + 1] = std::move(contenido.problemas[i]);

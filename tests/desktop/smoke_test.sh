@@ -2,8 +2,10 @@
 # The program on a desktop, driven as a user would drive it: under Xvfb with the openbox
 # window manager, through xdotool. Started with one worksheet, with two (the second opens
 # in a process of its own) and with none (the start window's chemistry example, a page
-# turned, the print dialog opened and cancelled). Each time the window with the expected
-# title must appear, and every process of the program must end with status 0 when closed.
+# turned, the print dialog opened and cancelled). Two programs of one user with worksheets
+# whose pictures share a name: each, a page turned, saves its own pictures. Each time the
+# window with the expected title must appear, and every process of the program must end
+# with status 0 when closed.
 #
 # usage: smoke_test.sh PROGRAM [EXAMPLES_DIR]   (EXAMPLES_DIR: the Examples folder beside PROGRAM)
 set -euo pipefail
@@ -183,6 +185,102 @@ close "$w2"
 gone "$w2" || fail "the second window did not close"
 close "$w1"
 ended 2
+
+echo "smoke: two programs, one user, two worksheets each with its own PIC1.PNG: each saves its own"
+# Worksheet files made here in the file's format: a picture in the title (on every page)
+# and in the first problem, enough problems for two pages; `shows` tells, for each picture
+# construct of a file's texts in order, the bytes the file holds for its name.
+cat >"$work/col.py" <<'PY'
+import hashlib, struct, sys, zlib
+
+def png(rgb):
+    raw = b"".join(b"\0" + bytes(rgb) * 48 for _ in range(48))
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 48, 48, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+def write(out, title, rgb):
+    n = 40
+    img = "#IMG(DXMM=15:DYMM=15:'PIC1.PNG'#IMG)"
+    recs = "".join("SUDE_CHEM_FOR".ljust(80) + "0010010001050101%04d\r\n" % (i + 1) for i in range(n))
+    head = ("#CABECERA(#PROPARAM(" + recs + "#PROPARAM)#TITULO(" + title + " " + img + "#TITULO)"
+            "#POSNUMPAG( 11#POSNUMPAG)#COLRESPRO( 16777215#COLRESPRO)#ORDENA(0#ORDENA)#PAGINI( 1#PAGINI)"
+            "#POSSOL( 0#POSSOL)#PROPRE(#PROPRE)#PROSUF()#PROSUF)#PROINI( 1#PROINI)#BINDIR(%-8d#BINDIR)#CABECERA)")
+    body = "".join("#PRO%03d(#ENU(%s#ENU)#SOL(#SOL)#PRO%03d)" % (i + 1, (img if i == 0 else "Problem %d" % (i + 1)) + "&LF", i + 1)
+                   for i in range(n))
+    d = len(head % 0 + body) + 1
+    pic = png(rgb)
+    entry = "PIC1.PNG".ljust(32) + str(d + 48).ljust(8) + str(len(pic)).ljust(8)
+    open(out, "wb").write((head % d + body + entry).encode("cp1252") + pic)
+
+def shows(path):
+    f = open(path, "rb").read()
+    h = f.index(b"#CABECERA)")
+    b = f.index(b"#BINDIR(", 0, h)
+    d = int(f[b + 8:b + 16].strip() or b"0")
+    pics, text = {}, f
+    if d:
+        text = f[:d - 1]
+        first = int(f[d - 1 + 32:d - 1 + 40])
+        for k in range((first - d) // 48):
+            e = f[d - 1 + 48 * k:d - 1 + 48 * (k + 1)]
+            pos, size = int(e[32:40]), int(e[40:48])
+            pics[e[:32].strip(b" ")] = f[pos - 1:pos - 1 + size]
+    up = text.upper()
+    p = up.find(b"#IMG(")
+    while p != -1:
+        a = text.find(b"'", p + 5)
+        name = text[a + 1:text.find(b"'", a + 1)]
+        print(hashlib.sha256(pics[name]).hexdigest() if name in pics else "not in the file: %r" % name)
+        p = up.find(b"#IMG(", p + 5)
+
+if sys.argv[1] == "write":
+    write(sys.argv[2], sys.argv[3], [int(c) for c in sys.argv[4].split(",")])
+else:
+    shows(sys.argv[2])
+PY
+pics="$work/pictures"
+mkdir -p "$pics"
+python3 "$work/col.py" write "$pics/A.col" "Sheet A" 220,30,30
+python3 "$work/col.py" write "$pics/B.col" "Sheet B" 30,30,220
+for f in A B; do python3 "$work/col.py" shows "$pics/$f.col" >"$pics/$f.shows"; done
+[ "$(sort -u "$pics/A.shows" "$pics/B.shows" | wc -l)" = 2 ] || fail "the two worksheets' pictures are not two"
+# Ctrl+S in the window; the file is saved when a new file has taken its place.
+save() { # window id, file
+  local inode deadline=$((SECONDS + wait_limit))
+  inode=$(stat -c %i "$2")
+  press "$1" ctrl+s
+  while [ "$(stat -c %i "$2")" = "$inode" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$(basename "$2") was not saved"
+    sleep 0.1
+  done
+}
+# Program 1 opens A; program 2, of the same user, opens B, whose picture has A's picture's name.
+start "$pics/A.col"
+reaper_a=$reaper statuses_a=$statuses
+wa=$(window "$(main_with "$pics/A.col")") || fail "no main window with A.col"
+settled "$wa" "$work/a1.png" || fail "A's window never settled"
+start "$pics/B.col"
+wb=$(window "$(main_with "$pics/B.col")") || fail "no main window with B.col"
+settled "$wb" "$work/b1.png" || fail "B's window never settled"
+# A's page turned and back: drawn again from the pictures folder.
+press "$wa" Next
+settled "$wa" "$work/a2.png" || fail "A's second page never settled"
+press "$wa" Prior
+settled "$wa" "$work/a3.png" || fail "A's first page never settled again"
+save "$wa" "$pics/A.col"
+save "$wb" "$pics/B.col"
+for f in A B; do
+  python3 "$work/col.py" shows "$pics/$f.col" >"$pics/$f.saved"
+  cmp -s "$pics/$f.shows" "$pics/$f.saved" ||
+    fail "$f.col saved other pictures than its own: $(paste -d' ' "$pics/$f.shows" "$pics/$f.saved" | tr '\n' ' ')"
+done
+close "$wb"
+ended 1
+reaper=$reaper_a statuses=$statuses_a
+close "$wa"
+ended 1
 
 echo "smoke: no worksheet: the start window's chemistry example, a page, the print dialog"
 start

@@ -154,10 +154,8 @@ TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
     ASSERT_TRUE(h.d.SaveFile());
     const std::string primero = Lee(h.d.NombreArchivo);
 
-    // Opened where the worksheet's pictures are gone, and another worksheet left a
-    // different picture under one of the names.
+    // Opened where the worksheet's pictures are gone.
     fs::remove_all(raiz / "temp");
-    Escribe(raiz / "temp" / "Logo.gif", "SOMEONE ELSE'S PICTURE");
     Hoja otra;
     otra.d.TituloApp = "Sheets";
     ASSERT_TRUE(otra.d.OpenFile(h.d.NombreArchivo));
@@ -501,6 +499,46 @@ TEST_F(ArchivoCOL, AFileLargerThanTheFormatHoldsIsRefusedUnread) {
     std::string salida;
     EXPECT_FALSE(document::ArmaCOL(std::string(document::kMaxBytesCOL + 1, 'x'), {}, salida));
     EXPECT_TRUE(salida.empty());
+}
+
+// A picture the file format cannot hold is refused by its size before it is read (one
+// far larger than memory, had it been read, would give another error), with the message
+// of a file too large; so are pictures that together hold more than the format does. The
+// worksheet file on disk keeps its content.
+TEST_F(ArchivoCOL, PicturesLargerThanTheFileHoldsAreRefusedUnread) {
+    constexpr std::uintmax_t kMax8 = 99999999;
+    struct Caso {
+        const char* nombre;
+        std::vector<std::uintmax_t> tamanos;
+    };
+    const Caso casos[] = {
+        {"one byte past a picture's bound", {kMax8 + 1}},
+        {"far beyond memory", {std::uintmax_t{1} << 40}},
+        {"three that fit alone", {kMax8 / 2 + 1, kMax8 / 2 + 1, 10}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz / "temp");
+        Hoja h;
+        Ejemplo(h.d);
+        for (size_t i = 0; i < c.tamanos.size(); ++i) {
+            const std::string n = "BIG" + std::to_string(i) + ".PNG";
+            Escribe(raiz / "temp" / n, "");
+            fs::resize_file(raiz / "temp" / n, c.tamanos[i]);  // sparse: no disk used
+            h.d.Problemas[1].Enunciado += "#IMG(DXMM=5:DYMM=5:'" + n + "'#IMG)";
+        }
+        const fs::path ruta = raiz / "ws" / "kept.col";
+        Escribe(ruta, "OLD CONTENT");
+        h.d.NombreArchivo = ruta.string();
+        h.d.Modificado = true;
+        EXPECT_FALSE(h.d.SaveFile());
+        ASSERT_EQ(h.vista.mensajes.size(), 1u);
+        EXPECT_EQ(h.vista.mensajes[0].texto, "We are sorry, can't save the file.\r\nError number = 27\r\n" +
+                                                 document::DescripcionError(27));
+        EXPECT_TRUE(h.d.Modificado);
+        EXPECT_EQ(Lee(ruta), "OLD CONTENT");
+        EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    }
 }
 
 TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {

@@ -392,8 +392,8 @@ protected:
 // Whatever step of a command throws below the document (a text the engine or a
 // generator cannot take, memory running out), the program goes on with the worksheet
 // exactly as the command found it, its page drawn again and the window back; the same
-// command then works. Opening a file that replaced a picture of the same name puts the
-// old picture back and removes the ones it brought.
+// command then works. Opening a file with a picture named like the open worksheet's
+// changes no picture there: the pictures folder only gains the file's own.
 TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
     // The file to open: a picture named like the open worksheet's, with other bytes,
     // and one of its own.
@@ -511,13 +511,20 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
         f.fallos = c.fallos;
         c.orden(h.d);
         EXPECT_EQ(f.fallos, 0);  // the fault did happen
-        EXPECT_TRUE(Foto(h.d, raiz / "temp") == antes);
+        Foto ahora(h.d, raiz / "temp");
+        for (const auto& [nombre, datos] : antes.imagenes) EXPECT_EQ(ahora.imagenes[nombre], datos) << nombre;
+        ahora.imagenes = antes.imagenes;
+        EXPECT_TRUE(ahora == antes);
         EXPECT_EQ(h.d.NombreArchivo, antes.nombre);
         EXPECT_EQ(h.d.Coleccion, antes.coleccion);
         EXPECT_EQ(h.d.HayUndo, antes.hayDeshacer);
         EXPECT_EQ(h.d.HayRedo, antes.hayRehacer);
         EXPECT_TRUE(h.d.Modificado);
-        EXPECT_EQ(Foto(h.d, raiz / "temp").imagenes, antes.imagenes);
+        // Its own picture is the one its name still shows.
+        std::string propia;
+        const auto ruta = document::BuscaImagen("pic.bmp");
+        EXPECT_TRUE(ruta && document::LeeArchivo(*ruta, propia));
+        EXPECT_EQ(propia, "THIS WORKSHEET'S PICTURE");
         EXPECT_FALSE(h.d.Ocupado);
         // The window shows what the worksheet holds again.
         EXPECT_EQ(h.vista.deshacer, h.d.CaptionUndo);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Comprueba(c.coleccion.NumProblemas == static_cast<int>(c.problemas.size()));
     for (const auto& im : c.imagenes) {
         Comprueba(document::NombreImagenValido(im.nombre));
-        document::RestauraImagen(im.nombre, im.datos);
+        document::ColocaImagen(im.nombre, im.datos, {});
     }
     // Only the pictures folder may have changed, and only with files of the names read.
     for (const auto& e : fs::recursive_directory_iterator(raiz)) {
