@@ -7,11 +7,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "doc_fixtures.h"
@@ -84,43 +84,12 @@ struct Hoja {
     }
 };
 
-// What a failed command must leave as it found it.
-struct Estado {
-    document::TipoColeccion coleccion, deshacer, rehacer;
-    std::vector<document::TipoProblema> problemas, problemasDeshacer, problemasRehacer;
-    std::vector<std::tuple<std::string, int, int>> bloques;
-    int paginas = 0, pagina = 0;
-    std::string nombre, captionDeshacer, captionRehacer;
-    bool modificado = false, hayDeshacer = false, hayRehacer = false, ocupado = false;
-    bool operator==(const Estado&) const = default;
-
-    explicit Estado(const document::Documento& d)
-        : coleccion(d.Coleccion),
-          deshacer(d.ColeccionUndo),
-          rehacer(d.ColeccionRedo),
-          problemas(Usados(d.Problemas, d.Coleccion.NumProblemas)),
-          problemasDeshacer(Usados(d.ProblemasUndo, d.ColeccionUndo.NumProblemas)),
-          problemasRehacer(Usados(d.ProblemasRedo, d.ColeccionRedo.NumProblemas)),
-          paginas(d.NPaginas),
-          pagina(d.PaginaActual),
-          nombre(d.NombreArchivo),
-          captionDeshacer(d.CaptionUndo),
-          captionRehacer(d.CaptionRedo),
-          modificado(d.Modificado),
-          hayDeshacer(d.HayUndo),
-          hayRehacer(d.HayRedo),
-          ocupado(d.Ocupado) {
-        for (int k = 1; k <= d.NumBloques; ++k)
-            bloques.emplace_back(d.Bloques[k].Texto, d.Bloques[k].Pagina, d.Bloques[k].Problema);
-    }
-    static std::vector<document::TipoProblema> Usados(const std::vector<document::TipoProblema>& v, int n) {
-        return {v.begin() + 1, v.begin() + 1 + n};
-    }
-};
-
 class Guarda : public doc_test::ArbolTemporal {
 protected:
     Guarda() : ArbolTemporal("doc_guard_test_", "temp") {}
+    void Imagen(const std::string& nombre, const std::string& datos) const {
+        std::ofstream(raiz / "temp" / nombre, std::ios::binary) << datos;
+    }
 
     // A worksheet saved once and changed since, so that it has something to undo.
     void Prepara(Hoja& h) {
@@ -141,6 +110,17 @@ protected:
 TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
     // A message that needs memory to be kept (a capture too large to be stored in place).
     const std::string largo(200, 'r');
+    // A file to open whose picture's name another worksheet's picture holds.
+    const std::string otro = (raiz / "other.col").string();
+    {
+        Hoja fuente;
+        doc_test::LlenaProblemas(fuente.d, 2);
+        fuente.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'pic.bmp'#IMG)&LF";
+        Imagen("pic.bmp", "THE OTHER FILE'S PICTURE");
+        fuente.d.NombreArchivo = otro;
+        ASSERT_TRUE(fuente.d.SaveFile());
+    }
+    Imagen("pic.bmp", "THIS WORKSHEET'S PICTURE");
     struct Caso {
         const char* nombre;
         std::function<void(document::Documento&, int&)> orden;
@@ -171,6 +151,7 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
              });
          }},
         {"undo", [](document::Documento& d, int&) { d.Deshacer(); }},
+        {"open", [&](document::Documento& d, int&) { d.OpenFile(otro); }},
         {"save",
          [](document::Documento& d, int&) {
              d.Problemas[3].Enunciado = "Changed in the command&LF";
@@ -185,7 +166,7 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
             Hoja h;
             Prepara(h);
             if (HasFatalFailure()) return;
-            const Estado antes(h.d);
+            const doc_test::Registros antes(h.d);
             std::string disco;
             ASSERT_TRUE(document::LeeArchivo(raiz / "kept.col", disco));
             int avisos = 0;
@@ -203,11 +184,18 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
             const bool fallo = SinMemoria::Fallidas() > 0;
             EXPECT_FALSE(escapo);
             if (!fallo) break;  // the command needed fewer allocations: all were tried
-            EXPECT_TRUE(Estado(h.d) == antes);
+            EXPECT_TRUE(doc_test::Registros(h.d) == antes);
             std::string ahora;
             ASSERT_TRUE(document::LeeArchivo(raiz / "kept.col", ahora));
             EXPECT_EQ(ahora, disco);
             EXPECT_FALSE(fs::exists(raiz / "kept.colx"));
+            // Pictures may have been placed, but nothing half written stays, and the
+            // picture already there is unchanged.
+            for (const auto& e : fs::directory_iterator(raiz / "temp"))
+                EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+            std::string pic;
+            ASSERT_TRUE(document::LeeArchivo(raiz / "temp" / "pic.bmp", pic));
+            EXPECT_EQ(pic, "THIS WORKSHEET'S PICTURE");
 
             // The guard is whole: a command runs as one of its own and changes what it changes,
             int paginas = 0;
@@ -220,13 +208,13 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
             EXPECT_EQ(h.d.Coleccion.PosSol, 2);
             EXPECT_TRUE(h.d.HayUndo);
             // and one that fails later is put right from where it started.
-            const Estado despues(h.d);
+            const doc_test::Registros despues(h.d);
             EXPECT_FALSE(h.d.Orden([&] {
                 h.d.Problemas[1].Enunciado = "Lost&LF";
                 h.d.Coleccion.NumProblemas = 1;
                 throw std::runtime_error("fails");
             }));
-            EXPECT_TRUE(Estado(h.d) == despues);
+            EXPECT_TRUE(doc_test::Registros(h.d) == despues);
             EXPECT_EQ(h.d.NPaginas, paginas);
         }
         EXPECT_GT(n, 10);  // the sweep did go through the command
@@ -275,14 +263,14 @@ TEST_F(Guarda, WritesNoStepAnnouncedArePutBack) {
         SCOPED_TRACE(nombre);
         Hoja h;
         Prepara(h);
-        const Estado antes(h.d);
+        const doc_test::Registros antes(h.d);
         const std::vector<document::TipoProblema> deshacer = h.d.ProblemasUndo;
         const std::vector<document::TipoProblema> rehacer = h.d.ProblemasRedo;
         EXPECT_FALSE(h.d.Orden([&] {
             escribe(h.d);
             throw std::runtime_error("fails");
         }));
-        EXPECT_TRUE(Estado(h.d) == antes);
+        EXPECT_TRUE(doc_test::Registros(h.d) == antes);
         EXPECT_TRUE(h.d.ProblemasUndo == deshacer);
         EXPECT_TRUE(h.d.ProblemasRedo == rehacer);
     }

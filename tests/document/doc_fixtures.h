@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/view.h"
@@ -42,6 +43,41 @@ protected:
 
 private:
     std::string prefijo_, sub_;
+};
+
+// The records a failed command must leave as it found them: settings, problems, undo
+// and redo, pieces and pages, the file name and the unsaved changes.
+struct Registros {
+    document::TipoColeccion coleccion, deshacer, rehacer;
+    std::vector<document::TipoProblema> problemas, problemasDeshacer, problemasRehacer;
+    std::vector<std::tuple<std::string, int, int>> bloques;
+    int paginas = 0, pagina = 0;
+    std::string nombre, captionDeshacer, captionRehacer;
+    bool modificado = false, hayDeshacer = false, hayRehacer = false, ocupado = false;
+    bool operator==(const Registros&) const = default;
+
+    explicit Registros(const document::Documento& d)
+        : coleccion(d.Coleccion),
+          deshacer(d.ColeccionUndo),
+          rehacer(d.ColeccionRedo),
+          problemas(Usados(d.Problemas, d.Coleccion.NumProblemas)),
+          problemasDeshacer(Usados(d.ProblemasUndo, d.ColeccionUndo.NumProblemas)),
+          problemasRehacer(Usados(d.ProblemasRedo, d.ColeccionRedo.NumProblemas)),
+          paginas(d.NPaginas),
+          pagina(d.PaginaActual),
+          nombre(d.NombreArchivo),
+          captionDeshacer(d.CaptionUndo),
+          captionRehacer(d.CaptionRedo),
+          modificado(d.Modificado),
+          hayDeshacer(d.HayUndo),
+          hayRehacer(d.HayRedo),
+          ocupado(d.Ocupado) {
+        for (int k = 1; k <= d.NumBloques; ++k)
+            bloques.emplace_back(d.Bloques[k].Texto, d.Bloques[k].Pagina, d.Bloques[k].Problema);
+    }
+    static std::vector<document::TipoProblema> Usados(const std::vector<document::TipoProblema>& v, int n) {
+        return {v.begin() + 1, v.begin() + 1 + std::clamp(n, 0, static_cast<int>(v.size()) - 1)};
+    }
 };
 
 struct VistaGrabadora : document::Vista {

@@ -328,35 +328,11 @@ TEST(CrearColeccion, UnsortedListIsShuffledThenProduced) {
 // Everything a failed command must leave as it found it: the records, pieces and pages,
 // the file name, the unsaved changes, undo and redo, and the worksheet pictures folder
 // byte for byte.
-struct Foto {
-    document::TipoColeccion coleccion, deshacer, rehacer;
-    std::vector<document::TipoProblema> problemas, problemasDeshacer, problemasRehacer;
-    std::vector<std::tuple<std::string, int, int>> bloques;
-    int paginas = 0, pagina = 0;
-    std::string nombre, captionDeshacer, captionRehacer;
-    bool modificado = false, hayDeshacer = false, hayRehacer = false;
+struct Foto : doc_test::Registros {
     std::map<std::string, std::string> imagenes;
     bool operator==(const Foto&) const = default;
 
-    static std::vector<document::TipoProblema> Usados(const std::vector<document::TipoProblema>& v, int n) {
-        return {v.begin() + 1, v.begin() + 1 + n};
-    }
-    Foto(const document::Documento& d, const fs::path& carpetaImagenes)
-        : coleccion(d.Coleccion),
-          deshacer(d.ColeccionUndo),
-          rehacer(d.ColeccionRedo),
-          problemas(Usados(d.Problemas, d.Coleccion.NumProblemas)),
-          problemasDeshacer(Usados(d.ProblemasUndo, d.ColeccionUndo.NumProblemas)),
-          problemasRehacer(Usados(d.ProblemasRedo, d.ColeccionRedo.NumProblemas)),
-          paginas(d.NPaginas),
-          pagina(d.PaginaActual),
-          nombre(d.NombreArchivo),
-          captionDeshacer(d.CaptionUndo),
-          captionRehacer(d.CaptionRedo),
-          modificado(d.Modificado),
-          hayDeshacer(d.HayUndo),
-          hayRehacer(d.HayRedo) {
-        for (int k = 1; k <= d.NumBloques; ++k) bloques.emplace_back(d.Bloques[k].Texto, d.Bloques[k].Pagina, d.Bloques[k].Problema);
+    Foto(const document::Documento& d, const fs::path& carpetaImagenes) : Registros(d) {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(carpetaImagenes, ec)) {
             std::string datos;
