@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "document/files.h"
 #include "document/view.h"
 #include "document/worksheet.h"
 #include "engine/motor.h"
@@ -44,6 +46,19 @@ protected:
 private:
     std::string prefijo_, sub_;
 };
+
+// A file's bytes (the test fails when it cannot be read), and a file written whole,
+// its folder made first.
+inline std::string Lee(const std::filesystem::path& p) {
+    std::string s;
+    EXPECT_TRUE(document::LeeArchivo(p, s)) << p;
+    return s;
+}
+
+inline void Escribe(const std::filesystem::path& p, const std::string& datos) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << datos;
+}
 
 // The records a failed command must leave as it found them: settings, problems, undo
 // and redo, pieces and pages, the file name and the unsaved changes.

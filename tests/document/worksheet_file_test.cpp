@@ -18,19 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using doc_test::Escribe;
+using doc_test::Lee;
 using doc_test::PaginaDeFilas;
 using doc_test::VistaGrabadora;
-
-std::string Lee(const fs::path& p) {
-    std::string s;
-    EXPECT_TRUE(document::LeeArchivo(p, s)) << p;
-    return s;
-}
-
-void Escribe(const fs::path& p, const std::string& datos) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << datos;
-}
 
 // A scratch tree: prog/img (the program's pictures), temp (worksheet pictures), ws.
 class ArchivoCOL : public doc_test::ArbolTemporal {

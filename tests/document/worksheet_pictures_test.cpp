@@ -26,19 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using doc_test::Escribe;
+using doc_test::Lee;
 using doc_test::PaginaDeFilas;
 using doc_test::VistaGrabadora;
-
-std::string Lee(const fs::path& p) {
-    std::string s;
-    EXPECT_TRUE(document::LeeArchivo(p, s)) << p;
-    return s;
-}
-
-void Escribe(const fs::path& p, const std::string& datos) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << datos;
-}
 
 std::string Img(const std::string& nombre, int mm = 20) {
     return "#IMG(DXMM=" + std::to_string(mm) + ":DYMM=" + std::to_string(mm) + ":'" + nombre + "'#IMG)";

@@ -42,6 +42,19 @@ namespace {
 
 class VentanaPrincipal : public ::testing::Test {
 protected:
+    // File > Save As on a worksheet never saved: the names typed (in folder d) each time the
+    // dialog shows, then Cancel; the answers given to the questions asked.
+    void GuardaComo(const std::string& d, const std::vector<std::string>& tecleados,
+                    std::deque<platform::Answer> respuestas) {
+        doc->NombreArchivo.clear();
+        doc->Modificado = true;
+        e.dialogos.pedidos.clear();
+        e.dialogos.respuestas.clear();
+        for (const std::string& t : tecleados) e.dialogos.respuestas.push_back(d + t);
+        e.mensajes.vistos.clear();
+        e.mensajes.respuestas = std::move(respuestas);
+        f->mnu_File_SaveAs_Click();
+    }
     void SetUp() override {
         if (!dialog_test::HayWidgets()) GTEST_SKIP() << "no QApplication";
         // No event loop runs inside a composition here, so no timer of the window fires.
@@ -538,14 +551,7 @@ TEST_F(VentanaPrincipal, SaveAsAsksBeforeReplacingTheFileWithTheExtension) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(viejo.data(), static_cast<qint64>(viejo.size()));
         }
-        doc->NombreArchivo.clear();
-        doc->Modificado = true;
-        e.dialogos.pedidos.clear();
-        e.dialogos.respuestas.clear();
-        for (const std::string& t : c.tecleados) e.dialogos.respuestas.push_back(d + t);
-        e.mensajes.vistos.clear();
-        e.mensajes.respuestas = {c.respuestas.begin(), c.respuestas.end()};
-        f->mnu_File_SaveAs_Click();
+        GuardaComo(d, c.tecleados, {c.respuestas.begin(), c.respuestas.end()});
 
         ASSERT_EQ(e.mensajes.vistos.size(), 1u);
         EXPECT_EQ(e.mensajes.vistos[0].texto, pregunta);
@@ -597,13 +603,7 @@ TEST_F(VentanaPrincipal, SaveAsRefusesAFolderOfTheName) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         QFile::remove(QString::fromStdString(d + "/other.col"));
-        doc->NombreArchivo.clear();
-        doc->Modificado = true;
-        e.dialogos.pedidos.clear();
-        e.dialogos.respuestas.clear();
-        for (const std::string& t : c.tecleados) e.dialogos.respuestas.push_back(d + t);
-        e.mensajes.vistos.clear();
-        f->mnu_File_SaveAs_Click();
+        GuardaComo(d, c.tecleados, {});
 
         ASSERT_EQ(e.mensajes.vistos.size(), 1u);
         EXPECT_EQ(e.mensajes.vistos[0].texto, "sheet.col is a folder.\r\nPlease, select a different file name");
