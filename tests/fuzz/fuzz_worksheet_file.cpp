@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/col_file.h"
 #include "document/files.h"
@@ -77,6 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < c.imagenes.size(); ++i) {
         Comprueba(otra.imagenes[i].nombre == c.imagenes[i].nombre);
         Comprueba(otra.imagenes[i].datos == c.imagenes[i].datos);
+    }
+
+    // Renaming the pictures of its texts, as an open does when their names are taken:
+    // a name given back unchanged leaves a text as it was; one changed to a plain name
+    // gives a text the saver reads without trouble.
+    std::vector<const std::string*> textos{&c.coleccion.Titulo, &c.coleccion.ProPre, &c.coleccion.ProSuf};
+    for (const auto& p : c.problemas) {
+        textos.push_back(&p.Enunciado);
+        textos.push_back(&p.Solucion);
+    }
+    for (const std::string* t : textos) {
+        Comprueba(document::CambiaNombresImagenes(*t, [](const std::string& n) { return n; }) == *t);
+        const std::string r = document::CambiaNombresImagenes(*t, [](const std::string&) { return "R~1.PNG"; });
+        Comprueba(document::NombresImagenes(r).size() <= r.size());
     }
     return 0;
 }
