@@ -52,6 +52,29 @@ bool ProtegidaContraEscritura(const fs::path& ruta) {
     return false;
 }
 
+#ifdef DOC_POSIX
+// Writes every byte to the file, flushes it to disk and closes it: the system's code of
+// the first failure, or 0.
+int EscribeYCierra(int fd, const std::string& datos) {
+    int error = 0;
+    const char* p = datos.data();
+    size_t resta = datos.size();
+    while (resta > 0) {
+        const ssize_t n = ::write(fd, p, resta);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        p += n;
+        resta -= static_cast<size_t>(n);
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+#endif
+
 // A new or renamed entry of the folder reaches the disk with it.
 // Allocates nothing: it runs once a file is in place, when nothing may fail any more.
 void SincronizaCarpeta(const fs::path& carpeta) {
@@ -108,20 +131,7 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
     // A file saved again keeps the permissions it had.
     struct stat viejo;
     if (::stat(ruta.c_str(), &viejo) == 0) ::fchmod(fd, viejo.st_mode & 07777);
-    const char* p = datos.data();
-    size_t resta = datos.size();
-    while (resta > 0) {
-        ssize_t n = ::write(fd, p, resta);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
-        }
-        p += n;
-        resta -= static_cast<size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    error = EscribeYCierra(fd, datos);
     if (error == 0 && ::rename(temporal.c_str(), ruta.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporal.c_str());
@@ -228,20 +238,7 @@ bool EscribeParte(const fs::path& carpeta, const std::string& nombre, const std:
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    bool bien = true;
-    const char* p = datos.data();
-    size_t resta = datos.size();
-    while (bien && resta > 0) {
-        const ssize_t n = ::write(fd, p, resta);
-        if (n < 0 && errno == EINTR) continue;
-        bien = n > 0;
-        if (bien) {
-            p += n;
-            resta -= static_cast<size_t>(n);
-        }
-    }
-    bien = bien && ::fsync(fd) == 0;
-    bien = ::close(fd) == 0 && bien;
+    bool bien = EscribeYCierra(fd, datos) == 0;
 #else
     parte = carpeta / (".~" + nombre + "." + ParteUnica() + ".part");
     std::error_code ec;
