@@ -247,15 +247,13 @@ void LeeBloqueLMG(const std::string& datos, IdiomaLAC& r) {
 IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& ajuste) {
     IdiomaLAC r;
     std::vector<std::string> nombres;
-    std::error_code ec;
     // Names are compared in Windows-1252, as the setting keeps them.
-    for (std::filesystem::directory_iterator it(platform::NativePath(carpetaPrograma), ec), fin; !ec && it != fin;
-         it.increment(ec)) {
-        const std::string n = platform::Utf8ToCp1252(it->path().filename().string());
-        if (n.size() < 4 || Mayusculas(n.substr(n.size() - 4)) != ".LAC") continue;
+    platform::RecorreCarpeta(platform::NativePath(carpetaPrograma), [&](const std::string& nombre) {
+        const std::string n = platform::Utf8ToCp1252(nombre);
+        if (n.size() < 4 || Mayusculas(n.substr(n.size() - 4)) != ".LAC") return true;
         nombres.push_back(n);
-        if (nombres.size() >= 19) break;
-    }
+        return nombres.size() < 19;
+    });
     for (const auto& n : nombres) {
         if (n == ajuste) {
             r.TextoCombo = n;

@@ -75,10 +75,6 @@ std::string Mayusculas(std::string s) {
 
 }  // namespace
 
-bool MismoNombreImagen(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Mayusculas(std::string(a)) == Mayusculas(std::string(b));
-}
-
 bool NombreImagenValido(std::string_view n) {
     if (n.empty() || n.size() > 32) return false;
     if (n.front() == '.' || n.front() == ' ' || n.back() == ' ') return false;

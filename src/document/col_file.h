@@ -62,10 +62,6 @@ bool CabeCOL(std::uintmax_t largoTexto, const std::vector<std::uintmax_t>& taman
 // when CabeCOL says it does not fit.
 bool ArmaCOL(std::string texto, const std::vector<ImagenCOL>& imagenes, std::string& salida);
 
-// Two picture names the engine's lookup takes for one when no file has the exact name:
-// equal but for the case of ASCII letters.
-bool MismoNombreImagen(std::string_view a, std::string_view b);
-
 // A picture name the directory holds whole and that stays inside the pictures folder:
 // 1..32 characters, no separators, no "..", no leading dot, no control characters and
 // no blanks at either end.

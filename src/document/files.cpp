@@ -115,8 +115,7 @@ bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const 
     // Named first: once the temporary file exists nothing may fail but the system calls,
     // or it would stay behind, and once it is in place a save that went through would be
     // reported as failed.
-    fs::path carpeta = ruta.parent_path();
-    if (carpeta.empty()) carpeta = ".";
+    const fs::path carpeta = ruta.parent_path();
     // A leftover from an earlier failed save (or anything else by that name) goes first,
     // so the new file is created fresh and never written through a link.
     if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) {
@@ -314,7 +313,7 @@ std::optional<std::string> ColocaImagen(const std::string& nombre, const std::st
         if (n > 0) {
             if (!NombreImagenValido(candidato) || !engine::NombreImagenSeguro(candidato)) continue;
             if (std::any_of(evitar.begin(), evitar.end(),
-                            [&](const std::string& e) { return MismoNombreImagen(e, candidato); }))
+                            [&](const std::string& e) { return engine::IgualesSinMayusculas(e, candidato); }))
                 continue;
         }
         switch (PonImagen(img, temp, candidato, datos)) {

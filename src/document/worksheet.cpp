@@ -306,15 +306,12 @@ std::vector<std::string> Documento::PreparaGuardado() const {
 void Documento::AnotaGuardado(std::vector<std::string>& nombres) noexcept {
     ++guardados_;
     size_t i = 0;
+    // The arrays as each command found them: kept by the outermost command from it
+    // inwards that has kept them (a finished inner one hands its copy outwards), else
+    // they have not changed since. Walking outwards, that is the last copy met.
+    const Transaccion::Hoja* hoja = nullptr;
     for (Transaccion* t = orden_; t && i < nombres.size(); t = t->fuera, ++i) {
-        // The arrays as this command found them: kept by the outermost command from it
-        // inwards that has kept them (a finished inner one hands its copy outwards),
-        // else they have not changed since.
-        const Transaccion::Hoja* hoja = nullptr;
-        for (Transaccion* u = orden_; u; u = u->fuera) {
-            if (u->hoja) hoja = &*u->hoja;
-            if (u == t) break;
-        }
+        if (t->hoja) hoja = &*t->hoja;
         bool igual = t->Coleccion == Coleccion;
         if (igual && hoja) {
             const int n = std::clamp<int>(Coleccion.NumProblemas, 0, MaxProblemas);

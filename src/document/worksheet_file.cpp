@@ -10,6 +10,7 @@
 
 #include "document/col_file.h"
 #include "document/files.h"
+#include "engine/constructs/picture_lookup.h"
 #include "document/worksheet.h"
 #include "platform/files.h"
 
@@ -50,8 +51,7 @@ bool ColocaImagenes(ContenidoCOL& c) {
     std::map<std::string, const std::string*> datos;
     for (const auto& im : c.imagenes) datos[im.nombre] = &im.datos;
     // The names found as the saver finds them; no new name is one of them.
-    const std::vector<std::string> enTextos = NombresImagenes(TextoCOL(c.coleccion, c.problemas));
-    std::vector<std::string> evitar = enTextos;
+    std::vector<std::string> evitar = NombresImagenes(TextoCOL(c.coleccion, c.problemas));
     for (const auto& [nombre, bytes] : datos) evitar.push_back(nombre);
     std::map<std::string, std::string> puesta;
     for (const auto& [nombre, bytes] : datos) {
@@ -66,7 +66,7 @@ bool ColocaImagenes(ContenidoCOL& c) {
     auto nuevo = [&puesta](const std::string& n) -> std::optional<std::string> {
         auto it = puesta.find(n);
         if (it == puesta.end())
-            it = std::find_if(puesta.begin(), puesta.end(), [&](const auto& e) { return MismoNombreImagen(e.first, n); });
+            it = std::find_if(puesta.begin(), puesta.end(), [&](const auto& e) { return engine::IgualesSinMayusculas(e.first, n); });
         if (it == puesta.end() || it->second == n) return std::nullopt;
         return it->second;
     };
@@ -124,8 +124,8 @@ bool Documento::GuardaArchivo() {
     }
     std::string bytes;
     int error = 0;
-    // A picture the file cannot hold is refused by its size, before any is read.
     std::vector<std::string> guardado = PreparaGuardado();
+    // A picture the file cannot hold is refused by its size, before any is read.
     const bool cabe = CabeCOL(texto.size(), tamanos);
     std::vector<ImagenCOL> imagenes;
     for (size_t i = 0; cabe && i < nombres.size(); ++i) {

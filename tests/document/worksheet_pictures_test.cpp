@@ -20,6 +20,7 @@
 #include "document/clipboard_text.h"
 #include "document/col_file.h"
 #include "document/files.h"
+#include "engine/constructs/picture_lookup.h"
 #include "support/fake_surface.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +110,7 @@ protected:
         // writers may have left it.
         for (const auto& n : document::NombresImagenes(texto))
             for (const auto& [nombre, datos] : imagenes)
-                if (document::MismoNombreImagen(nombre, n)) lista.push_back({nombre, datos});
+                if (engine::IgualesSinMayusculas(nombre, n)) lista.push_back({nombre, datos});
         std::string bytes;
         ASSERT_TRUE(document::ArmaCOL(texto, lista, bytes));
         Escribe(ruta, bytes);

@@ -14,12 +14,16 @@ namespace {
 
 char MinusculaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+}  // namespace
+
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (MinusculaAscii(a[i]) != MinusculaAscii(b[i])) return false;
     return true;
 }
+
+namespace {
 
 bool EsArchivo(const fs::path& p) {
     std::error_code ec;

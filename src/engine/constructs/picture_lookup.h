@@ -5,9 +5,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Two picture names the lookup takes for one when no file has the exact name: equal but
+// for the case of ASCII letters.
+bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 
 // True for a bare file name that may be joined to a folder: not empty, no path
 // separator, no "..", no drive colon, no control character.
