@@ -102,7 +102,7 @@ bool Documento::ComponerColeccion(int problemaVisible) {
 }
 
 void Documento::ComponerInterno(int problemaVisible) {
-    GuardaHoja();
+    ConservaHoja();
     const TipoColeccion& c = Coleccion;
     const long long color = c.ColResPro;
     const long long rojo = color & 255;

@@ -73,7 +73,7 @@ void Documento::DejarEventos() {
 // Undo
 
 void Documento::SetUNDO(const std::string& descripcion) {
-    GuardaHoja();
+    ConservaHoja();
     CaptionRedo = "Cannot redo";
     HayRedo = false;
     if (!descripcion.empty()) {
@@ -91,7 +91,7 @@ void Documento::SetUNDO(const std::string& descripcion) {
 bool Documento::MoverProblema(int desde, int hasta) {
     const int n = std::clamp<int>(Coleccion.NumProblemas, 0, MaxProblemas);
     if (desde == hasta || desde < 1 || desde > n || hasta < 1 || hasta > n) return false;
-    GuardaHoja();
+    ConservaHoja();
     TipoProblema aparte = std::move(Problemas[desde]);
     if (hasta > desde) {
         for (int k = desde + 1; k <= hasta; ++k) Problemas[k - 1] = std::move(Problemas[k]);
@@ -105,7 +105,7 @@ bool Documento::MoverProblema(int desde, int hasta) {
 void Documento::Deshacer() {
     if (!HayUndo || Ocupado) return;
     Orden([&] {
-        GuardaHoja();
+        ConservaHoja();
         ColeccionRedo = Coleccion;
         for (int i = 1; i <= std::min<int>(Coleccion.NumProblemas, MaxProblemas); ++i) ProblemasRedo[i] = Problemas[i];
         Coleccion = ColeccionUndo;
@@ -171,7 +171,7 @@ int CodigoDelFallo() {
 }  // namespace
 
 // Everything a command may change, but the large arrays, which are kept only once the
-// command is about to change them (GuardaHoja).
+// command is about to change them (ConservaHoja).
 struct Documento::Transaccion {
     Transaccion* fuera = nullptr;
     bool Ocupado;
@@ -292,7 +292,7 @@ bool Documento::Orden(const std::function<void()>& trabajo, const Aviso& aviso, 
     return true;
 }
 
-void Documento::GuardaHoja() {
+void Documento::ConservaHoja() {
     if (!orden_ || orden_->hoja) return;
     orden_->hoja = Transaccion::Hoja{Problemas.v_, ProblemasUndo.v_, ProblemasRedo.v_, Bloques.v_};
 }
@@ -395,7 +395,7 @@ void Documento::Reaparece() noexcept {
 // Building problems
 
 void Documento::Arbol_to_Var() {
-    GuardaHoja();
+    ConservaHoja();
     int n = 0;
     const int items = std::min<int>(NumItemsArbol, MaxItemsArbol);
     for (int i = 1; i <= items; ++i) {
@@ -429,7 +429,7 @@ void Documento::Arbol_to_Var() {
 void Documento::Barajar() {
     const int n = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
     if (n <= 0) return;
-    GuardaHoja();
+    ConservaHoja();
     for (int r = 0; r < n + 1; ++r) {
         int a = Entero(Semillas.Siguiente(), n * 0.99999) + 1;
         int b = Entero(Semillas.Siguiente(), n * 0.99999) + 1;
@@ -446,7 +446,7 @@ void Documento::Barajar() {
 }
 
 void Documento::NuevasSemillas(TipoProblema& problema) {
-    GuardaHoja();
+    ConservaHoja();
     problema.SemillaA = static_cast<std::int16_t>(Entero(Semillas.Siguiente(), 9000));
     problema.SemillaB = static_cast<std::int16_t>(Entero(Semillas.Siguiente(), 900));
 }
@@ -454,7 +454,7 @@ void Documento::NuevasSemillas(TipoProblema& problema) {
 void Documento::CrearColeccion(int problemaVisible) {
     if (Coleccion.NumProblemas <= 0 || Ocupado) return;
     Orden([&] {
-        GuardaHoja();
+        ConservaHoja();
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
         Coleccion.NumProblemas = std::min<int>(Coleccion.NumProblemas, MaxProblemas);
@@ -485,7 +485,7 @@ void Documento::RegenerarProblema(TipoProblema& problema, int problemaVisible) {
     // A module this program does not carry would only put an error in place of the texts.
     if (Ocupado || !generators::ModuloDisponible(problema.Modulo)) return;
     Orden([&] {
-        GuardaHoja();
+        ConservaHoja();
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
         generators::RecrearProblema(problema.Modulo, CodigoProblema(problema), problema.Enunciado,

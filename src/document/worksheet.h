@@ -21,6 +21,10 @@ class Documento;
 // One of the worksheet's large arrays (1-based, of a fixed length). Every way to change it
 // passes the document first, so the command under way keeps the array as it was before
 // its first change, whoever writes it; reading through a const reference costs nothing.
+// The copy is kept when a writable reference or iterator is handed out, not when it is
+// written through: one taken outside a command, or in an earlier one, and written inside
+// a command that then fails is not put back. Take writable references inside the command
+// that writes through them, and do not keep them past it.
 template <class T>
 class ArregloHoja {
 public:
@@ -34,7 +38,7 @@ public:
 
     const T& operator[](size_t i) const { return v_[i]; }
     T& operator[](size_t i) {
-        Guarda();
+        Conserva();
         return v_[i];
     }
     const_iterator begin() const { return v_.begin(); }
@@ -42,11 +46,11 @@ public:
     const_iterator cbegin() const { return v_.cbegin(); }
     const_iterator cend() const { return v_.cend(); }
     iterator begin() {
-        Guarda();
+        Conserva();
         return v_.begin();
     }
     iterator end() {
-        Guarda();
+        Conserva();
         return v_.end();
     }
     size_t size() const { return v_.size(); }
@@ -55,7 +59,7 @@ public:
 
 private:
     friend class Documento;
-    inline void Guarda();
+    inline void Conserva();
     Documento& dueno_;
     std::vector<T> v_;
 };
@@ -81,7 +85,8 @@ public:
     std::string NombreArchivo;
     TipoColeccion Coleccion, ColeccionUndo, ColeccionRedo;
     bool HayUndo = false, HayRedo = false;
-    // 1-based: entries 1..Coleccion.NumProblemas are used.
+    // 1-based: entries 1..Coleccion.NumProblemas are used. A writable reference into
+    // these arrays is taken inside the command that writes through it (ArregloHoja).
     ArregloHoja<TipoProblema> Problemas, ProblemasUndo, ProblemasRedo;
     // 1-based: entries 1..NumBloques are used.
     ArregloHoja<TipoBloque> Bloques;
@@ -194,12 +199,15 @@ private:
     // Called before the problems, their undo and redo copies or the pieces change (every
     // non-const access to them calls it): the command under way keeps them as they were,
     // only then, as they may be large.
-    void GuardaHoja();
-    // Puts back what the command found and brings the page and the window back. Nothing
-    // in it allocates or throws: it runs when memory may be what ran out.
+    void ConservaHoja();
+    // Puts back what the command found, then has Reaparece bring the page and the window
+    // back. Putting the state back only moves and swaps, and so can neither allocate nor
+    // fail: it runs when memory may be what ran out. Reaparece does allocate.
     void Vuelve(Transaccion& t) noexcept;
     // The page drawn again (left blank when it cannot be) and the window back as it is
-    // with or without a worksheet.
+    // with or without a worksheet. Drawing and the window's updates allocate: each step
+    // catches its own failure, so a step that fails leaves the worksheet whole, and at
+    // worst the page blank or a menu behind until the next command.
     void Reaparece() noexcept;
     // After the file was written: every command under way that goes back keeps the
     // saved name, and is unsaved only when it goes back to other content than the file's.
@@ -233,8 +241,8 @@ private:
 Documento& Actual();
 
 template <class T>
-void ArregloHoja<T>::Guarda() {
-    dueno_.GuardaHoja();
+void ArregloHoja<T>::Conserva() {
+    dueno_.ConservaHoja();
 }
 
 }  // namespace document

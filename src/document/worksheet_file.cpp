@@ -196,7 +196,7 @@ bool Documento::OpenFile(const std::string& ruta) {
     return Orden(
         [&] {
             Ocupacion ocupado(*this);
-            GuardaHoja();
+            ConservaHoja();
             Coleccion = contenido.coleccion;
             for (size_t i = 0; i < contenido.problemas.size(); ++i)
                 Problemas[i + 1] = std::move(contenido.problemas[i]);

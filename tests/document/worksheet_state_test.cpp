@@ -326,8 +326,8 @@ TEST(CrearColeccion, UnsortedListIsShuffledThenProduced) {
 
 
 // Everything a failed command must leave as it found it: the records, pieces and pages,
-// the file name, the unsaved changes, undo and redo, and the worksheet pictures folder
-// byte for byte.
+// the file name, the unsaved changes, undo and redo, and every picture already in the
+// worksheet pictures folder byte for byte (the folder only grows: new files may appear).
 struct Foto : doc_test::Registros {
     std::map<std::string, std::string> imagenes;
     bool operator==(const Foto&) const = default;

@@ -4,9 +4,11 @@
 // folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Renaming the pictures of its texts, as an open does when their names are taken:
-    // a name given back unchanged leaves a text as it was; one changed to a plain name
-    // gives a text the saver reads without trouble.
+    // a name given back unchanged leaves a text as it was; a name given a new one is
+    // named no more, wherever the saver looks.
     std::vector<const std::string*> textos{&c.coleccion.Titulo, &c.coleccion.ProPre, &c.coleccion.ProSuf};
     for (const auto& p : c.problemas) {
         textos.push_back(&p.Enunciado);
@@ -90,8 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::string* t : textos) {
         Comprueba(document::CambiaNombresImagenes(*t, [](const std::string& n) { return n; }) == *t);
-        const std::string r = document::CambiaNombresImagenes(*t, [](const std::string&) { return "R~1.PNG"; });
-        Comprueba(document::NombresImagenes(r).size() <= r.size());
+        std::vector<std::string> cambiados;
+        const std::string r = document::CambiaNombresImagenes(*t, [&](const std::string& n) -> std::optional<std::string> {
+            if (n.empty() || n == "R~1.PNG") return std::nullopt;
+            cambiados.push_back(n);
+            return "R~1.PNG";
+        });
+        for (const std::string& n : document::NombresImagenes(r))
+            Comprueba(std::find(cambiados.begin(), cambiados.end(), n) == cambiados.end());
     }
     return 0;
 }
