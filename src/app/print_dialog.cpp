@@ -274,7 +274,8 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         // Written beside it and put in its place once whole: a file it replaces stays as
         // it was until then, and after a print that fails.
         const QFileInfo destino(PathToQString(archivo));
-        temporal = PathFromQString(destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
+        temporal = PathFromQString(
+            destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathToQString(temporal));
     } else if (!impresora.empty()) {

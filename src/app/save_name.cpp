@@ -41,7 +41,8 @@ std::string PreguntaReemplazar(const std::string& nombre) {
 }
 
 std::string AvisoCarpeta(const std::string& nombre) {
-    return platform::PathAsText(nombre.substr(InicioNombre(nombre))) + " is a folder.\r\nPlease, select a different file name";
+    return platform::PathAsText(nombre.substr(InicioNombre(nombre))) +
+           " is a folder.\r\nPlease, select a different file name";
 }
 
 std::optional<std::string> NombreParaGuardar(platform::FileDialogs& dialogos, platform::MessageBoxes& mensajes,

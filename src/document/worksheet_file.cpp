@@ -144,7 +144,8 @@ bool Documento::GuardaArchivo() {
         return true;
     }
     if (EsProteccionEscritura(error)) {
-        vista_->Mensaje("We are sorry, can't save the file: Write-protected. \r\nFilename: " + platform::PathAsText(NombreArchivo) +
+        vista_->Mensaje("We are sorry, can't save the file: Write-protected. \r\nFilename: " +
+                            platform::PathAsText(NombreArchivo) +
                             "\r\n\r\nPlease, select a different file name",
                         TituloApp, Icono::Critico);
         vista_->GuardarComo();
@@ -185,8 +186,9 @@ bool Documento::OpenFile(const std::string& dada) {
     if (fallo != FalloCOL::Ninguno) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
-        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + platform::PathAsText(ruta), "", Icono::Ninguno);
-        else AvisoError("Bad file.\r\n" + platform::PathAsText(ruta), "Error", Icono::Exclamacion);
+        const std::string nombre = platform::PathAsText(ruta);
+        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
+        else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
         // or Worksheet menu, nothing to save or print).
         if (Coleccion.NumProblemas <= 0) vista_->NoColeccion();

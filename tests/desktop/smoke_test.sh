@@ -486,13 +486,14 @@ no_box() { # what
 cyr="$work/Документы"
 mkdir -p "$cyr"
 python3 "$work/col.py" write "$cyr/Отчёт.col" "Sheet C" 30,160,30
+python3 "$work/col.py" shows "$cyr/Отчёт.col" >"$work/cyrillic.shows"
 start "$cyr/Отчёт.col"
 w=$(window "$(main_with "$cyr/Отчёт.col")") || fail "no main window with Отчёт.col"
 settled "$w" "$work/cyrillic.png" || fail "the Cyrillic folder's window never settled"
 save "$w" "$cyr/Отчёт.col"
 settled "$w" "$work/cyrillic-saved.png" || fail "the window never settled after the save"
 no_box "Ctrl+S in a Cyrillic folder"
-python3 "$work/col.py" shows "$cyr/Отчёт.col" | grep -qv '^not in the file' || fail "Отчёт.col was saved without its picture"
+python3 "$work/col.py" shows "$cyr/Отчёт.col" | cmp -s - "$work/cyrillic.shows" || fail "Отчёт.col was saved without its picture"
 close "$w"
 ended 1
 
