@@ -48,7 +48,7 @@ public:
     void FinTrabajo() override;
     void Puntero(bool relojDeArena) override;
     void EtiquetaPagina(const std::string& texto) override;
-    void Caption(const std::string& texto) override;
+    void CaptionArchivo(const std::string& ruta) override;
     void EstadoDeshacer(const std::string& deshacer, bool hayDeshacer, const std::string& rehacer,
                         bool hayRehacer) override;
     void Mensaje(const std::string& texto, const std::string& titulo, document::Icono icono) override;

@@ -19,7 +19,6 @@
 #include "document/files.h"
 #include "engine/motor.h"
 #include "generators/dispatch.h"
-#include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -80,7 +79,7 @@ void FormMain::mnu_File_Reciente_Click(int index) {
     Puntero(true);
     const std::string ruta = Reciente.Archivo[static_cast<size_t>(index)];
     std::error_code ec;
-    if (!ruta.empty() && std::filesystem::is_regular_file(platform::NativePath(ruta), ec)) {
+    if (!ruta.empty() && std::filesystem::is_regular_file(ruta, ec)) {
         doc.OpenFile(ruta);
         Puntero(false);
     } else {
@@ -119,7 +118,7 @@ void FormMain::mnu_File_SaveAs_Click() {
     Puntero(true);
     if (doc.SaveFile()) {
         ++guardadosComo_;
-        Caption(doc.TituloApp + "  -  " + NombreSinCarpeta(doc.NombreArchivo));
+        CaptionArchivo(doc.NombreArchivo);
         ArchivoReciente(doc.NombreArchivo);
     } else if (guardadosComo_ == guardadosAntes) {
         // Nothing was written under any name (a write-protected file leads into a

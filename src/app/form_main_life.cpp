@@ -63,7 +63,7 @@ void FormMain::Form_Load() {
     accion("mnu_Ver_BotEdic")->setChecked(aj.get(kNombreAplicacion, "Ver", "EdicBotones", "N") == "N");
     mnu_Ver_BotEdic_Click();
 
-    Caption(doc.TituloApp);
+    CaptionArchivo("");
     tbToolbar1_->setGeometry(0, 0, 4000, 55);
     mnuEdicion_->menuAction()->setVisible(false);
     mnuColec_->menuAction()->setVisible(false);
@@ -86,15 +86,15 @@ void FormMain::Form_Load() {
     Reciente = ListaReciente{};
     for (int i = 1; i <= 9; ++i) {
         const std::string n = std::to_string(i);
-        Reciente.Titulo[static_cast<size_t>(i)] = aj.get(kNombreAplicacion, "Reciente", n + "Titulo", "");
-        Reciente.Archivo[static_cast<size_t>(i)] = aj.get(kNombreAplicacion, "Reciente", n + "Archivo", "");
+        Reciente.Titulo[static_cast<size_t>(i)] = aj.getPath(kNombreAplicacion, "Reciente", n + "Titulo", "");
+        Reciente.Archivo[static_cast<size_t>(i)] = aj.getPath(kNombreAplicacion, "Reciente", n + "Archivo", "");
         if (!Reciente.Archivo[static_cast<size_t>(i)].empty()) {
             Reciente.Visible[static_cast<size_t>(i)] = true;
             Reciente.SeparadorVisible = true;
         }
     }
     ActualizaMenuReciente();
-    UltimaCarpeta = aj.get(kNombreAplicacion, "LastPath", "Path", "");
+    UltimaCarpeta = aj.getPath(kNombreAplicacion, "LastPath", "Path", "");
 
     ArchivosPendientes.clear();
     if (!Estado().LineaComandos.empty()) ArchivosPendientes = ProcesaCommand(Estado().LineaComandos);
@@ -205,10 +205,10 @@ void FormMain::Form_Unload() {
     aj.set(kNombreAplicacion, "Ver", "EdicBotones", accion("mnu_Ver_BotEdic")->isChecked() ? "S" : "N");
     for (int i = 1; i <= 9; ++i) {
         const std::string n = std::to_string(i);
-        aj.set(kNombreAplicacion, "Reciente", n + "Titulo", Reciente.Titulo[static_cast<size_t>(i)]);
-        aj.set(kNombreAplicacion, "Reciente", n + "Archivo", Reciente.Archivo[static_cast<size_t>(i)]);
+        aj.setPath(kNombreAplicacion, "Reciente", n + "Titulo", Reciente.Titulo[static_cast<size_t>(i)]);
+        aj.setPath(kNombreAplicacion, "Reciente", n + "Archivo", Reciente.Archivo[static_cast<size_t>(i)]);
     }
-    aj.set(kNombreAplicacion, "LastPath", "Path", UltimaCarpeta);
+    aj.setPath(kNombreAplicacion, "LastPath", "Path", UltimaCarpeta);
     aj.set(kNombreAplicacion, "SYSEDU", "cmbtext", Estado().Idioma.TextoCombo);
 }
 

@@ -11,9 +11,7 @@
 #include "app/splash_window.h"
 #include "app/start_window.h"
 #include "document/files.h"
-#include "platform/files.h"
 #include "engine/motor.h"
-#include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -87,7 +85,7 @@ void FormMain::Timer6_Timer() {
     if (c.rfind("OPEN:", 0) == 0) {
         const std::string ruta = c.substr(5);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(platform::NativePath(ruta), ec)) return;
+        if (!std::filesystem::is_regular_file(ruta, ec)) return;
         if (doc.OpenFile(ruta)) doc.SetUNDO("");
         ActualizarBotones();
     } else if (c == "OPEN?:") {

@@ -19,6 +19,7 @@
 #include "app/start_window.h"
 #include "document/files.h"
 #include "engine/motor.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -105,7 +106,11 @@ void FormMain::EtiquetaPagina(const std::string& texto) {
     lbPage_->setText(ToQString(texto));
 }
 
-void FormMain::Caption(const std::string& texto) { setWindowTitle(ToQString(texto)); }
+void FormMain::CaptionArchivo(const std::string& ruta) {
+    QString t = ToQString(doc.TituloApp);
+    if (!ruta.empty()) t += QStringLiteral("  -  ") + platform::qt::PathToQString(NombreSinCarpeta(ruta));
+    setWindowTitle(t);
+}
 
 void FormMain::EstadoDeshacer(const std::string& deshacer, bool hayDeshacer, const std::string& rehacer,
                               bool hayRehacer) {
@@ -192,7 +197,8 @@ void FormMain::ActualizarBotones() {
 void FormMain::ActualizaMenuReciente() {
     for (int i = 1; i <= 9; ++i) {
         QAction* a = accion("mnu_File_Reciente" + std::to_string(i));
-        a->setText(ToQString(Reciente.Titulo[static_cast<size_t>(i)]));
+        // The file's name, as the file system holds it.
+        a->setText(platform::qt::PathToQString(Reciente.Titulo[static_cast<size_t>(i)]));
         a->setVisible(Reciente.Visible[static_cast<size_t>(i)]);
     }
     zep04_->setVisible(Reciente.SeparadorVisible);
@@ -240,7 +246,7 @@ bool FormMain::Orden(const std::function<void()>& orden) {
         // A save that went through before the failure stays done, and the window says
         // so as the disk does: the file's name in the caption and among the recent files.
         if (doc.Guardados() != guardados && !doc.NombreArchivo.empty()) {
-            Caption(doc.TituloApp + "  -  " + NombreSinCarpeta(doc.NombreArchivo));
+            CaptionArchivo(doc.NombreArchivo);
             ArchivoReciente(doc.NombreArchivo);
         }
         // The page picture at the zoom it had, laid out and drawn where it was.

@@ -21,6 +21,7 @@
 #include "app/button_art.h"
 #include "app/form_main.h"
 #include "engine/motor.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_surface.h"
 
@@ -227,7 +228,7 @@ private:
         std::vector<std::string> r;
         if (!m || !m->hasUrls()) return r;
         for (const QUrl& u : m->urls())
-            if (u.isLocalFile()) r.push_back(FromQString(u.toLocalFile()));
+            if (u.isLocalFile()) r.push_back(platform::qt::PathFromQString(u.toLocalFile()));
         return r;
     }
     void PintaSeleccion(QPainter& p) const {

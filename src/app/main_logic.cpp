@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/app_texts.h"
 #include "document/files.h"
@@ -246,23 +247,26 @@ void LeeBloqueLMG(const std::string& datos, IdiomaLAC& r) {
 
 IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& ajuste) {
     IdiomaLAC r;
-    std::vector<std::string> nombres;
+    // Each file's name as a text and as the folder holds it.
+    std::vector<std::pair<std::string, std::string>> nombres;
     // Names are compared in Windows-1252, as the setting keeps them.
-    platform::RecorreCarpeta(platform::NativePath(carpetaPrograma), [&](const std::string& nombre) {
+    platform::RecorreCarpeta(carpetaPrograma, [&](const std::string& nombre) {
         const std::string n = platform::Utf8ToCp1252(nombre);
         if (n.size() < 4 || Mayusculas(n.substr(n.size() - 4)) != ".LAC") return true;
-        nombres.push_back(n);
+        nombres.emplace_back(n, nombre);
         return nombres.size() < 19;
     });
-    for (const auto& n : nombres) {
+    std::string archivo;
+    for (const auto& [n, nativo] : nombres) {
         if (n == ajuste) {
             r.TextoCombo = n;
+            archivo = nativo;
             break;
         }
     }
     if (r.TextoCombo.empty()) return r;
     std::string datos;
-    if (!document::LeeArchivo(platform::NativePath(carpetaPrograma + "/" + r.TextoCombo), datos)) return r;
+    if (!document::LeeArchivo(std::filesystem::path(carpetaPrograma) / archivo, datos)) return r;
     LeeBloqueLMG(datos, r);
     return r;
 }

@@ -27,13 +27,15 @@
 #include "app/save_name.h"
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
-#include "platform/files.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_surface.h"
 #include "wizard/dialog_frame.h"
 
 namespace app {
 
 using document::Recorta;
+using platform::qt::PathFromQString;
+using platform::qt::PathToQString;
 
 namespace {
 
@@ -217,7 +219,7 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
 
 namespace {
 std::string TextoNoEscrito(const std::string& archivo) {
-    return textos::impresion::PdfNoEscrito() + archivo + textos::impresion::PdfNoEscritoFin();
+    return textos::impresion::PdfNoEscrito() + platform::PathAsText(archivo) + textos::impresion::PdfNoEscritoFin();
 }
 
 // Whether a page chosen lies within the worksheet: on two pages "50", "3-9" and ","
@@ -241,7 +243,8 @@ std::string NombrePdf(const document::Documento& d) {
     for (char& c : nombre)
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32)
             c = '_';
-    return (nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
+    // The title is a text; the file is named in UTF-8.
+    return platform::Cp1252ToUtf8(nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
 }
 
 void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
@@ -256,24 +259,25 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         platform::FileDialogRequest r;
         r.title = kImpresoraPdf();
         r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
-        r.folder = carpeta.empty() ? C(QDir::homePath()) : carpeta;
+        r.folder = carpeta.empty() ? PathFromQString(QDir::homePath()) : carpeta;
         r.proposedName = NombrePdf(d);
         // A worksheet from a folder the user cannot write to (the installed examples):
         // the same name, in a folder that takes it.
-        const QFileInfo propuesto(Q(r.proposedName));
+        const QFileInfo propuesto(PathToQString(r.proposedName));
         if (propuesto.isAbsolute() && !QFileInfo(propuesto.absolutePath()).isWritable()) {
-            r.proposedName = C(propuesto.fileName());
-            if (!QFileInfo(Q(r.folder)).isWritable()) r.folder = C(QDir::homePath());
+            r.proposedName = PathFromQString(propuesto.fileName());
+            if (!QFileInfo(PathToQString(r.folder)).isWritable()) r.folder = PathFromQString(QDir::homePath());
         }
         const auto elegido = NombreParaGuardar(dialogos, mensajes, r, ".pdf", ReglaExtension::SiNoTiene);
         if (!elegido) return;
         archivo = *elegido;
         // Written beside it and put in its place once whole: a file it replaces stays as
         // it was until then, and after a print that fails.
-        const QFileInfo destino(Q(archivo));
-        temporal = C(destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
+        const QFileInfo destino(PathToQString(archivo));
+        temporal = PathFromQString(
+            destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(Q(temporal));
+        printer.setOutputFileName(PathToQString(temporal));
     } else if (!impresora.empty()) {
         printer.setPrinterName(Q(impresora));
     }
@@ -290,7 +294,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
             if (std::uncaught_exceptions() <= enCurso) return;
             printer.abort();
             hoja.finish();
-            if (!temporal.empty()) QFile::remove(Q(temporal));
+            if (!temporal.empty()) QFile::remove(PathToQString(temporal));
         }
     } descarta{printer, hoja, temporal};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
@@ -298,9 +302,9 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
     if (archivo.empty() || (!hoja.failed() && hoja.pagesSent() == 0)) return;
     // A spooler reports its own troubles; a file that is not there would go unnoticed.
     std::error_code ec;
-    if (!hoja.failed()) std::filesystem::rename(platform::NativePath(temporal), platform::NativePath(archivo), ec);
+    if (!hoja.failed()) std::filesystem::rename(temporal, archivo, ec);
     if (hoja.failed() || ec) {
-        QFile::remove(Q(temporal));
+        QFile::remove(PathToQString(temporal));
         mensajes.show(TextoNoEscrito(archivo), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation, platform::Buttons::Ok);
     }
 }

@@ -101,8 +101,8 @@ void ImprimirPaginas(const ParametrosImpresion& p, document::Documento& d, platf
 // The printer that writes a PDF file, last in the printer list.
 inline constexpr const document::Texto& kImpresoraPdf = textos::impresion::ImpresoraPdf;
 
-// The file the "PDF file" printer proposes: the worksheet's file with ".pdf" for its
-// extension, else its title (letters no file name may hold become "_") with ".pdf".
+// The file (a path) the "PDF file" printer proposes: the worksheet's file with ".pdf" for
+// its extension, else its title (letters no file name may hold become "_") with ".pdf".
 std::string NombrePdf(const document::Documento& d);
 
 // The print loop on the current printer (the job goes to the system's spooler). The

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files.h"
+#include "platform/cp1252.h"
 
 namespace app {
 
@@ -37,11 +37,12 @@ std::string ConExtension(const std::string& nombre, const std::string& extension
 }
 
 std::string PreguntaReemplazar(const std::string& nombre) {
-    return nombre.substr(InicioNombre(nombre)) + " already exists.\r\nDo you want to replace it?";
+    return platform::PathAsText(nombre.substr(InicioNombre(nombre))) + " already exists.\r\nDo you want to replace it?";
 }
 
 std::string AvisoCarpeta(const std::string& nombre) {
-    return nombre.substr(InicioNombre(nombre)) + " is a folder.\r\nPlease, select a different file name";
+    return platform::PathAsText(nombre.substr(InicioNombre(nombre))) +
+           " is a folder.\r\nPlease, select a different file name";
 }
 
 std::optional<std::string> NombreParaGuardar(platform::FileDialogs& dialogos, platform::MessageBoxes& mensajes,
@@ -51,15 +52,14 @@ std::optional<std::string> NombreParaGuardar(platform::FileDialogs& dialogos, pl
         const auto elegido = dialogos.save(r);
         if (!elegido) return std::nullopt;
         const std::string nombre = ConExtension(*elegido, extension, regla);
-        const auto ruta = platform::NativePath(nombre);
         std::error_code ec;
-        if (std::filesystem::is_directory(ruta, ec)) {
+        if (std::filesystem::is_directory(nombre, ec)) {
             // A folder is no file to replace: writing over it could only fail.
             mensajes.show(AvisoCarpeta(nombre), r.title, platform::Icon::Exclamation, platform::Buttons::Ok);
             r.proposedName = *elegido;
             continue;
         }
-        if (!std::filesystem::exists(ruta, ec)) return nombre;
+        if (!std::filesystem::exists(nombre, ec)) return nombre;
         if (mensajes.show(PreguntaReemplazar(nombre), r.title, platform::Icon::Exclamation, platform::Buttons::YesNo,
                           true) == platform::Answer::Yes)
             return nombre;

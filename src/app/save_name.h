@@ -18,9 +18,9 @@ enum class ReglaExtension {
 // The name with the extension (".col", ".pdf") added by the rule.
 std::string ConExtension(const std::string& nombre, const std::string& extension, ReglaExtension regla);
 
-// The question asked before a file is replaced.
+// The question asked before a file (a path) is replaced.
 std::string PreguntaReemplazar(const std::string& nombre);
-// The message given when the name is a folder's.
+// The message given when the name (a path) is a folder's.
 std::string AvisoCarpeta(const std::string& nombre);
 
 // Shows the save dialog r, puts the extension on the name it returns and, when a file of

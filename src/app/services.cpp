@@ -26,7 +26,7 @@ Servicios& Escritorio() {
         r->eventos = new platform::qt::QtEvents;
         r->abrirEnOtroProceso = [](const std::string& ruta) {
             QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                    QStringList{platform::qt::ToQString(ruta)});
+                                    QStringList{platform::qt::PathToQString(ruta)});
         };
         return r;
     }();
@@ -45,7 +45,7 @@ void DejarEventos() {
 std::string CarpetaPrograma() {
     const std::string& c = engine::Motor().CarpetaPrograma;
     if (!c.empty()) return c;
-    return platform::qt::FromQString(platform::qt::DataFolder());
+    return platform::qt::PathFromQString(platform::qt::DataFolder());
 }
 
 }  // namespace app

@@ -25,7 +25,7 @@ struct Servicios {
 // must exist by then).
 Servicios& Escritorio();
 
-// The program's data folder (holds img/, Examples/ and the manual).
+// The program's data folder (holds img/, Examples/ and the manual), a path.
 std::string CarpetaPrograma();
 
 // The engine's hook for long work (composing, paginating, drawing a page): lets pending

@@ -100,7 +100,8 @@ void AbrirManual(const std::string& carpetaPrograma, platform::Shell& shell, pla
     const std::string ruta = RutaManual(carpetaPrograma);
     shell.open(ruta, [ruta, &mensajes](bool abierto) {
         if (abierto) return;
-        mensajes.show("Cannot find/open file " + ruta, "Error", platform::Icon::Exclamation, platform::Buttons::Ok);
+        mensajes.show("Cannot find/open file " + platform::PathAsText(ruta), "Error", platform::Icon::Exclamation,
+                      platform::Buttons::Ok);
     });
 }
 

@@ -99,7 +99,9 @@ QFont Arial(int px, bool negrita = false) {
 
 std::string RutaEjemplo(int opcion, const std::string& carpetaPrograma) {
     if (opcion < 0 || opcion > 2) return {};
-    return carpetaPrograma + "/" + textos::inicio::CarpetaEjemplos() + "/" + textos::inicio::Ejemplos[opcion]();
+    // The names are texts; the files are named in UTF-8.
+    return carpetaPrograma + "/" + platform::Cp1252ToUtf8(textos::inicio::CarpetaEjemplos()) + "/" +
+           platform::Cp1252ToUtf8(textos::inicio::Ejemplos[opcion]());
 }
 
 std::string ComandoDeOpcion(int opcion, const std::string& carpetaPrograma) {

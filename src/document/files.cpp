@@ -327,7 +327,7 @@ std::optional<std::string> ColocaImagen(const std::string& nombre, const std::st
 
 std::string HallaNombreLargo(const std::string& ruta) {
     std::error_code ec;
-    return !ruta.empty() && fs::exists(platform::NativePath(ruta), ec) ? ruta : std::string();
+    return !ruta.empty() && fs::exists(ruta, ec) ? ruta : std::string();
 }
 
 }  // namespace document

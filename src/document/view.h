@@ -21,7 +21,9 @@ public:
     virtual void FinTrabajo() {}
     virtual void Puntero(bool relojDeArena) { (void)relojDeArena; }
     virtual void EtiquetaPagina(const std::string& texto) { (void)texto; }
-    virtual void Caption(const std::string& texto) { (void)texto; }
+    // The caption for the worksheet's file (a path): the program's title and the file's
+    // name, or the title alone when there is no file.
+    virtual void CaptionArchivo(const std::string& ruta) { (void)ruta; }
     // Undo and Redo items and toolbar buttons 4 and 5 (caption doubles as tooltip).
     virtual void EstadoDeshacer(const std::string& deshacer, bool hayDeshacer,
                                 const std::string& rehacer, bool hayRehacer) {
@@ -35,6 +37,7 @@ public:
     virtual void HayColeccion() {}
     virtual void ActualizaMenusCheckeados() {}
     virtual void ActualizarBotones() {}
+    // The file (a path) opened or saved goes first among the recent files.
     virtual void ArchivoReciente(const std::string& ruta) { (void)ruta; }
     // Vertical scroll bar of the page view back to the top.
     virtual void PaginaArriba() {}

@@ -141,7 +141,7 @@ void Documento::NoColeccion() {
     PaginaActual = 1;
     NPaginas = 0;
     vista_->EtiquetaPagina("");
-    vista_->Caption(TituloApp);
+    vista_->CaptionArchivo("");
     Modificado = false;
     NombreArchivo.clear();
     HayUndo = false;
@@ -475,7 +475,7 @@ void Documento::CrearColeccion(int problemaVisible) {
         }
         ComponerInterno(problemaVisible);
         NombreArchivo.clear();
-        vista_->Caption(TituloApp);
+        vista_->CaptionArchivo("");
         Modificado = true;
         vista_->Puntero(false);
     });
@@ -492,7 +492,7 @@ void Documento::RegenerarProblema(TipoProblema& problema, int problemaVisible) {
                                     problema.Solucion);
         ComponerInterno(problemaVisible);
         NombreArchivo.clear();
-        vista_->Caption(TituloApp);
+        vista_->CaptionArchivo("");
         Modificado = true;
         vista_->Puntero(false);
     });

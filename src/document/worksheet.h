@@ -82,7 +82,7 @@ public:
     // --- State -----------------------------------------------------------------
     std::string TituloApp;
     bool Ocupado = false;
-    std::string NombreArchivo;
+    std::string NombreArchivo;  // a path, as the file system holds it
     TipoColeccion Coleccion, ColeccionUndo, ColeccionRedo;
     bool HayUndo = false, HayRedo = false;
     // 1-based: entries 1..Coleccion.NumProblemas are used. A writable reference into
@@ -179,7 +179,8 @@ public:
     bool SaveFile();
     // Opens a worksheet file; on any fault the open worksheet stays as it was. Its pictures
     // go into the pictures folder beside those of every other worksheet, under new names
-    // where theirs hold other bytes, and its texts then name them so.
+    // where theirs hold other bytes, and its texts then name them so. The worksheet
+    // keeps the file by its absolute path, whatever folder the program is in later.
     bool OpenFile(const std::string& ruta);
     // The message of a save that failed with that system error code.
     void AvisoNoGuardado(int error);

@@ -12,7 +12,7 @@
 #include "document/files.h"
 #include "engine/constructs/picture_lookup.h"
 #include "document/worksheet.h"
-#include "platform/files.h"
+#include "platform/cp1252.h"
 
 namespace document {
 
@@ -26,9 +26,12 @@ bool TerminaEnCol(const std::string& ruta) {
     return fin == ".COL";
 }
 
-std::string NombreSinCarpeta(const std::string& ruta) {
-    size_t p = ruta.find_last_of("\\/");
-    return p == std::string::npos ? ruta : ruta.substr(p + 1);
+// The path from the folder the program runs in: a name given relative to it means the
+// same file later, from anywhere.
+std::string RutaAbsoluta(const std::string& ruta) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(ruta, ec);
+    return ec ? ruta : p.lexically_normal().string();
 }
 
 // The texts a worksheet stores, where its picture constructs stand.
@@ -135,14 +138,14 @@ bool Documento::GuardaArchivo() {
     }
     if (!cabe || !ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
-    } else if (EscribeArchivo(platform::NativePath(NombreArchivo), platform::NativePath(NombreArchivo + "x"),
-                                    bytes, error)) {
+    } else if (EscribeArchivo(NombreArchivo, NombreArchivo + "x", bytes, error)) {
         Modificado = false;
         AnotaGuardado(guardado);
         return true;
     }
     if (EsProteccionEscritura(error)) {
-        vista_->Mensaje("We are sorry, can't save the file: Write-protected. \r\nFilename: " + NombreArchivo +
+        vista_->Mensaje("We are sorry, can't save the file: Write-protected. \r\nFilename: " +
+                            platform::PathAsText(NombreArchivo) +
                             "\r\n\r\nPlease, select a different file name",
                         TituloApp, Icono::Critico);
         vista_->GuardarComo();
@@ -152,8 +155,9 @@ bool Documento::GuardaArchivo() {
     return false;
 }
 
-bool Documento::OpenFile(const std::string& ruta) {
+bool Documento::OpenFile(const std::string& dada) {
     if (Ocupado) return false;
+    const std::string ruta = RutaAbsoluta(dada);
     if (!TerminaEnCol(ruta)) {
         vista_->Mensaje("This is not a worksheet file (.col).", "Error", Icono::Exclamacion);
         return false;
@@ -165,7 +169,7 @@ bool Documento::OpenFile(const std::string& ruta) {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
         try {
-            if (LeeArchivo(platform::NativePath(ruta), bytes, kMaxBytesCOL)) fallo = LeeCOL(bytes, contenido);
+            if (LeeArchivo(ruta, bytes, kMaxBytesCOL)) fallo = LeeCOL(bytes, contenido);
             // A worksheet whose pictures cannot all be put where it finds them would draw,
             // or save, none or another worksheet's: it is refused, and the file it came
             // from stays as it is.
@@ -182,8 +186,9 @@ bool Documento::OpenFile(const std::string& ruta) {
     if (fallo != FalloCOL::Ninguno) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
-        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + ruta, "", Icono::Ninguno);
-        else AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion);
+        const std::string nombre = platform::PathAsText(ruta);
+        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
+        else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
         // or Worksheet menu, nothing to save or print).
         if (Coleccion.NumProblemas <= 0) vista_->NoColeccion();
@@ -204,14 +209,14 @@ bool Documento::OpenFile(const std::string& ruta) {
             ComponerInterno(1);
             NombreArchivo = ruta;
             Modificado = false;
-            vista_->Caption(TituloApp + "  -  " + NombreSinCarpeta(ruta));
+            vista_->CaptionArchivo(ruta);
             vista_->ArchivoReciente(ruta);
             vista_->Puntero(false);
             vista_->HayColeccion();
             SetUNDO("");
             vista_->ActualizarBotones();
         },
-        [this, ruta](int) { AvisoError("Bad file.\r\n" + ruta, "Error", Icono::Exclamacion); });
+        [this, ruta](int) { AvisoError("Bad file.\r\n" + platform::PathAsText(ruta), "Error", Icono::Exclamacion); });
 }
 
 }  // namespace document

@@ -105,4 +105,6 @@ std::string Utf32ToCp1252(std::u32string_view text) {
     return out;
 }
 
+std::string PathAsText(std::string_view path) { return Utf8ToCp1252(path); }
+
 }  // namespace platform

@@ -23,4 +23,8 @@ std::u32string Cp1252ToUtf32(std::string_view text);
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Utf32ToCp1252(std::u32string_view text);
 
+// A path (as the file system holds it, UTF-8) named in a message, which is a text:
+// characters cp1252 has no byte for show as '?'.
+std::string PathAsText(std::string_view path);
+
 }  // namespace platform

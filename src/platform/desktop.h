@@ -1,7 +1,8 @@
 // The desktop services the windows use beside drawing: the per-user settings store,
 // the clipboard, the printers, the shell, the file dialogs, message boxes and letting
 // pending events run. Plain interfaces; src/platform/qt implements them on Qt, tests
-// use recording fakes. Texts are Windows-1252.
+// use recording fakes. Texts are Windows-1252; paths are as the file system holds them
+// (UTF-8 bytes here), never converted.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,16 @@ public:
     virtual void set(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) = 0;
     virtual void remove(const std::string& app, const std::string& section, const std::string& key) = 0;
+    // A path kept as a value: stores that keep Unicode text store the file's real name
+    // rather than a Windows-1252 text, which cannot hold every name.
+    virtual std::string getPath(const std::string& app, const std::string& section, const std::string& key,
+                                const std::string& defecto) const {
+        return get(app, section, key, defecto);
+    }
+    virtual void setPath(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& path) {
+        set(app, section, key, path);
+    }
 };
 
 class Clipboard {
@@ -41,13 +52,14 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a web page, a mail link or a document. Whether it opened may take seconds to
+    // Opens a web page, a mail link (texts) or a document (a path). Whether it opened may take seconds to
     // learn, and the windows go on meanwhile: the answer comes later, on the windows'
     // thread, through `answer` (false when it failed), or at once when the failure is
     // plain (a file that is not there). It never comes once the shell is destroyed.
     virtual void open(const std::string& target, std::function<void(bool opened)> answer) = 0;
 };
 
+// Title and filter are texts; folder, proposed name and the answer are paths.
 struct FileDialogRequest {
     std::string title;
     std::string folder;

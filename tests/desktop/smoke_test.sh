@@ -3,9 +3,11 @@
 # window manager, through xdotool. Started with one worksheet, with two (the second opens
 # in a process of its own) and with none (the start window's chemistry example, a page
 # turned, the print dialog opened and cancelled). Two programs of one user with worksheets
-# whose pictures share a name: each, a page turned, saves its own pictures. Each time the
-# window with the expected title must appear, and every process of the program must end
-# with status 0 when closed.
+# whose pictures share a name: each, a page turned, saves its own pictures. Worksheets in
+# folders named in other letters than Windows-1252's, under a home folder named with an
+# accent, and opened by a relative name: saved, opened, reopened from the recent files
+# elsewhere. Each time the window with the expected title must appear, and every process
+# of the program must end with status 0 when closed.
 #
 # usage: smoke_test.sh PROGRAM [EXAMPLES_DIR]   (EXAMPLES_DIR: the Examples folder beside PROGRAM)
 set -euo pipefail
@@ -342,17 +344,20 @@ desktop() { # name: a desktop of its own with nothing registered, the program st
   settled "$w" "$work/shell-$1.png" || fail "$1: the window never settled"
 }
 shown() { for i in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$i" 2>/dev/null; done | paste -sd '|'; }
-# Opens the Help menu (a window of the program's more) and presses the keys in it.
-help_menu() {
-  local before deadline=$((SECONDS + wait_limit))
+# Opens a menu of the main window $w of process $pid (a window of the program's more) by
+# its key and presses the keys in it.
+menu() { # menu key, keys
+  local before deadline=$((SECONDS + wait_limit)) tecla=$1
+  shift
   before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-  press "$w" alt+h
+  press "$w" "$tecla"
   until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the Help menu did not open (a message in the way?); shown: $(shown)"
+    [ $SECONDS -lt $deadline ] || fail "the menu $tecla did not open (a message in the way?); shown: $(shown)"
     sleep 0.1
   done
   xdotool key "$@"
 }
+help_menu() { menu alt+h "$@"; }
 # A message with the title comes, is closed, and leaves nothing else.
 message() { # title pattern, what failed, screenshot file
   local m
@@ -471,5 +476,74 @@ ended 1
 unset BROWSER
 eval "$saved_env"
 prog=$prog_here
+
+echo "smoke: folders named in any letters: a worksheet with a picture saved where it is"
+# No message may be up: a failed save says so in a box titled as the program.
+no_box() { # what
+  ! xdotool search --onlyvisible --name "^($(quote "$app_title")|Error)\$" >/dev/null 2>&1 ||
+    fail "$1: a message came; shown: $(shown)"
+}
+cyr="$work/Документы"
+mkdir -p "$cyr"
+python3 "$work/col.py" write "$cyr/Отчёт.col" "Sheet C" 30,160,30
+python3 "$work/col.py" shows "$cyr/Отчёт.col" >"$work/cyrillic.shows"
+start "$cyr/Отчёт.col"
+w=$(window "$(main_with "$cyr/Отчёт.col")") || fail "no main window with Отчёт.col"
+settled "$w" "$work/cyrillic.png" || fail "the Cyrillic folder's window never settled"
+save "$w" "$cyr/Отчёт.col"
+settled "$w" "$work/cyrillic-saved.png" || fail "the window never settled after the save"
+no_box "Ctrl+S in a Cyrillic folder"
+python3 "$work/col.py" shows "$cyr/Отчёт.col" | cmp -s - "$work/cyrillic.shows" || fail "Отчёт.col was saved without its picture"
+close "$w"
+ended 1
+
+echo "smoke: a home folder named with an accent: a worksheet with a picture opens, its picture in the pictures folder"
+saved_home=$(export -p | grep -E '^declare -x (HOME|XDG_DATA_HOME|XDG_CONFIG_HOME|XDG_CACHE_HOME)=')
+accent="$work/accent"
+mkdir -p "$accent/josé"
+export HOME="$accent/josé"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+cp "$pics/A.col" "$HOME/A.col"
+start "$HOME/A.col"
+w=$(window "$(main_with "$HOME/A.col")") || fail "no main window with A.col under josé; shown: $(shown)"
+settled "$w" "$work/accent.png" || fail "the window under josé never settled"
+no_box "a worksheet with a picture under josé"
+close "$w"
+ended 1
+# The picture is in the pictures folder under josé, and nothing was made beside josé.
+placed=$(find "$HOME" -path '*/temp/*' -iname 'PIC1*.PNG' | head -n1)
+[ -n "$placed" ] || fail "no picture in the pictures folder under josé: $(find "$accent" | tr '\n' ' ')"
+[ "$(ls -A "$accent")" = "josé" ] || fail "folders made beside josé: $(ls -A "$accent" | tr '\n' ' ')"
+cmp -s <(sha256sum <"$placed" | cut -d' ' -f1) <(sort -u "$pics/A.shows") ||
+  fail "the picture placed under josé is not A's"
+eval "$saved_home"
+
+echo "smoke: a worksheet opened by a relative name reopens from the recent files anywhere else"
+export XDG_CONFIG_HOME="$work/desk-relative/config"
+mkdir -p "$XDG_CONFIG_HOME" "$work/relative/sheets" "$work/relative/elsewhere"
+# No start window in the way of the second run.
+printf '[INI_WIN]\nSHOW=0\n' >"$XDG_CONFIG_HOME/Pandrile MIRT.ini"
+cp "$chem" "$work/relative/sheets/r.col"
+here=$PWD
+cd "$work/relative/sheets"
+start r.col
+cd "$here"
+w=$(window "$(main_with r.col)") || fail "no main window with r.col"
+settled "$w" "$work/relative1.png" || fail "r.col's window never settled"
+close "$w"
+ended 1
+cd "$work/relative/elsewhere"
+start
+cd "$here"
+w=$(window "^$(quote "$app_title")\$") || fail "no main window"
+# File, then up past Exit to the one recent file.
+pid=$(xdotool getwindowpid "$w") || fail "the main window has no process id"
+menu alt+f Up Up Return
+w=$(window "$(main_with r.col)") || fail "r.col did not reopen from the recent files; shown: $(shown)"
+settled "$w" "$work/relative2.png" || fail "the reopened r.col never settled"
+no_box "r.col from the recent files"
+close "$w"
+ended 1
 
 echo "smoke: passed in $((SECONDS - t0)) s"

@@ -109,7 +109,7 @@ struct VistaGrabadora : document::Vista {
     void EmpiezaTrabajo() override { ++trabajos; }
     void FinTrabajo() override { ++finTrabajos; }
     void EtiquetaPagina(const std::string& t) override { etiquetas.push_back(t); }
-    void Caption(const std::string& t) override { captions.push_back(t); }
+    void CaptionArchivo(const std::string& ruta) override { captions.push_back(ruta); }
     void EstadoDeshacer(const std::string& d, bool hd, const std::string& r, bool hr) override {
         deshacer = d;
         hayDeshacer = hd;

@@ -1,11 +1,14 @@
-// Worksheet files whose names hold letters beyond ASCII: the program keeps paths in
-// Windows-1252, the file system names files in UTF-8. The Spanish examples are such files.
+// Worksheet files in folders, and with names, beyond ASCII and beyond Windows-1252: the
+// worksheet keeps its path as the file system holds it (UTF-8), saves and opens exactly
+// that file, and names it in its messages as a Windows-1252 text. A path relative to the
+// folder the program runs in is kept absolute.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "doc_fixtures.h"
 #include "document/files.h"
@@ -15,38 +18,115 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(NombresDeArchivo, WindowsLettersInTheNameSaveAndOpen) {
-    const fs::path raiz = fs::temp_directory_path() / ("file_names_test_" + std::to_string(::getpid()));
-    fs::remove_all(raiz);
-    fs::create_directories(raiz / "Ejemplos");
-    const std::string carpeta = raiz.string() + "/Ejemplos/";
+class NombresDeArchivo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        raiz_ = fs::temp_directory_path() / ("file_names_test_" + std::to_string(::getpid()));
+        fs::remove_all(raiz_);
+        fs::create_directories(raiz_);
+    }
+    void TearDown() override { fs::remove_all(raiz_); }
+    // A worksheet of two problems, composed.
+    void Llena(document::Documento& d) {
+        d.Pantalla = &pantalla_;
+        d.ComponePagina = doc_test::PaginaDeFilas{};
+        doc_test::LlenaProblemas(d, 2);
+        d.Coleccion.Titulo = "Qu\xEDmica";  // a text: Windows-1252
+        ASSERT_TRUE(d.ComponerColeccion(1));
+    }
+    std::set<std::string> Entradas(const fs::path& carpeta) const {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
+        return r;
+    }
 
-    doc_test::VistaGrabadora vista;
-    testing_support::FakeSurface pantalla;
-    document::Documento d(&vista);
-    d.Pantalla = &pantalla;
-    d.ComponePagina = doc_test::PaginaDeFilas{};
-    doc_test::LlenaProblemas(d, 2);
-    d.Coleccion.Titulo = "Qu\xEDmica";
-    ASSERT_TRUE(d.ComponerColeccion(1));
-    d.NombreArchivo = carpeta + "Ejemplo qu\xEDmica.col";  // Windows-1252
-    ASSERT_TRUE(d.SaveFile());
-    // On disk the name is the UTF-8 one any other program shows, and nothing else is left.
-    EXPECT_TRUE(fs::is_regular_file(raiz / "Ejemplos" / "Ejemplo qu\xC3\xAD" "mica.col"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(raiz / "Ejemplos"), fs::directory_iterator()), 1);
+    fs::path raiz_;
+    testing_support::FakeSurface pantalla_;
+};
 
-    // A file that came with its UTF-8 name opens by the program's Windows-1252 path.
-    fs::copy_file(raiz / "Ejemplos" / "Ejemplo qu\xC3\xAD" "mica.col", raiz / "Ejemplos" / "Ejemplo f\xC3\xADsica.col");
-    document::Documento otro(&vista);
-    otro.Pantalla = &pantalla;
-    otro.ComponePagina = doc_test::PaginaDeFilas{};
-    EXPECT_TRUE(otro.OpenFile(carpeta + "Ejemplo f\xEDsica.col"));
-    EXPECT_EQ(otro.Coleccion.NumProblemas, 2);
-    EXPECT_EQ(otro.Coleccion.Titulo, "Qu\xEDmica");
-    EXPECT_EQ(otro.NombreArchivo, carpeta + "Ejemplo f\xEDsica.col");
-    EXPECT_TRUE(vista.mensajes.empty()) << vista.mensajes.front().texto;
-    EXPECT_EQ(document::HallaNombreLargo(carpeta + "Ejemplo f\xEDsica.col"), carpeta + "Ejemplo f\xEDsica.col");
-    fs::remove_all(raiz);
+TEST_F(NombresDeArchivo, SavedAndOpenedAtExactlyTheirNames) {
+    const char* const nombres[] = {"plain", "Química", "Документы", "数据", "Mrs O'Neil notes"};
+    for (const char* n : nombres) {
+        SCOPED_TRACE(n);
+        const fs::path carpeta = raiz_ / n;
+        fs::create_directories(carpeta);
+        const std::string ruta = (carpeta / (std::string(n) + ".col")).string();
+
+        doc_test::VistaGrabadora vista;
+        document::Documento d(&vista);
+        Llena(d);
+        d.NombreArchivo = ruta;
+        ASSERT_TRUE(d.SaveFile());
+        EXPECT_EQ(Entradas(carpeta), std::set<std::string>{std::string(n) + ".col"});
+
+        document::Documento otro(&vista);
+        otro.Pantalla = &pantalla_;
+        otro.ComponePagina = doc_test::PaginaDeFilas{};
+        ASSERT_TRUE(otro.OpenFile(ruta));
+        EXPECT_EQ(otro.Coleccion.Titulo, "Qu\xEDmica");
+        EXPECT_EQ(otro.NombreArchivo, ruta);
+        EXPECT_EQ(vista.captions.back(), ruta);
+        EXPECT_EQ(document::HallaNombreLargo(ruta), ruta);
+        // Saved again where it was opened from (Ctrl+S).
+        otro.Modificado = true;
+        ASSERT_TRUE(otro.SaveFile());
+        EXPECT_EQ(Entradas(carpeta), std::set<std::string>{std::string(n) + ".col"});
+        for (const auto& m : vista.mensajes) ADD_FAILURE() << m.texto;
+    }
+}
+
+// The message of a file refused names it as a text: letters Windows-1252 has show as
+// themselves, others as '?'.
+TEST_F(NombresDeArchivo, ARefusedFileIsNamedAsAText) {
+    const struct {
+        const char* carpeta;
+        const char* enMensaje;  // Windows-1252
+    } casos[] = {
+        {"Química", "Qu\xEDmica"},
+        {"Документы", "?????????"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carpeta);
+        fs::create_directories(raiz_ / c.carpeta);
+        const fs::path ruta = raiz_ / c.carpeta / "bad.col";
+        std::ofstream(ruta) << "not a worksheet";
+        doc_test::VistaGrabadora vista;
+        document::Documento d(&vista);
+        EXPECT_FALSE(d.OpenFile(ruta.string()));
+        ASSERT_EQ(vista.mensajes.size(), 1u);
+        EXPECT_EQ(vista.mensajes[0].texto, "Bad file.\r\n" + raiz_.string() + "/" + c.enMensaje + "/bad.col");
+    }
+}
+
+// A name relative to the folder the program runs in, however written, is kept as the
+// file's absolute path.
+TEST_F(NombresDeArchivo, ARelativeNameIsKeptAbsolute) {
+    const fs::path carpeta = raiz_ / "Документы";
+    fs::create_directories(carpeta);
+    const std::string ruta = (carpeta / "r.col").string();
+    {
+        doc_test::VistaGrabadora vista;
+        document::Documento d(&vista);
+        Llena(d);
+        d.NombreArchivo = ruta;
+        ASSERT_TRUE(d.SaveFile());
+    }
+    const fs::path antes = fs::current_path();
+    struct Vuelve {
+        fs::path a;
+        ~Vuelve() { fs::current_path(a); }
+    } vuelve{antes};
+    fs::current_path(carpeta);
+    for (const char* dada : {"r.col", "./r.col", "../Документы/r.col"}) {
+        SCOPED_TRACE(dada);
+        doc_test::VistaGrabadora vista;
+        document::Documento d(&vista);
+        d.Pantalla = &pantalla_;
+        d.ComponePagina = doc_test::PaginaDeFilas{};
+        ASSERT_TRUE(d.OpenFile(dada));
+        EXPECT_EQ(d.NombreArchivo, ruta);
+        EXPECT_EQ(vista.captions.back(), ruta);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The Spanish build's example worksheets: the three files the start window names, in
-// the folder Ejemplos/, open through their Windows-1252 names and carry Spanish titles
+// the folder Ejemplos/, open through their names (UTF-8 on disk) and carry Spanish titles
 // (mathematics and physics as the start window's captions say, chemistry).
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 
 namespace {
 
-TEST(Ejemplos, OpenByTheirWindows1252Names) {
+TEST(Ejemplos, OpenByTheirNames) {
     const struct {
-        const char* archivo;  // Windows-1252, as the program names it
+        const char* archivo;  // as the file system names it
         const char* titulo;   // UTF-8
     } casos[] = {
-        {"Ejemplo matem\xE1ticas.col", "Matemáticas: fracciones, potencias y raíces"},
-        {"Ejemplo f\xEDsica.col", "Física: unidades, movimiento, fuerzas y energía"},
-        {"Ejemplo qu\xEDmica.col", "Nomenclatura orgánica"},
+        {"Ejemplo matemáticas.col", "Matemáticas: fracciones, potencias y raíces"},
+        {"Ejemplo física.col", "Física: unidades, movimiento, fuerzas y energía"},
+        {"Ejemplo química.col", "Nomenclatura orgánica"},
     };
     for (const auto& c : casos) {
         doc_test::VistaGrabadora vista;

@@ -154,7 +154,7 @@ TEST_F(ArchivoCOL, SaveOpenSaveRoundTripIsIdentical) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(otra.d.Problemas[i], h.d.Problemas[i]) << i;
     EXPECT_EQ(Lee(raiz / "temp" / "Logo.gif"), logo);
     EXPECT_FALSE(otra.d.Modificado);
-    EXPECT_EQ(otra.vista.captions.back(), "Sheets  -  a.col");
+    EXPECT_EQ(otra.vista.captions.back(), h.d.NombreArchivo);
     EXPECT_EQ(otra.vista.hayColeccion, 1);
     EXPECT_FALSE(otra.d.HayUndo);
     EXPECT_GE(otra.d.NumBloques, 3);

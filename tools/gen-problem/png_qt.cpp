@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
@@ -18,7 +19,7 @@ bool WritePagePng(const std::string& page, const std::string& file, int argc, ch
     platform::qt::QtPictureHolder holder;
     engine::EstadoMotor& m = engine::Motor();
     m.ImgBOLN = &holder;
-    m.CarpetaPrograma = platform::qt::FromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    m.CarpetaPrograma = platform::qt::PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     m.CarpetaTemp = m.CarpetaPrograma + "/temp";
     m.PantallaTwipsPorPixelX = m.PantallaTwipsPorPixelY = platform::qt::kTwipsPorPixelPantalla;
     m.NumImpresoras = 1;

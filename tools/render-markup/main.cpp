@@ -27,6 +27,7 @@
 
 #include "engine/engine.h"
 #include "platform/forwarding_surface.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     platform::qt::QtPictureHolder holder;
     engine::EstadoMotor& m = engine::Motor();
     m.ImgBOLN = &holder;
-    m.CarpetaPrograma = carpeta.empty() ? platform::qt::FromQString(
+    m.CarpetaPrograma = carpeta.empty() ? platform::qt::PathFromQString(
                                               QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
                                         : carpeta;
     m.CarpetaTemp = m.CarpetaPrograma + "/temp";

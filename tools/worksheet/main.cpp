@@ -61,7 +61,7 @@ void Informe(const document::Documento& d) {
     const auto& c = d.Coleccion;
     // Texts are kept in Windows-1252; the terminal gets UTF-8.
     auto u = [](const std::string& t) { return platform::Cp1252ToUtf8(t); };
-    std::printf("file: %s\n", platform::Cp1252ToUtf8(d.NombreArchivo).c_str());
+    std::printf("file: %s\n", d.NombreArchivo.c_str());
     std::printf("title: \"%s\"\n", u(c.Titulo).c_str());
     std::printf("problems: %d\n", c.NumProblemas);
     std::printf("answers: %d\n", c.PosSol);
@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
 
     if (orden == "info" || orden == "save" || orden == "pages" || orden == "pieces") {
         if (resto.empty()) return Uso();
-        // Paths come in UTF-8; the document layer names files in Windows-1252.
-        if (!d.OpenFile(platform::Utf8ToCp1252(resto[0]))) return 1;
+        // Paths are taken as they come: the document keeps them as the file system does.
+        if (!d.OpenFile(resto[0])) return 1;
         if (orden == "info") {
             if (resto.size() != 1) return Uso();
             Informe(d);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         }
         if (orden == "save") {
             if (resto.size() != 2) return Uso();
-            d.NombreArchivo = platform::Utf8ToCp1252(resto[1]);
+            d.NombreArchivo = resto[1];
             return d.SaveFile() ? 0 : 1;
         }
         std::string png, pdf;
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         d.Semillas.Semilla(static_cast<std::uint64_t>(semilla));
         d.Arbol_to_Var();
         d.CrearColeccion(1);
-        d.NombreArchivo = platform::Utf8ToCp1252(salida);
+        d.NombreArchivo = salida;
         if (!d.SaveFile()) return 1;
         Informe(d);
         return 0;

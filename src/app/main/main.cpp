@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
     auto& motor = engine::Motor();
     static platform::qt::QtPictureHolder imagenes;
     motor.ImgBOLN = &imagenes;
-    motor.CarpetaPrograma = platform::qt::FromQString(platform::qt::DataFolder());
+    // The folders are paths, as the file system names them.
+    motor.CarpetaPrograma = platform::qt::PathFromQString(platform::qt::DataFolder());
     QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
     QDir().mkpath(temp);
-    motor.CarpetaTemp = platform::qt::FromQString(temp);
+    motor.CarpetaTemp = platform::qt::PathFromQString(temp);
     motor.DejarEventos = app::DejarEventos;
 
     app::Servicios& srv = app::Escritorio();
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     engine::InicializaSimbolos();
 
     std::vector<std::string> argumentos;
-    for (const QString& a : QCoreApplication::arguments().mid(1)) argumentos.push_back(platform::qt::FromQString(a));
+    for (const QString& a : QCoreApplication::arguments().mid(1))
+        argumentos.push_back(platform::qt::PathFromQString(a));
     app::Estado().LineaComandos = app::UneArgumentos(argumentos);
 
     app::FormMain* principal = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -27,6 +28,10 @@
 
 namespace platform::qt {
 
+QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 namespace {
 
 // The name stored in the file for a section or key asked for in any letter case.
@@ -44,28 +49,50 @@ QString QtSettingsStore::archivo(const std::string& app) const {
     return carpeta + "/" + ToQString(app) + ".ini";
 }
 
-std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key,
-                                 const std::string& defecto) const {
+std::optional<QString> QtSettingsStore::Lee(const std::string& app, const std::string& section,
+                                            const std::string& key) const {
     QSettings s(archivo(app), QSettings::IniFormat);
     const QString grupo = Busca(s.childGroups(), ToQString(section));
-    if (grupo.isEmpty()) return defecto;
+    if (grupo.isEmpty()) return std::nullopt;
     s.beginGroup(grupo);
     const QString clave = Busca(s.childKeys(), ToQString(key));
-    if (clave.isEmpty()) return defecto;
-    return FromQString(s.value(clave).toString());
+    if (clave.isEmpty()) return std::nullopt;
+    return s.value(clave).toString();
 }
 
-void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
-                          const std::string& value) {
+void QtSettingsStore::Escribe(const std::string& app, const std::string& section, const std::string& key,
+                              const QString& value) {
     QSettings s(archivo(app), QSettings::IniFormat);
     QString grupo = Busca(s.childGroups(), ToQString(section));
     if (grupo.isEmpty()) grupo = ToQString(section);
     s.beginGroup(grupo);
     QString clave = Busca(s.childKeys(), ToQString(key));
     if (clave.isEmpty()) clave = ToQString(key);
-    s.setValue(clave, ToQString(value));
+    s.setValue(clave, value);
     s.endGroup();
     s.sync();
+}
+
+std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key,
+                                 const std::string& defecto) const {
+    const std::optional<QString> v = Lee(app, section, key);
+    return v ? FromQString(*v) : defecto;
+}
+
+void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
+                          const std::string& value) {
+    Escribe(app, section, key, ToQString(value));
+}
+
+std::string QtSettingsStore::getPath(const std::string& app, const std::string& section, const std::string& key,
+                                     const std::string& defecto) const {
+    const std::optional<QString> v = Lee(app, section, key);
+    return v ? PathFromQString(*v) : defecto;
+}
+
+void QtSettingsStore::setPath(const std::string& app, const std::string& section, const std::string& key,
+                              const std::string& path) {
+    Escribe(app, section, key, PathToQString(path));
 }
 
 void QtSettingsStore::remove(const std::string& app, const std::string& section, const std::string& key) {
@@ -180,7 +207,9 @@ QtShell::QtShell(QString abridor, int plazoMs)
 QtShell::~QtShell() = default;
 
 void QtShell::open(const std::string& target, std::function<void(bool)> answer) {
-    const QString t = ToQString(target);
+    // A document is named by its path, a page or a mail link by a text.
+    const QString comoRuta = PathToQString(target);
+    const QString t = QFileInfo::exists(comoRuta) ? comoRuta : ToQString(target);
     QUrl url = QFileInfo::exists(t) ? QUrl::fromLocalFile(QFileInfo(t).absoluteFilePath()) : QUrl::fromUserInput(t);
     if (t.isEmpty() || !url.isValid()) {
         answer(false);
@@ -215,25 +244,25 @@ QString QtFileDialogs::FiltroQt(const std::string& filtro) {
 
 std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
     QFileDialog::Options o;
-    QString nombre = QFileDialog::getOpenFileName(owner_, ToQString(r.title), ToQString(r.folder),
+    QString nombre = QFileDialog::getOpenFileName(owner_, ToQString(r.title), PathToQString(r.folder),
                                                   FiltroQt(r.filter), nullptr, o);
     if (nombre.isEmpty()) return std::nullopt;
     if (r.mustExist && !QFileInfo::exists(nombre)) return std::nullopt;
-    return FromQString(QDir::toNativeSeparators(nombre));
+    return PathFromQString(QDir::toNativeSeparators(nombre));
 }
 
 std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
     // The caller adds the extension and asks about the final name; asking here too would
     // be about a name that may not be the one written.
     const QFileDialog::Options o = QFileDialog::DontConfirmOverwrite;
-    QString inicio = ToQString(r.folder);
+    QString inicio = PathToQString(r.folder);
     if (!r.proposedName.empty()) {
-        const QFileInfo propuesto(ToQString(r.proposedName));
+        const QFileInfo propuesto(PathToQString(r.proposedName));
         inicio = propuesto.isAbsolute() ? propuesto.filePath() : inicio + "/" + propuesto.fileName();
     }
     const QString nombre = QFileDialog::getSaveFileName(owner_, ToQString(r.title), inicio, FiltroQt(r.filter), nullptr, o);
     if (nombre.isEmpty()) return std::nullopt;
-    return FromQString(QDir::toNativeSeparators(nombre));
+    return PathFromQString(QDir::toNativeSeparators(nombre));
 }
 
 // ---------------------------------------------------------------------------------
@@ -294,8 +323,7 @@ void QtEvents::runPending() { QCoreApplication::processEvents(QEventLoop::Exclud
 // ---------------------------------------------------------------------------------
 
 QString DataFolder() {
-    const QString exe = QCoreApplication::applicationDirPath();
-    return QString::fromStdString(platform::DataFolder(exe.toStdString()));
+    return PathToQString(platform::DataFolder(PathFromQString(QCoreApplication::applicationDirPath())));
 }
 
 }  // namespace platform::qt

@@ -18,8 +18,14 @@ class QWidget;
 
 namespace platform::qt {
 
+// A path as the file system holds it and back, at the boundary with Qt: neither is a
+// text, and neither goes through ToQString/FromQString.
+QString PathToQString(const std::string& path);
+std::string PathFromQString(const QString& path);
+
 // One INI file per application name, "<config folder>/<app>.ini", unless a file is given
-// (tests). Keys and sections are found without regard to case; texts are cp1252.
+// (tests). Keys and sections are found without regard to case; texts are cp1252, and
+// paths are kept as the Unicode names of the files (as texts written before were too).
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore() = default;
@@ -29,11 +35,17 @@ public:
     void set(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
     void remove(const std::string& app, const std::string& section, const std::string& key) override;
+    std::string getPath(const std::string& app, const std::string& section, const std::string& key,
+                        const std::string& defecto) const override;
+    void setPath(const std::string& app, const std::string& section, const std::string& key,
+                 const std::string& path) override;
 
     // The file the settings of an application live in.
     QString archivo(const std::string& app) const;
 
 private:
+    std::optional<QString> Lee(const std::string& app, const std::string& section, const std::string& key) const;
+    void Escribe(const std::string& app, const std::string& section, const std::string& key, const QString& value);
     QString archivo_;
 };
 

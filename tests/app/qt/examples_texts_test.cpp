@@ -9,7 +9,7 @@
 #include "app/start_window.h"
 #include "document/files.h"
 #include "document/language.h"
-#include "platform/files.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -31,10 +31,11 @@ TEST(EjemplosIdioma, OptionsOpenTheExamplesTheirCaptionsName) {
     for (const auto& c : casos) {
         const char* nombre = ingles ? c.eng : c.esp;
         const std::string ruta = app::RutaEjemplo(c.opcion, SOURCE_DIR);
-        EXPECT_EQ(ruta, std::string(SOURCE_DIR) + nombre);
+        // A path: the names as the files are called, in UTF-8.
+        EXPECT_EQ(ruta, std::string(SOURCE_DIR) + platform::Cp1252ToUtf8(nombre));
         EXPECT_EQ(app::ComandoDeOpcion(c.opcion, SOURCE_DIR), "OPEN:" + ruta);
         std::string datos;
-        ASSERT_TRUE(document::LeeArchivo(platform::NativePath(ruta), datos)) << nombre;
+        ASSERT_TRUE(document::LeeArchivo(ruta, datos)) << nombre;
         const std::string titulo = std::string("#TITULO(") + (ingles ? c.tituloEng : c.tituloEsp);
         EXPECT_NE(datos.find(titulo), std::string::npos) << nombre << " is not " << titulo;
     }

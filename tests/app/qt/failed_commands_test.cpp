@@ -424,7 +424,8 @@ TEST_F(OrdenFallida, SavePageTurnZoomAndPrintThatThrowChangeNothing) {
     const std::string ruta = Ruta("kept.col");
     doc->NombreArchivo = ruta;
     ASSERT_TRUE(doc->SaveFile());
-    f->Caption(doc->TituloApp + "  -  kept.col");
+    f->CaptionArchivo(ruta);
+    ASSERT_EQ(Caption(), doc->TituloApp + "  -  kept.col");
     QFile archivo(QString::fromStdString(ruta));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray guardado = archivo.readAll();

@@ -41,6 +41,9 @@ TEST(NombrePdf, TheWorksheetsNameWithPdf) {
         {"C:\\w.d\\sheet.col", "", "C:\\w.d\\sheet.pdf"},
         {"", "  Acids: a/b?  ", "Acids_ a_b_.pdf"},
         {"", "", "Worksheet.pdf"},
+        // A path: the title's letters as a file name holds them.
+        {"", "Qu\xEDmica", "Qu\xC3\xADmica.pdf"},
+        {"/w/Qu\xC3\xADmica/\xD0\x94.col", "", "/w/Qu\xC3\xADmica/\xD0\x94.pdf"},
     };
     for (const auto& c : casos) {
         document::Documento d;

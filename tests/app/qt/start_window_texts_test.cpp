@@ -76,8 +76,8 @@ TEST(StartWindowTexts, ExamplesOfTheBuildLanguage) {
         {"Examples/Example Chemistry.col", "Ejemplos/Ejemplo química.col", "Ejemplos/Ejemplo química.col"},
     };
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(app::RutaEjemplo(i, "/opt/prog"), "/opt/prog/" + casos[i].cp1252()) << i;
-        EXPECT_EQ(app::ComandoDeOpcion(i, "/opt/prog"), "OPEN:/opt/prog/" + casos[i].cp1252()) << i;
+        EXPECT_EQ(app::RutaEjemplo(i, "/opt/prog"), std::string("/opt/prog/") + casos[i].utf8()) << i;
+        EXPECT_EQ(app::ComandoDeOpcion(i, "/opt/prog"), std::string("OPEN:/opt/prog/") + casos[i].utf8()) << i;
     }
 }
 
