@@ -108,8 +108,8 @@ TEST(NativePath, BackslashesAndLetterCaseAreResolved) {
 
     EXPECT_EQ(NativePath(raiz + "\\IMG\\FLASK.PNG"), (base / "Img" / "Flask.png").string());
     EXPECT_EQ(NativePath(raiz + "/img/flask.png"), (base / "Img" / "Flask.png").string());
-    // cp1252 "ÉTER.PNG" finds the UTF-8 "éter.png".
-    EXPECT_EQ(NativePath(raiz + "\\IMG\\\xC9TER.PNG"), (base / "Img" / "\xC3\xA9ter.png").string());
+    // cp1252 "éTER.PNG" finds the UTF-8 "éter.png".
+    EXPECT_EQ(NativePath(raiz + "\\IMG\\\xE9TER.PNG"), (base / "Img" / "\xC3\xA9ter.png").string());
     // Nothing to find: the path as converted.
     EXPECT_EQ(NativePath(raiz + "\\IMG\\NONE.PNG"), raiz + "/IMG/NONE.PNG");
     EXPECT_EQ(NativePath(""), "");

@@ -12,6 +12,7 @@
 #include "app/form_main.h"
 #include "app/main_logic.h"
 #include "app/services.h"
+#include "document/files.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "platform/qt/qt_desktop.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
     QDir().mkpath(temp);
     motor.CarpetaTemp = platform::qt::FromQString(temp);
+    document::BorraPartesAbandonadas();
     motor.DejarEventos = app::DejarEventos;
 
     app::Servicios& srv = app::Escritorio();
