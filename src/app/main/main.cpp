@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
     QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
     QDir().mkpath(temp);
     motor.CarpetaTemp = platform::qt::FromQString(temp);
-    document::BorraPartesAbandonadas();
     motor.DejarEventos = app::DejarEventos;
 
     app::Servicios& srv = app::Escritorio();
     app::Estado().Idioma =
         app::CargaIdiomaLAC(motor.CarpetaPrograma, srv.ajustes->get(app::kNombreAplicacion, "SYSEDU", "cmbtext", ""));
     engine::InicializaSimbolos();
+    document::BorraPartesAbandonadas();
 
     std::vector<std::string> argumentos;
     for (const QString& a : QCoreApplication::arguments().mid(1)) argumentos.push_back(platform::qt::FromQString(a));
