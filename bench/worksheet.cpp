@@ -3,12 +3,16 @@
 // file saved and opened; files of the shapes a reader must still read in one pass.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -155,12 +159,12 @@ BENCHMARK(BM_Print500Pdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 struct Archivo {
     Archivo() {
-        Env();
         d.Pantalla = &pantalla;
         Crea500(d);
         d.NombreArchivo = (Env().carpeta / "five_hundred.col").string();
         d.SaveFile();
     }
+    EntornoQt<QGuiApplication>& entorno = Env();  // before the surface
     platform::qt::ScreenSurface pantalla{platform::qt::PageSizeForZoom(1.0)};
     document::Documento d;
 };
@@ -252,6 +256,72 @@ void BM_OpenOversized(benchmark::State& state) {
     fs::remove(grande);
 }
 BENCHMARK(BM_OpenOversized)->Unit(benchmark::kMillisecond);
+
+// A worksheet of one problem showing 20 pictures of its own (small PNG files), opened
+// and saved as the program does, beside `otros` other pictures in the pictures folder
+// (that folder only grows: every worksheet ever opened leaves its pictures there).
+struct HojaConImagenes {
+    explicit HojaConImagenes(int otros) {
+        d.Pantalla = &pantalla;
+        const fs::path temp = Env().carpeta / ("temp_" + std::to_string(otros));
+        fs::create_directories(temp);
+        for (int i = 0; i < otros; ++i) {
+            char n[32];
+            std::snprintf(n, sizeof n, "OTHER%06d.PNG", i);
+            std::FILE* f = std::fopen((temp / n).c_str(), "wb");
+            if (f) std::fclose(f);
+        }
+        engine::Motor().CarpetaTemp = temp.string();
+        document::ContenidoCOL c;
+        c.coleccion.NumProblemas = 1;
+        c.coleccion.ProIni = 1;
+        c.coleccion.ProSuf = ")";
+        document::TipoProblema p;
+        p.Modulo = "SUDE_CHEM_FOR";
+        p.Rutina = 1;
+        p.SemillaA = p.SemillaB = 1;
+        p.ItemsProblema = 5;
+        p.TotalTipo = p.IndiceTipo = 1;
+        for (int i = 0; i < 20; ++i) {
+            const std::string nombre = "PICTURE" + std::to_string(i) + ".PNG";
+            p.Enunciado += "#IMG(DXMM=20:DYMM=20:'" + nombre + "'#IMG) ";
+            QImage img(16, 16, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(i * 18, 200, 200));
+            QByteArray png;
+            QBuffer b(&png);
+            b.open(QIODevice::WriteOnly);
+            img.save(&b, "PNG");
+            c.imagenes.push_back({nombre, png.toStdString()});
+        }
+        p.Enunciado += "&LF";
+        p.Solucion = "Answer&LF";
+        c.problemas.push_back(p);
+        std::string bytes;
+        document::ArmaCOL(document::TextoCOL(c.coleccion, c.problemas), c.imagenes, bytes);
+        origen = Env().carpeta / ("pictures_" + std::to_string(otros) + ".col");
+        int error = 0;
+        document::EscribeArchivoSeguro(origen, origen.string() + "x", bytes, error);
+        guardado = Env().carpeta / ("pictures_" + std::to_string(otros) + " saved.col");
+    }
+    ~HojaConImagenes() { engine::Motor().CarpetaTemp = (Env().carpeta / "temp").string(); }
+    EntornoQt<QGuiApplication>& entorno = Env();  // before the surface
+    platform::qt::ScreenSurface pantalla{platform::qt::PageSizeForZoom(1.0)};
+    document::Documento d;
+    fs::path origen, guardado;
+};
+
+void BM_OpenSave20Pictures(benchmark::State& state) {
+    HojaConImagenes h(static_cast<int>(state.range(0)));
+    bool bien = true;
+    for (auto _ : state) {
+        bien = h.d.OpenFile(h.origen.string()) && bien;
+        h.d.NombreArchivo = h.guardado.string();
+        bien = h.d.SaveFile() && bien;
+    }
+    state.counters["ok"] = bien;
+    state.counters["other_files"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenSave20Pictures)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

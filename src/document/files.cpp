@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "document/col_file.h"
@@ -15,7 +16,9 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #define DOC_POSIX 1
 #endif
@@ -211,6 +214,11 @@ bool MismosBytes(const fs::path& ruta, const std::string& datos) {
 #endif
 }
 
+// The mark of a file being written: ".~" NAME "." PID "." COUNT ".part". Not a valid
+// picture name (leading dot): no worksheet ever names it.
+constexpr const char* kInicioParte = ".~";
+constexpr const char* kFinParte = ".part";
+
 // A name for a file being written that no other writer, in this program or another,
 // uses at the same time. The process is asked each time: a process forked from this
 // one keeps the count.
@@ -224,70 +232,130 @@ std::string ParteUnica() {
     return proceso + "." + std::to_string(++cuenta);
 }
 
-// Writes the bytes to a new file of a name of its own in the folder, flushed to disk.
-// False (and nothing left) when it cannot.
-bool EscribeParte(const fs::path& carpeta, const std::string& nombre, const std::string& datos, fs::path& parte) {
 #ifdef DOC_POSIX
-    int fd = -1;
-    // A name left by a program that ended half way is passed over.
-    for (int intento = 0; fd < 0 && intento < 100; ++intento) {
-        // Not a valid picture name (leading dot): no worksheet ever names it.
-        parte = carpeta / (".~" + nombre + "." + ParteUnica() + ".part");
-        fd = ::open(parte.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool bien = EscribeYCierra(fd, datos) == 0;
+int EscribeNuevoSistema(const fs::path& ruta, const std::string& datos) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    const int error = EscribeYCierra(fd, datos);
+    if (error != 0) ::unlink(ruta.c_str());
+    return error;
+}
+
+int EnlazaSistema(const fs::path& de, const fs::path& a) { return ::link(de.c_str(), a.c_str()) == 0 ? 0 : errno; }
+
+int RenombraSinReemplazarSistema(const fs::path& de, const fs::path& a) {
+#if defined(__linux__) && defined(SYS_renameat2)
+    constexpr unsigned kNoReemplaza = 1;  // RENAME_NOREPLACE
+    return ::syscall(SYS_renameat2, AT_FDCWD, de.c_str(), AT_FDCWD, a.c_str(), kNoReemplaza) == 0 ? 0 : errno;
 #else
-    parte = carpeta / (".~" + nombre + "." + ParteUnica() + ".part");
+    (void)de;
+    (void)a;
+    return ENOSYS;
+#endif
+}
+#else
+int EscribeNuevoSistema(const fs::path& ruta, const std::string& datos) {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(parte, ec))) return false;
+    if (fs::exists(fs::symlink_status(ruta, ec))) return EEXIST;
     bool bien;
     {
-        std::ofstream out(parte, std::ios::binary | std::ios::trunc);
+        std::ofstream out(ruta, std::ios::binary | std::ios::trunc);
         bien = out && out.write(datos.data(), static_cast<std::streamsize>(datos.size())) && out.flush();
     }
+    if (!bien) fs::remove(ruta, ec);
+    return bien ? 0 : EIO;
+}
+
+int EnlazaSistema(const fs::path& de, const fs::path& a) {
+    std::error_code ec;
+    fs::create_hard_link(de, a, ec);
+    return ec.value();
+}
+
+int RenombraSinReemplazarSistema(const fs::path&, const fs::path&) { return ENOSYS; }
 #endif
-    if (!bien) {
-        std::error_code ec;
-        fs::remove(parte, ec);
+
+// Writes the bytes to a new file of a name of its own in the folder, flushed to disk:
+// 0, or the system's code with nothing left.
+int EscribeParte(const fs::path& carpeta, const std::string& archivo, const std::string& datos, fs::path& parte) {
+    int error = EEXIST;
+    // A name left by a program that ended half way is passed over.
+    for (int intento = 0; error == EEXIST && intento < 100; ++intento) {
+        parte = carpeta / (kInicioParte + archivo + "." + ParteUnica() + kFinParte);
+        error = Llamadas().escribeNuevo(parte, datos);
     }
-    return bien;
+    return error;
+}
+
+// The link failed because this file system has no hard links (or none here).
+bool SinEnlaces(int error) {
+    return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+           error == ENOSYS;
 }
 
 enum class Sitio { Suyo, Ajeno, Fallo };
 
 // Puts the bytes under that exact name unless a file of that name in img or in the
 // pictures folder already holds them (Suyo either way), or holds other bytes (Ajeno).
-Sitio PonImagen(const fs::path& img, const fs::path& temp, const std::string& nombre, const std::string& datos) {
+// Finding the name costs the same however many files the folders hold.
+Sitio PonImagen(const fs::path& img, const fs::path& temp, const std::string& nombre, const std::string& datos,
+                int& error) {
+    error = 0;
+    const std::string archivo = platform::NombreArchivoImagen(nombre);
     std::error_code ec;
     // The engine prefers img: a program's picture of that name is what the name shows.
-    if (!img.empty() && fs::is_regular_file(img / nombre, ec))
-        return MismosBytes(img / nombre, datos) ? Sitio::Suyo : Sitio::Ajeno;
-    const fs::path destino = temp / nombre;
+    if (!img.empty() && fs::is_regular_file(img / archivo, ec))
+        return MismosBytes(img / archivo, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    const fs::path destino = temp / archivo;
     if (fs::exists(fs::symlink_status(destino, ec)))
         return MismosBytes(destino, datos) ? Sitio::Suyo : Sitio::Ajeno;
     // Written whole under a name of its own, then linked to its name: a link never
     // replaces a file, so two programs placing a picture at once never meet a half-written
     // one, nor take each other's.
     fs::path parte;
-    if (!EscribeParte(temp, nombre, datos, parte)) return Sitio::Fallo;
-    fs::create_hard_link(parte, destino, ec);
+    error = EscribeParte(temp, archivo, datos, parte);
+    if (error != 0) return Sitio::Fallo;
+    error = Llamadas().enlaza(parte, destino);
+    // Without hard links a rename that replaces nothing does the same, the part file
+    // going with it.
+    if (SinEnlaces(error)) {
+        const int renombrado = Llamadas().renombraSinReemplazar(parte, destino);
+        if (renombrado == 0 || renombrado == EEXIST) error = renombrado;
+    }
     std::error_code ec2;
     fs::remove(parte, ec2);
-    if (!ec) {
+    if (error == 0) {
         SincronizaCarpeta(temp);
         return Sitio::Suyo;
     }
     // Another program was first: its file may be the same picture.
-    if (ec == std::errc::file_exists) return MismosBytes(destino, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    if (error == EEXIST) {
+        error = 0;
+        return MismosBytes(destino, datos) ? Sitio::Suyo : Sitio::Ajeno;
+    }
     return Sitio::Fallo;
 }
 
-// "PIC1.PNG" as "PIC1~n.PNG", its stem shortened for the whole to fit the directory's
-// 32 characters; a name whose extension leaves no room has no extension kept apart.
-std::string NombreAlternativo(const std::string& nombre, int n) {
-    const std::string marca = "~" + std::to_string(n);
+std::uint64_t Fnv1a(std::uint64_t h, std::string_view bytes) {
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001B3ULL;
+    }
+    return h;
+}
+
+// Names a hash may give before a collision is taken for a failure: only bytes made to
+// collide get past the first.
+constexpr int kVueltasHuella = 4;
+
+}  // namespace
+
+std::string NombreConHuella(const std::string& nombre, const std::string& datos, int vuelta) {
+    std::uint64_t h = Fnv1a(0xCBF29CE484222325ULL, datos);
+    if (vuelta > 0) h = Fnv1a(h, std::to_string(vuelta));
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string marca = "~";
+    for (int i = 15; i >= 0; --i) marca += kHex[(h >> (4 * i)) & 0xF];
     size_t punto = nombre.rfind('.');
     if (punto == std::string::npos || punto == 0 || nombre.size() - punto + marca.size() >= 32) punto = nombre.size();
     std::string raiz = nombre.substr(0, punto);
@@ -296,33 +364,80 @@ std::string NombreAlternativo(const std::string& nombre, int n) {
     return raiz + marca + extension;
 }
 
-// A folder holding pictures of that name in a thousand versions is not walked further.
-constexpr int kIntentosNombre = 1000;
+LlamadasImagen LlamadasDelSistema() { return {EscribeNuevoSistema, EnlazaSistema, RenombraSinReemplazarSistema}; }
 
-}  // namespace
+LlamadasImagen& Llamadas() {
+    static LlamadasImagen llamadas = LlamadasDelSistema();
+    return llamadas;
+}
 
 std::optional<std::string> ColocaImagen(const std::string& nombre, const std::string& datos,
-                                        const std::vector<std::string>& evitar) {
+                                        const std::vector<std::string>& evitar, int& error) {
+    error = 0;
     const fs::path temp = CarpetaTemp();
-    if (temp.empty() || !NombreImagenValido(nombre)) return std::nullopt;
+    if (temp.empty()) {
+        error = ENOENT;
+        return std::nullopt;
+    }
+    if (!NombreImagenValido(nombre) || !engine::NombreImagenSeguro(nombre)) {
+        error = EINVAL;
+        return std::nullopt;
+    }
     std::error_code ec;
     fs::create_directories(temp, ec);
+    if (ec) {
+        error = ec.value();
+        return std::nullopt;
+    }
     const fs::path img = CarpetaImg();
-    for (int n = 0; n < kIntentosNombre; ++n) {
-        const std::string candidato = n == 0 ? nombre : NombreAlternativo(nombre, n);
-        if (n > 0) {
+    for (int n = -1; n < kVueltasHuella; ++n) {
+        const std::string candidato = n < 0 ? nombre : NombreConHuella(nombre, datos, n);
+        if (n >= 0) {
             if (!NombreImagenValido(candidato) || !engine::NombreImagenSeguro(candidato)) continue;
             if (std::any_of(evitar.begin(), evitar.end(),
                             [&](const std::string& e) { return engine::IgualesSinMayusculas(e, candidato); }))
                 continue;
         }
-        switch (PonImagen(img, temp, candidato, datos)) {
+        switch (PonImagen(img, temp, candidato, datos, error)) {
             case Sitio::Suyo: return candidato;
             case Sitio::Fallo: return std::nullopt;
             case Sitio::Ajeno: break;
         }
     }
+    error = EEXIST;
     return std::nullopt;
+}
+
+int BorraPartesAbandonadas() {
+    int borradas = 0;
+#ifdef DOC_POSIX
+    const fs::path temp = CarpetaTemp();
+    if (temp.empty()) return 0;
+    const std::string inicio = kInicioParte, fin = kFinParte;
+    std::vector<std::string> abandonadas;
+    platform::RecorreCarpeta(temp, [&](const std::string& n) {
+        if (n.size() <= inicio.size() + fin.size() || n.compare(0, inicio.size(), inicio) != 0 ||
+            n.compare(n.size() - fin.size(), fin.size(), fin) != 0)
+            return true;
+        // ".~NAME.PID.COUNT.part": the process number is the next to last field.
+        const std::string resto = n.substr(0, n.size() - fin.size());
+        const size_t pc = resto.rfind('.');
+        const size_t pp = pc == std::string::npos || pc == 0 ? std::string::npos : resto.rfind('.', pc - 1);
+        if (pp == std::string::npos || pp < inicio.size()) return true;
+        const std::string numero = resto.substr(pp + 1, pc - pp - 1);
+        if (numero.empty() || numero.size() > 9 ||
+            !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+        const pid_t pid = static_cast<pid_t>(std::stol(numero));
+        // Only a process the system knows no more: one this program may not signal
+        // (EPERM) is running.
+        if (pid > 1 && ::kill(pid, 0) != 0 && errno == ESRCH) abandonadas.push_back(n);
+        return true;
+    });
+    for (const std::string& n : abandonadas)
+        if (::unlink((temp / n).c_str()) == 0) ++borradas;
+#endif
+    return borradas;
 }
 
 std::string HallaNombreLargo(const std::string& ruta) {

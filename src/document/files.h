@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -34,11 +35,41 @@ std::optional<std::filesystem::path> BuscaImagen(const std::string& nombre);
 // the program. Nothing there is ever replaced or removed, so a file a worksheet draws
 // never changes under it. Returns the name the engine finds exactly these bytes under:
 // `nombre` when no file of that name (in img or in the pictures folder) holds other
-// bytes, else a new name made from it ("PIC1~1.PNG", "PIC1~2.PNG", ...) that differs,
-// letter case aside, from every name in `evitar`. Nothing when it cannot be placed (no
-// pictures folder, a write that fails, no free name within a bounded number of tries).
+// bytes, else the name NombreConHuella gives these bytes, which differs, letter case
+// aside, from every name in `evitar`. Nothing when it cannot be placed; `error` then holds
+// the system's code (EEXIST when every name these bytes may take holds other bytes).
 std::optional<std::string> ColocaImagen(const std::string& nombre, const std::string& datos,
-                                        const std::vector<std::string>& evitar);
+                                        const std::vector<std::string>& evitar, int& error);
+
+// The name a picture takes when its own is held by other bytes: the stem of `nombre`,
+// "~", the 16 upper-case hexadecimal digits of the 64-bit FNV-1a hash of `datos`
+// (offset basis 0xCBF29CE484222325, prime 0x100000001B3, one byte at a time: xor, then
+// multiply), and the extension; the stem is shortened for the whole to fit 32 characters,
+// and a name whose extension leaves no room keeps no extension apart. The same bytes
+// take the same name every time. `vuelta` > 0 (names taken by other bytes, which only a
+// hash collision makes) goes on hashing the decimal digits of `vuelta` after the bytes.
+std::string NombreConHuella(const std::string& nombre, const std::string& datos, int vuelta = 0);
+
+// The system calls that put a picture's file in place; tests put failing ones in.
+struct LlamadasImagen {
+    // Creates the file (none may exist by that name), writes every byte, flushes it to
+    // disk and closes it: 0, or the system's code with nothing left behind.
+    std::function<int(const std::filesystem::path& ruta, const std::string& datos)> escribeNuevo;
+    // Gives the file `de` the further name `a` (a hard link), which never replaces a file:
+    // 0 or the system's code.
+    std::function<int(const std::filesystem::path& de, const std::filesystem::path& a)> enlaza;
+    // Renames `de` to `a` unless a file is named `a`, for file systems without hard
+    // links: 0 or the system's code.
+    std::function<int(const std::filesystem::path& de, const std::filesystem::path& a)> renombraSinReemplazar;
+};
+// The calls ColocaImagen makes: the system's own unless a test has put others in.
+LlamadasImagen& Llamadas();
+LlamadasImagen LlamadasDelSistema();
+
+// Removes the files a program killed while it placed a picture left in the pictures
+// folder: those of a process that is no longer running. A running one's stay, whichever
+// process it is (its number may have been given to another since). The number removed.
+int BorraPartesAbandonadas();
 
 // The long form of a path given with short names; the empty text when the path cannot
 // be found. This system has no short names, so an existing path is its own long form.

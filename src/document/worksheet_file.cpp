@@ -46,20 +46,25 @@ std::vector<std::string*> TextosGuardados(ContenidoCOL& c) {
 
 // Puts the pictures of a worksheet read into the pictures folder, and has its texts name
 // each by the name it got there: another worksheet's picture may hold its name, in this
-// program or another one running. False when a picture cannot be placed, or a text would
-// still name a picture by a name it lost.
-bool ColocaImagenes(ContenidoCOL& c) {
+// program or another one running. False when a picture cannot be placed (`fallida` names
+// it, `error` holds the system's code), or a text would still name a picture by a name
+// it lost (`error` 0).
+bool ColocaImagenes(ContenidoCOL& c, std::string& fallida, int& error) {
+    error = 0;
     if (c.imagenes.empty()) return true;
-    // A name listed twice keeps its last bytes, as the folder kept them before.
+    // A name listed twice keeps its first bytes: the file's directory is read in order.
     std::map<std::string, const std::string*> datos;
-    for (const auto& im : c.imagenes) datos[im.nombre] = &im.datos;
+    for (const auto& im : c.imagenes) datos.emplace(im.nombre, &im.datos);
     // The names found as the saver finds them; no new name is one of them.
     std::vector<std::string> evitar = NombresImagenes(TextoCOL(c.coleccion, c.problemas));
     for (const auto& [nombre, bytes] : datos) evitar.push_back(nombre);
     std::map<std::string, std::string> puesta;
     for (const auto& [nombre, bytes] : datos) {
-        const std::optional<std::string> como = ColocaImagen(nombre, *bytes, evitar);
-        if (!como) return false;
+        const std::optional<std::string> como = ColocaImagen(nombre, *bytes, evitar, error);
+        if (!como) {
+            fallida = nombre;
+            return false;
+        }
         if (*como != nombre) evitar.push_back(*como);
         puesta[nombre] = *como;
     }
@@ -165,6 +170,10 @@ bool Documento::OpenFile(const std::string& dada) {
     std::string bytes;
     ContenidoCOL contenido;
     FalloCOL fallo = FalloCOL::ArchivoMalo;
+    // A good file whose picture the system would not take (disk full, a folder that
+    // cannot be written) is not called bad: the box gives the system's reason.
+    std::string imagenFallida;
+    int errorImagen = 0;
     {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
@@ -173,10 +182,12 @@ bool Documento::OpenFile(const std::string& dada) {
             // A worksheet whose pictures cannot all be put where it finds them would draw,
             // or save, none or another worksheet's: it is refused, and the file it came
             // from stays as it is.
-            if (fallo == FalloCOL::Ninguno && !ColocaImagenes(contenido)) fallo = FalloCOL::ArchivoMalo;
+            if (fallo == FalloCOL::Ninguno && !ColocaImagenes(contenido, imagenFallida, errorImagen))
+                fallo = FalloCOL::ArchivoMalo;
         } catch (const std::exception&) {
             // Whatever a file holds, reading it must not end the program: it is refused.
             fallo = FalloCOL::ArchivoMalo;
+            errorImagen = 0;
         }
         if (fallo != FalloCOL::Ninguno) {
             // The open worksheet stays as it was; only the window comes back.
@@ -187,7 +198,11 @@ bool Documento::OpenFile(const std::string& dada) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
         const std::string nombre = platform::PathAsText(ruta);
-        if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
+        if (errorImagen != 0)
+            AvisoError("We are sorry, can't open the file.\r\n" + nombre + "\r\nCannot store image " + imagenFallida +
+                           "\r\nError number = " + NumeroT(errorImagen) + "\r\n" + DescripcionError(errorImagen),
+                       TituloApp, Icono::Critico);
+        else if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
         else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
         // or Worksheet menu, nothing to save or print).

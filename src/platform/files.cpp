@@ -11,36 +11,22 @@
 
 namespace platform {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// Letter case folding for the letters cp1252 has.
-char32_t Pliega(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    switch (c) {
-        case 0x0160: return 0x0161;
-        case 0x0152: return 0x0153;
-        case 0x017D: return 0x017E;
-        case 0x0178: return 0x00FF;
-        default: return c;
-    }
-}
+namespace {
 
-std::u32string Utf8A32(const std::string& s) {
-    return Cp1252ToUtf32(Utf8ToCp1252(s));
-}
-
-bool IgualesSinCaso(const std::string& a, const std::string& b) {
-    std::u32string x = Utf8A32(a), y = Utf8A32(b);
-    if (x.size() != y.size()) return false;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (Pliega(x[i]) != Pliega(y[i])) return false;
-    return true;
-}
+char MinusculaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+std::string NombreArchivoImagen(std::string_view nombre) { return Cp1252ToUtf8(nombre); }
+
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MinusculaAscii(a[i]) != MinusculaAscii(b[i])) return false;
+    return true;
+}
 
 #if defined(__unix__) || defined(__APPLE__)
 bool RecorreCarpeta(const fs::path& carpeta, const std::function<bool(const std::string&)>& cada) {
@@ -68,37 +54,6 @@ bool RecorreCarpeta(const fs::path& carpeta, const std::function<bool(const std:
     return true;
 }
 #endif
-
-std::string NativePath(const std::string& cp1252Path) {
-    std::string ruta = Cp1252ToUtf8(cp1252Path);
-    for (char& c : ruta)
-        if (c == '\\') c = '/';
-    std::error_code ec;
-    if (ruta.empty() || fs::exists(ruta, ec)) return ruta;
-
-    // Walk the path; each missing part is looked up among its folder's entries.
-    fs::path p(ruta);
-    fs::path hecho = p.root_path();
-    for (const fs::path& parte : p.relative_path()) {
-        fs::path siguiente = hecho / parte;
-        if (parte == "." || parte == ".." || fs::exists(siguiente, ec)) {
-            hecho = siguiente;
-            continue;
-        }
-        fs::path carpeta = hecho.empty() ? fs::path(".") : hecho;
-        bool hallado = false;
-        const std::string buscado = parte.string();
-        RecorreCarpeta(carpeta, [&](const std::string& nombre) {
-            if (!IgualesSinCaso(nombre, buscado)) return true;
-            siguiente = hecho / nombre;
-            hallado = true;
-            return false;
-        });
-        if (!hallado) return ruta;
-        hecho = siguiente;
-    }
-    return hecho.string();
-}
 
 std::string DataFolder(const std::string& exeFolder) {
     std::error_code ec;

@@ -1,24 +1,31 @@
-// File paths as the markup and the worksheets write them (cp1252, "\" or "/" between
-// folders, any letter case) turned into paths of this file system.
+// The file system as the core sees it: picture names turned into file names, names
+// compared without regard to case, folders read, and the program's data folder. Paths
+// are the file system's own bytes and are never converted.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// The name of the file holding a picture a worksheet names: the picture's name is a
+// cp1252 text, the file's name is what this file system holds (UTF-8). The one
+// conversion between the two, for every part of the program that writes, finds, draws
+// or saves a picture; folders are paths already and are never converted.
+std::string NombreArchivoImagen(std::string_view nombre);
+
+// Two names equal but for the case of ASCII letters: the one case-blind comparison of
+// names (picture names, file names). Other bytes compare exactly, so it holds alike for
+// cp1252 names and for UTF-8 file names.
+bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 
 // Calls `cada` with the name of each entry of the folder but "." and "..", until it
 // returns false. False when the folder cannot be read. Memory running out comes out as
 // std::bad_alloc, as anywhere else: the standard library's folder iterators end the
 // program instead when it happens inside them.
 bool RecorreCarpeta(const std::filesystem::path& carpeta, const std::function<bool(const std::string&)>& cada);
-
-// The UTF-8 path for a cp1252 path: backslashes become "/", and where a folder or file of
-// the path does not exist as written, an entry of its folder whose name differs only in
-// letter case is taken (pictures are named in upper case whatever their files are called).
-// When nothing matches, the converted path is returned unchanged.
-std::string NativePath(const std::string& cp1252Path);
 
 // The program's data folder (Examples/ or Ejemplos/, img/, the manual) for an executable in
 // exeFolder (native paths): beside the executable; else the installed

@@ -61,8 +61,9 @@ public:
     // A box outline, or a filled box, between two corners.
     virtual void box(double x1, double y1, double x2, double y2, Color c, bool filled) = 0;
     virtual void circle(double cx, double cy, double r, Color c) = 0;
-    // The picture file at path, scaled into the box; a negative height draws it mirrored
-    // upside down (the box then reaches upwards from y).
+    // The picture file at path (a path of this file system, as the picture lookup gives
+    // it), scaled into the box; a negative height draws it mirrored upside down (the box
+    // then reaches upwards from y).
     virtual void paintPicture(const std::string& path, double x, double y, double w, double h) = 0;
 
     // The page, in twips.

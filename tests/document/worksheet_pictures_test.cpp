@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cerrno>
+#include <cctype>
 #include <unistd.h>
 
 #include <filesystem>
@@ -148,7 +150,7 @@ protected:
 // one pictures folder, each checked after every step: what each construct draws, what a
 // save writes, and the pages made of its own texts.
 //   A: PIC1.PNG in a problem, LOGO.PNG in the title (on every page), a 32-character name.
-//   B: its own PIC1.PNG, and a PIC1~1.PNG of its own too: B's PIC1.PNG cannot take that name.
+//   B: its own PIC1.PNG, and a PIC1~1.PNG of its own too (a name of the kind earlier versions gave).
 //   C: FLASK.PNG named like a program picture of other bytes; ATOM.PNG like one of the same
 //      bytes; HUGE.PNG like a very large file already in the folder (only its size is read);
 //      LOGO.PNG with A's very bytes (shared).
@@ -266,24 +268,212 @@ TEST_F(ImagenesCompartidas, EachWorksheetDrawsAndSavesItsOwnPictures) {
     EXPECT_EQ(fs::file_size(raiz / "temp" / "HUGE.PNG"), std::uintmax_t{1} << 40);
 }
 
-// A worksheet whose pictures cannot be put into the pictures folder (here a file stands
-// where the folder would be) would draw and save none of them, or another's: it is
-// refused, and the worksheet open before stays. One without pictures still opens.
-TEST_F(ImagenesCompartidas, AWorksheetWhosePicturesCannotBePlacedIsRefused) {
+// Puts the system's own calls back into the placer when a test has put others in.
+struct LlamadasRestauradas {
+    ~LlamadasRestauradas() { document::Llamadas() = document::LlamadasDelSistema(); }
+};
+
+std::function<int(const fs::path&, const std::string&)> EscribeFalla(int error) {
+    return [error](const fs::path&, const std::string&) { return error; };
+}
+std::function<int(const fs::path&, const fs::path&)> NombraFalla(int error) {
+    return [error](const fs::path&, const fs::path&) { return error; };
+}
+
+// The files of a folder and their bytes.
+std::map<std::string, std::string> Contenido(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        r[it->path().filename().string()] = Lee(it->path());
+    return r;
+}
+
+// A good worksheet whose picture the system will not take (disk full, a folder that
+// cannot be written, no hard links nor a rename that replaces nothing, a file where the
+// folder should be) is not called bad: the box names the picture and the system's
+// reason, the worksheet open before stays as it was, and nothing is left half-written.
+// One without pictures still opens.
+TEST_F(ImagenesCompartidas, PicturesTheSystemWillNotTakeAreToldAsTheyAre) {
     const fs::path con = raiz / "ws" / "with.col", sin = raiz / "ws" / "without.col";
     EscribeHoja(con, "With", {Img("PIC1.PNG") + "&LF"}, {{"PIC1.PNG", "PIC1"}});
     EscribeHoja(sin, "Without", {"Plain&LF"}, {});
+    struct Caso {
+        const char* nombre;
+        std::function<void()> pon;
+        int error;
+    };
+    const Caso casos[] = {
+        {"disk full", [] { document::Llamadas().escribeNuevo = EscribeFalla(ENOSPC); }, ENOSPC},
+        {"a folder that cannot be written", [] { document::Llamadas().escribeNuevo = EscribeFalla(EACCES); }, EACCES},
+        {"no hard links, no rename without replacing",
+         [] {
+             document::Llamadas().enlaza = NombraFalla(EPERM);
+             document::Llamadas().renombraSinReemplazar = NombraFalla(EINVAL);
+         },
+         EPERM},
+        {"a file where the folder should be", [this] { Escribe(raiz / "temp", "NOT A FOLDER"); }, ENOTDIR},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz / "temp");
+        LlamadasRestauradas restauradas;
+        Hoja h;
+        h.d.TituloApp = "ChemSheets";
+        ASSERT_TRUE(h.d.OpenFile(sin.string()));
+        c.pon();
+        EXPECT_FALSE(h.d.OpenFile(con.string()));
+        ASSERT_FALSE(h.vista.mensajes.empty());
+        EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't open the file.\r\n" + con.string() +
+                                                     "\r\nCannot store image PIC1.PNG\r\nError number = " +
+                                                     std::to_string(c.error) + "\r\n" +
+                                                     document::DescripcionError(c.error));
+        EXPECT_EQ(h.vista.mensajes.back().titulo, "ChemSheets");
+        EXPECT_EQ(h.d.NombreArchivo, sin.string());
+        EXPECT_EQ(h.d.Coleccion.Titulo, "Without");
+        EXPECT_FALSE(h.d.Modificado);
+        if (fs::is_directory(raiz / "temp")) EXPECT_EQ(Contenido(raiz / "temp").size(), 0u);
+        fs::remove(raiz / "temp");
+        Hoja otra;
+        EXPECT_TRUE(otra.d.OpenFile(sin.string()));
+    }
+}
+
+// On a file system without hard links a picture goes in by a rename that replaces
+// nothing: the worksheet opens and draws its own bytes, and another worksheet's picture
+// of that name, placed the same way, takes the name made from its bytes.
+TEST_F(ImagenesCompartidas, WithoutHardLinksPicturesArePlacedByARenameThatReplacesNothing) {
+    LlamadasRestauradas restauradas;
+    const int errores[] = {EPERM, EXDEV, ENOTSUP};
+    for (const int error : errores) {
+        SCOPED_TRACE(error);
+        fs::remove_all(raiz / "temp");
+        document::Llamadas().enlaza = NombraFalla(error);
+        const fs::path a = raiz / "ws" / "a.col", b = raiz / "ws" / "b.col";
+        EscribeHoja(a, "A", {Img("PIC1.PNG") + "&LF"}, {{"PIC1.PNG", "A:PIC1"}});
+        EscribeHoja(b, "B", {Img("PIC1.PNG") + "&LF"}, {{"PIC1.PNG", "B:PIC1"}});
+        Hoja ha, hb;
+        ASSERT_TRUE(ha.d.OpenFile(a.string()));
+        ASSERT_TRUE(hb.d.OpenFile(b.string()));
+        EXPECT_EQ(Dibujadas(ha.d), std::vector<std::string>{"A:PIC1"});
+        EXPECT_EQ(Dibujadas(hb.d), std::vector<std::string>{"B:PIC1"});
+        EXPECT_EQ(Contenido(raiz / "temp"),
+                  (std::map<std::string, std::string>{{"PIC1.PNG", "A:PIC1"},
+                                                      {document::NombreConHuella("PIC1.PNG", "B:PIC1"), "B:PIC1"}}));
+    }
+}
+
+// Picture names beyond ASCII (cp1252 in the worksheet): each file is placed under the
+// UTF-8 form of its name, the lookup the page draws through finds that very file, and a
+// save writes the bytes back under the worksheet's own names.
+TEST_F(ImagenesCompartidas, NamesBeyondAsciiArePlacedDrawnAndSaved) {
+    const std::string bar = "B\xE4r.PNG", quimica = "qu\xEDmica.png", euro = "\x80uro ni\xF1o.png";
+    const fs::path ruta = raiz / "ws" / "letters.col";
+    EscribeHoja(ruta, "Letters " + Img(bar), {Img(quimica) + "&LF", Img(euro) + "&LF"},
+                {{bar, "BAR"}, {quimica, "QUIMICA"}, {euro, "EURO"}});
     Hoja h;
-    ASSERT_TRUE(h.d.OpenFile(sin.string()));
-    Escribe(raiz / "temp", "NOT A FOLDER");
-    EXPECT_FALSE(h.d.OpenFile(con.string()));
-    ASSERT_FALSE(h.vista.mensajes.empty());
-    EXPECT_EQ(h.vista.mensajes.back().texto, "Bad file.\r\n" + con.string());
-    EXPECT_EQ(h.d.NombreArchivo, sin.string());
-    EXPECT_EQ(h.d.Coleccion.Titulo, "Without");
-    EXPECT_EQ(Lee(raiz / "temp"), "NOT A FOLDER");
-    Hoja otra;
-    EXPECT_TRUE(otra.d.OpenFile(sin.string()));
+    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+    EXPECT_EQ(Contenido(raiz / "temp"),
+              (std::map<std::string, std::string>{{"B\xC3\xA4r.PNG", "BAR"},
+                                                  {"qu\xC3\xADmica.png", "QUIMICA"},
+                                                  {"\xE2\x82\xACuro ni\xC3\xB1o.png", "EURO"}}));
+    EXPECT_EQ(Dibujadas(h.d), (std::vector<std::string>{"BAR", "QUIMICA", "EURO"}));
+    const fs::path guardado = raiz / "ws" / "letters saved.col";
+    h.d.NombreArchivo = guardado.string();
+    ASSERT_TRUE(h.d.SaveFile());
+    EXPECT_EQ(Guardadas(guardado), (std::vector<std::string>{"BAR", "QUIMICA", "EURO"}));
+    EXPECT_EQ(Lee(guardado), Lee(ruta)) << "the same worksheet saved is the same file";
+}
+
+// A file listing one picture name twice draws and saves the first entry's bytes.
+TEST_F(ImagenesCompartidas, APictureNameListedTwiceKeepsItsFirstEntry) {
+    const fs::path ruta = raiz / "ws" / "twice.col", guardado = raiz / "ws" / "twice saved.col";
+    document::TipoColeccion c;
+    c.Titulo = "Twice";
+    c.ProIni = 1;
+    c.NumProblemas = 1;
+    document::TipoProblema p;
+    p.Modulo = "SUDE_CHEM_FOR";
+    p.Rutina = 1;
+    p.ItemsProblema = 5;
+    p.TotalTipo = p.IndiceTipo = 1;
+    p.Enunciado = Img("PIC1.PNG") + "&LF";
+    std::string bytes;
+    ASSERT_TRUE(document::ArmaCOL(document::TextoCOL(c, {p}), {{"PIC1.PNG", "FIRST"}, {"PIC1.PNG", "SECOND"}}, bytes));
+    Escribe(ruta, bytes);
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+    EXPECT_EQ(Dibujadas(h.d), std::vector<std::string>{"FIRST"});
+    h.d.NombreArchivo = guardado.string();
+    ASSERT_TRUE(h.d.SaveFile());
+    EXPECT_EQ(Guardadas(guardado), std::vector<std::string>{"FIRST"});
+}
+
+// The name a picture takes when its own holds other bytes comes from its bytes alone
+// (64-bit FNV-1a): the same every time, with no limit on how many names are taken.
+TEST_F(ImagenesCompartidas, ANameTakenByOtherBytesGivesOneMadeFromThePicture) {
+    // Known FNV-1a values: "" and "a" and "foobar".
+    EXPECT_EQ(document::NombreConHuella("PIC1.PNG", ""), "PIC1~CBF29CE484222325.PNG");
+    EXPECT_EQ(document::NombreConHuella("PIC1.PNG", "a"), "PIC1~AF63DC4C8601EC8C.PNG");
+    EXPECT_EQ(document::NombreConHuella("PIC1.PNG", "foobar"), "PIC1~85944171F73967E8.PNG");
+    // Shortened to 32 characters, the extension kept while it leaves room.
+    EXPECT_EQ(document::NombreConHuella("ABCDEFGHIJKLMNOPQRSTUVWXYZ12.PNG", "a"), "ABCDEFGHIJK~AF63DC4C8601EC8C.PNG");
+    EXPECT_EQ(document::NombreConHuella("NOEXTENSION", "a"), "NOEXTENSION~AF63DC4C8601EC8C");
+    EXPECT_EQ(document::NombreConHuella("A.EXTENSIONTOOLONG", "a"), "A.EXTENSIONTOOL~AF63DC4C8601EC8C");
+    EXPECT_NE(document::NombreConHuella("PIC1.PNG", "a", 1), document::NombreConHuella("PIC1.PNG", "a"));
+
+    // The name and a thousand and more versions of it, all other bytes.
+    Escribe(raiz / "temp" / "PIC1.PNG", "OTHER");
+    for (int i = 1; i <= 1100; ++i) Escribe(raiz / "temp" / ("PIC1~" + std::to_string(i) + ".PNG"), "OTHER");
+    const std::string huella = document::NombreConHuella("PIC1.PNG", "MINE");
+    ASSERT_TRUE(document::NombreImagenValido(huella));
+    for (int vez = 0; vez < 2; ++vez) {
+        int error = -1;
+        EXPECT_EQ(document::ColocaImagen("PIC1.PNG", "MINE", {}, error), huella);
+        EXPECT_EQ(error, 0);
+    }
+    EXPECT_EQ(Lee(raiz / "temp" / huella), "MINE");
+    EXPECT_EQ(Contenido(raiz / "temp").size(), 1102u) << "placed once";
+    // A name the worksheet uses, in any case, is never given.
+    std::string minusculas = huella;
+    for (char& ch : minusculas) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    int error = -1;
+    const auto otra = document::ColocaImagen("PIC1.PNG", "MINE", {minusculas}, error);
+    ASSERT_TRUE(otra);
+    EXPECT_EQ(*otra, document::NombreConHuella("PIC1.PNG", "MINE", 1));
+    // A worksheet whose picture meets the name taken opens, and saves its own bytes.
+    const fs::path ruta = raiz / "ws" / "taken.col", guardado = raiz / "ws" / "taken saved.col";
+    EscribeHoja(ruta, "Taken", {Img("PIC1.PNG") + "&LF"}, {{"PIC1.PNG", "SHEET"}});
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+    EXPECT_EQ(Dibujadas(h.d), std::vector<std::string>{"SHEET"});
+    h.d.NombreArchivo = guardado.string();
+    ASSERT_TRUE(h.d.SaveFile());
+    EXPECT_EQ(Guardadas(guardado), std::vector<std::string>{"SHEET"});
+}
+
+// Files being written that a program killed half way left behind go at the next
+// start, once their process has ended; a running process's stay.
+TEST_F(ImagenesCompartidas, PartFilesOfAnEndedProgramAreRemoved) {
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) ::_exit(0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    const std::string muerto = ".~PIC1.PNG." + std::to_string(hijo) + ".1.part";
+    const std::string vivo = ".~PIC1.PNG." + std::to_string(::getpid()) + ".7.part";
+    const std::string conPuntos = ".~A.B.C.PNG." + std::to_string(hijo) + ".12.part";
+    Escribe(raiz / "temp" / muerto, "half");
+    Escribe(raiz / "temp" / vivo, "half");
+    Escribe(raiz / "temp" / conPuntos, "half");
+    Escribe(raiz / "temp" / "PIC1.PNG", "whole");
+    Escribe(raiz / "temp" / ".~odd.part", "other");
+    Escribe(raiz / "temp" / ".~PIC1.PNG.x.1.part", "other");
+    EXPECT_EQ(document::BorraPartesAbandonadas(), 2);
+    EXPECT_EQ(Contenido(raiz / "temp"), (std::map<std::string, std::string>{{vivo, "half"},
+                                                                             {"PIC1.PNG", "whole"},
+                                                                             {".~odd.part", "other"},
+                                                                             {".~PIC1.PNG.x.1.part", "other"}}));
 }
 
 // Programs placing pictures at the same time under the same names: each gets a name whose
@@ -306,8 +496,9 @@ TEST_F(ImagenesCompartidas, ProgramsPlacingTheSameNameAtOnceKeepTheirOwnBytes) {
             for (int i = 0; i < kNombres; ++i) {
                 // The third program places the first one's bytes: it may share its file.
                 const std::string propios = datos(programa % 2, i);
-                const auto nombre = document::ColocaImagen("RACE" + std::to_string(i) + ".PNG", propios, {});
-                if (!nombre) ::_exit(1);
+                int error = 0;
+                const auto nombre = document::ColocaImagen("RACE" + std::to_string(i) + ".PNG", propios, {}, error);
+                if (!nombre || error != 0) ::_exit(1);
                 std::string hay;
                 const auto ruta = document::BuscaImagen(*nombre);
                 if (!ruta || !document::LeeArchivo(*ruta, hay) || hay != propios) ::_exit(2);
@@ -329,9 +520,13 @@ TEST_F(ImagenesCompartidas, ProgramsPlacingTheSameNameAtOnceKeepTheirOwnBytes) {
     EXPECT_EQ(archivos.size(), 2u * kNombres);
     for (int i = 0; i < kNombres; ++i) {
         const std::string n = "RACE" + std::to_string(i);
-        ASSERT_TRUE(archivos.count(n + ".PNG") && archivos.count(n + "~1.PNG")) << n;
-        EXPECT_EQ((std::set<std::string>{archivos[n + ".PNG"], archivos[n + "~1.PNG"]}),
-                  (std::set<std::string>{datos(0, i), datos(1, i)}))
+        // Whichever program came first keeps the name; the other's bytes go under the
+        // name made from them.
+        const std::string ganador = archivos[n + ".PNG"];
+        const std::string otro = ganador == datos(0, i) ? datos(1, i) : datos(0, i);
+        const std::string huella = document::NombreConHuella(n + ".PNG", otro);
+        ASSERT_TRUE(archivos.count(n + ".PNG") && archivos.count(huella)) << n;
+        EXPECT_EQ((std::set<std::string>{ganador, archivos[huella]}), (std::set<std::string>{datos(0, i), datos(1, i)}))
             << n;
     }
 }

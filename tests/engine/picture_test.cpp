@@ -175,6 +175,9 @@ TEST_F(Picture, LookedUpByExactNameFirstThenWithoutRegardToCase) {
     Archivo(Img(), "bad.png", 1000, 1000);
     holder.datos["bad.png"].legible = false;
     Archivo(Temp(), "BAD.png", 3000, 1000);
+    Archivo(Temp(), "B\xC3\xA4r.PNG", 1000, 1000);
+    Archivo(Img(), "qu\xC3\xADmica.png", 1000, 1000);
+    Archivo(Temp(), "\xE2\x82\xAC ni\xC3\xB1o.png", 1000, 1000);
     struct Caso {
         const char* bloque;
         fs::path ruta;
@@ -191,6 +194,11 @@ TEST_F(Picture, LookedUpByExactNameFirstThenWithoutRegardToCase) {
         {"#IMG(DXMM=40:DYMM=40:'OnlyTemp.jpg'#IMG)", Temp() / "onlytemp.Jpg"},
         // A file in img that cannot be read lets the one in temp be tried.
         {"#IMG(DXMM=40:DYMM=40:'BAD.PNG'#IMG)", Temp() / "BAD.png"},
+        // cp1252 names are files of their UTF-8 names; only ASCII letters differ in case.
+        {"#IMG(DXMM=40:DYMM=40:'B\xE4r.PNG'#IMG)", Temp() / "B\xC3\xA4r.PNG"},
+        {"#IMG(DXMM=40:DYMM=40:'b\xE4R.png'#IMG)", Temp() / "B\xC3\xA4r.PNG"},
+        {"#IMG(DXMM=40:DYMM=40:'qu\xEDmica.png'#IMG)", Img() / "qu\xC3\xADmica.png"},
+        {"#IMG(DXMM=40:DYMM=40:'\x80 ni\xF1o.png'#IMG)", Temp() / "\xE2\x82\xAC ni\xC3\xB1o.png"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.bloque);
@@ -224,11 +232,19 @@ TEST_F(Picture, PicturesThatCannotBeShownDrawThePlaceholder) {
     holder.datos["LANZA.PNG"].lanza = true;
     Archivo(Img(), "PLANA.PNG", 0, 1000);
     Archivo(raiz_, "SECRET.PNG", 1000, 1000);  // beside the folders, reachable by ".."
+    // The worksheet's own picture, damaged, beside another's whose name differs in case.
+    Archivo(Temp(), "OWN.PNG", 1000, 1000);
+    holder.datos["OWN.PNG"].legible = false;
+    Archivo(Temp(), "own.png", 1000, 1000);
+    // A name beyond ASCII whose file was left under its raw cp1252 bytes.
+    Archivo(Temp(), "CRUDO\xC4.PNG", 1000, 1000);
     const char* casos[] = {
         "#IMG(DXMM=20:DYMM=20:'FALTA.PNG'#IMG)",                // in neither folder
         "#IMG(DXMM=20:DYMM=20:'ROTA.PNG'#IMG)",                 // not a picture
         "#IMG(DXMM=20:DYMM=20:'LANZA.PNG'#IMG)",                // the loader fails outright
         "#IMG(DXMM=20:DYMM=20:'PLANA.PNG'#IMG)",                // no width: never divided by
+        "#IMG(DXMM=20:DYMM=20:'OWN.PNG'#IMG)",                  // damaged: no other stands in
+        "#IMG(DXMM=20:DYMM=20:'CRUDO\xC4.PNG'#IMG)",            // only the UTF-8 name is a file
         "#IMG('ANCHO.PNG'#IMG)",                                // no size given
         "#IMG(DXMM=20:'ANCHO.PNG'#IMG)",                        // no height given
         "#IMG(ANCHO.PNG#IMG)",                                  // no apostrophes

@@ -59,7 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Comprueba(c.coleccion.NumProblemas == static_cast<int>(c.problemas.size()));
     for (const auto& im : c.imagenes) {
         Comprueba(document::NombreImagenValido(im.nombre));
-        document::ColocaImagen(im.nombre, im.datos, {});
+        // Every valid name is placed, and found again holding exactly its bytes.
+        int error = 0;
+        const auto como = document::ColocaImagen(im.nombre, im.datos, {}, error);
+        Comprueba(como.has_value() && error == 0);
+        const auto ruta = document::BuscaImagen(*como);
+        std::string hay;
+        Comprueba(ruta && document::LeeArchivo(*ruta, hay) && hay == im.datos);
     }
     // Only the pictures folder may have changed, and only with files of the names read.
     for (const auto& e : fs::recursive_directory_iterator(raiz)) {

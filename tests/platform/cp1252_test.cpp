@@ -98,20 +98,3 @@ TEST(SymbolFonts, ConstructGlyphsAndOtherBytes) {
     EXPECT_EQ(MtExtraToUnicode('A'), U'A');
 }
 
-TEST(NativePath, BackslashesAndLetterCaseAreResolved) {
-    namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("native-path-" + std::to_string(::getpid()));
-    fs::create_directories(base / "Img");
-    std::ofstream(base / "Img" / "Flask.png") << "x";
-    std::ofstream(base / "Img" / "\xC3\xA9ter.png") << "x";  // "éter" in UTF-8 on disk
-    const std::string raiz = base.string();
-
-    EXPECT_EQ(NativePath(raiz + "\\IMG\\FLASK.PNG"), (base / "Img" / "Flask.png").string());
-    EXPECT_EQ(NativePath(raiz + "/img/flask.png"), (base / "Img" / "Flask.png").string());
-    // cp1252 "ÉTER.PNG" finds the UTF-8 "éter.png".
-    EXPECT_EQ(NativePath(raiz + "\\IMG\\\xC9TER.PNG"), (base / "Img" / "\xC3\xA9ter.png").string());
-    // Nothing to find: the path as converted.
-    EXPECT_EQ(NativePath(raiz + "\\IMG\\NONE.PNG"), raiz + "/IMG/NONE.PNG");
-    EXPECT_EQ(NativePath(""), "");
-    fs::remove_all(base);
-}

@@ -12,6 +12,7 @@
 #include "app/form_main.h"
 #include "app/main_logic.h"
 #include "app/services.h"
+#include "document/files.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "platform/qt/qt_desktop.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     app::Estado().Idioma =
         app::CargaIdiomaLAC(motor.CarpetaPrograma, srv.ajustes->get(app::kNombreAplicacion, "SYSEDU", "cmbtext", ""));
     engine::InicializaSimbolos();
+    document::BorraPartesAbandonadas();
 
     std::vector<std::string> argumentos;
     for (const QString& a : QCoreApplication::arguments().mid(1))

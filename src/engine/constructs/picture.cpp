@@ -75,7 +75,8 @@ void DibujaImagen(std::string_view bloque, Surface& s) {
     double H = LeeMilimetros(opciones, "DYMM") * aTwips;
 
     // The exact name before one differing in case, img before the worksheet's
-    // pictures; a file that cannot be read lets the next one be tried.
+    // pictures; a file that cannot be read lets the next one be tried, never one of
+    // another name when a file has the exact name (the placeholder shows it damaged).
     EstadoMotor::ImagenVista vista;
     auto enPagina = m.ComponiendoPagina ? m.ImagenesPagina.find(nombre) : m.ImagenesPagina.end();
     if (enPagina != m.ImagenesPagina.end()) {

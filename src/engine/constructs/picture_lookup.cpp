@@ -12,19 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char MinusculaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (MinusculaAscii(a[i]) != MinusculaAscii(b[i])) return false;
-    return true;
-}
-
-namespace {
-
 bool EsArchivo(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
@@ -44,7 +31,7 @@ bool NombreImagenSeguro(const std::string& nombre) {
 
 std::string BuscaExacto(const std::string& carpeta, const std::string& nombre) {
     if (carpeta.empty() || !NombreImagenSeguro(nombre)) return {};
-    const fs::path exacto = fs::path(carpeta) / nombre;
+    const fs::path exacto = fs::path(carpeta) / platform::NombreArchivoImagen(nombre);
     return EsArchivo(exacto) ? exacto.string() : std::string();
 }
 
@@ -54,9 +41,10 @@ namespace {
 std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& nombre) {
     if (carpeta.empty() || !NombreImagenSeguro(nombre)) return {};
     const fs::path dir(carpeta);
+    const std::string archivo = platform::NombreArchivoImagen(nombre);
     std::string mejor;
     platform::RecorreCarpeta(dir, [&](const std::string& n) {
-        if (IgualesSinMayusculas(n, nombre) && EsArchivo(dir / n) && (mejor.empty() || n < mejor)) mejor = n;
+        if (IgualesSinMayusculas(n, archivo) && EsArchivo(dir / n) && (mejor.empty() || n < mejor)) mejor = n;
         return true;
     });
     return mejor.empty() ? std::string() : (dir / mejor).string();
@@ -85,6 +73,7 @@ std::vector<std::string> CandidatosImagen(const std::string& nombre, const std::
     };
     anade(BuscaExacto(img, nombre));
     anade(BuscaExacto(temp, nombre));
+    if (!r.empty()) return r;
     anade(BuscaSinMayusculas(img, nombre));
     anade(BuscaSinMayusculas(temp, nombre));
     return r;

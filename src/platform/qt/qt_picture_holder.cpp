@@ -1,8 +1,8 @@
 #include "platform/qt/qt_picture_holder.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImageReader>
-
-#include "platform/files.h"
 
 namespace platform::qt {
 
@@ -26,7 +26,8 @@ double TwipsPorPixel(int puntosPorMetro) {
 }  // namespace
 
 bool QtPictureHolder::load(const std::string& path) {
-    QImageReader lector(QString::fromStdString(NativePath(path)));
+    // The path is the file system's own (the lookup's), taken byte for byte.
+    QImageReader lector(QFile::decodeName(QByteArray::fromStdString(path)));
     lector.setAutoTransform(false);
     QImage img;
     if (!lector.read(&img) || img.isNull() || img.width() <= 0 || img.height() <= 0) return false;

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_surface.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPen>
@@ -11,7 +13,6 @@
 #include <initializer_list>
 #include <system_error>
 
-#include "platform/files.h"
 
 namespace platform::qt {
 
@@ -193,7 +194,8 @@ void QtSurface::circle(double cx, double cy, double r, Color c) {
 const QImage& QtSurface::picture(const std::string& path) {
     // Pictures are drawn again at every repaint, so they are kept; a file written anew
     // under the same name (the pictures of the next worksheet opened) is read again.
-    const std::string nativo = NativePath(path);
+    // The path is the file system's own (the lookup's), taken byte for byte.
+    const std::filesystem::path nativo(path);
     std::error_code ec;
     const auto cuando = std::filesystem::last_write_time(nativo, ec);
     const long long stamp = ec ? 0 : static_cast<long long>(cuando.time_since_epoch().count());
@@ -205,7 +207,7 @@ const QImage& QtSurface::picture(const std::string& path) {
     Picture& p = pictures_[path];
     p.stamp = stamp;
     p.size = size;
-    p.image = size < 0 ? QImage() : QImage(QString::fromStdString(nativo));
+    p.image = size < 0 ? QImage() : QImage(QFile::decodeName(QByteArray::fromStdString(path)));
     return p.image;
 }
 

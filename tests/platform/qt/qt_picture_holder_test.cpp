@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -69,11 +70,16 @@ TEST_F(PictureHolderTest, UnreadableFilesAreRefusedAndKeepThePreviousPicture) {
     }
 }
 
-TEST_F(PictureHolderTest, NamesAsTheMarkupWritesThem) {
-    // Upper-case names with backslashes find the lower-case file.
-    Escribe(QStringLiteral("flask.png"), 10, 30, 96);
+TEST_F(PictureHolderTest, PathsAreTakenAsTheFileSystemHoldsThem) {
+    // A UTF-8 folder and name beyond ASCII load as they are; the lookup has already
+    // turned the markup's name into the file's, so no other spelling is tried.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("B\u00E4r")));
+    Escribe(QStringLiteral("B\u00E4r/qu\u00EDmica.png"), 10, 30, 96);
+    const std::string carpeta = dir.path().toStdString() + "/B\xC3\xA4r";
     QtPictureHolder h;
-    std::string ruta = dir.path().toStdString() + "\\FLASK.PNG";
-    ASSERT_TRUE(h.load(ruta));
+    ASSERT_TRUE(h.load(carpeta + "/qu\xC3\xADmica.png"));
     EXPECT_EQ(h.heightTwips(), 450);
+    EXPECT_FALSE(h.load(carpeta + "/QU\xC3\x8DMICA.PNG"));
+    EXPECT_FALSE(h.load(carpeta + "\\qu\xC3\xADmica.png"));
+    EXPECT_FALSE(h.load(dir.path().toStdString() + "/B\xE4r/qu\xEDmica.png")) << "cp1252 bytes are not the path";
 }

@@ -317,9 +317,11 @@ TEST_F(QtSurfaceTest, PicturesAreScaledAndMirroredByNegativeSizes) {
     QImage pic(20, 20, QImage::Format_RGB32);
     pic.fill(Qt::red);
     QPainter(&pic).fillRect(0, 10, 20, 10, Qt::blue);  // red over blue
-    const QString ruta = dir.filePath(QStringLiteral("arrow.png"));
+    // A name beyond ASCII: the path is the file system's UTF-8, taken as it is.
+    const QString ruta = dir.filePath(QStringLiteral("fl\u00E8che \u20AC.png"));
     ASSERT_TRUE(pic.save(ruta));
     const std::string path = ruta.toStdString();
+    ASSERT_NE(path.find("fl\xC3\xA8" "che \xE2\x82\xAC.png"), std::string::npos);
 
     ScreenSurface s(100, 100);
     s.paintPicture(path, 150, 150, 300, 300);  // pixels 10..29
