@@ -4,8 +4,10 @@
 #include <QPageSize>
 #include <QPen>
 #include <QPrinter>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -295,9 +297,33 @@ bool HayMemoria(std::size_t bytes) noexcept {
     std::free(p);
     return true;
 }
+
+// Some of Qt's own troubles with memory only come out as a warning, and what it writes
+// then is damaged or left out: a stream it could not compress, a picture it could not
+// convert. Such warnings are counted, and a job that saw one has failed.
+std::atomic<unsigned long> g_avisosMemoria{0};
+QtMessageHandler g_manejadorAnterior = nullptr;
+
+void VigilaAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg &&
+        (texto.contains(QLatin1String("memory"), Qt::CaseInsensitive) ||
+         texto.contains(QLatin1String("Error in deflate")) || texto.contains(QLatin1String("Error in compress"))))
+        g_avisosMemoria.fetch_add(1, std::memory_order_relaxed);
+    if (g_manejadorAnterior) g_manejadorAnterior(tipo, contexto, texto);
+}
+
+unsigned long AvisosMemoria() {
+    static const bool vigilando = [] {
+        g_manejadorAnterior = qInstallMessageHandler(VigilaAvisos);
+        return true;
+    }();
+    (void)vigilando;
+    return g_avisosMemoria.load(std::memory_order_relaxed);
+}
 }  // namespace
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : QtSurface(TwipsPorPunto(printer)), printer_(printer) {
+PrinterSurface::PrinterSurface(QPrinter& printer)
+    : QtSurface(TwipsPorPunto(printer)), printer_(printer), avisosAntes_(AvisosMemoria()) {
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setFullPage(true);
@@ -331,6 +357,7 @@ int PrinterSurface::finish() noexcept {
         finished_ = true;
         if (painter_ && !painter_->end()) failed_ = true;
         painter_.reset();
+        if (pages_ > 0 && AvisosMemoria() != avisosAntes_) failed_ = true;
     } catch (...) {
         abandona();
     }

@@ -146,7 +146,9 @@ private:
 // with pointers it had already freed, in a state nothing may touch again, not even its
 // destructor: the job is given up the same way, and so is it by abort(). A surface handed
 // its printer then never destroys it (the engine is left as it is, with the file it was
-// writing still open); one that borrows it cannot keep its owner from doing so.
+// writing still open); one that borrows it cannot keep its owner from doing so. Where Qt
+// only warns (a stream it could not compress, a picture it could not convert), the job
+// goes on but has failed.
 class PrinterSurface final : public QtSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
@@ -191,6 +193,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     bool roto_ = false;  // Qt failed inside the engine
+    unsigned long avisosAntes_ = 0;  // Qt's warnings of memory trouble before the job
 };
 
 }  // namespace platform::qt

@@ -5,12 +5,13 @@
 # nothing is left beside it.
 #   worksheet_pdf_memory.sh TOOL FILE.col [FIRST_MB LAST_MB STEP_MB]
 set -u
-tool=$1
+tool=$(realpath "$1")
 col=$2
 first=${3:-64}
 last=${4:-176}
 step=${5:-4}
 
+[ -x "$tool" ] || { echo "FAIL: no tool at $1"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$col" "$work/ws.col"
