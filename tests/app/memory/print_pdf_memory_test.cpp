@@ -154,7 +154,7 @@ TEST_F(ImpresionSinMemoria, APrintThatRunsOutOfMemoryKeepsTheFileItWasToReplaceA
     struct Resultado {
         long pico, fallidas;
     };
-    auto Imprime = [&](long limite) -> Resultado {
+    auto Imprime = [&](long limite, const QString& paginas) -> Resultado {
         {
             QFile f(pdf);
             EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -164,62 +164,67 @@ TEST_F(ImpresionSinMemoria, APrintThatRunsOutOfMemoryKeepsTheFileItWasToReplaceA
         e_.mensajes.vistos.clear();
         e_.mensajes.respuestas = {platform::Answer::Yes};  // replace ws1.pdf
         armarCon = limite;
-        const bool cerrado = print_road::Impresion::Imprime({kPdf});
+        const bool cerrado = print_road::Impresion::Imprime({kPdf, "1", false, paginas});
         Desarma();
         armarCon = -1;
         EXPECT_TRUE(cerrado);
         return {g_pico.load(), g_fallidas.load()};
     };
 
-    // The whole print, memory to spare: how much it takes.
-    const auto inicio = std::chrono::steady_clock::now();
-    const long pico = Imprime(1L << 40).pico;
-    const auto unaVez = std::chrono::steady_clock::now() - inicio;
-    ASSERT_EQ(print_road::PaginasPdf(pdf), 2);
+    // Both pages (memory runs short as the second sheet begins), and the first alone (as
+    // the file ends).
+    for (const auto& [paginas, hojas] : {std::pair{QString(), 2}, std::pair{QStringLiteral("1"), 1}}) {
+        SCOPED_TRACE("pages " + paginas.toStdString());
+        // The whole print, memory to spare: how much it takes.
+        const auto inicio = std::chrono::steady_clock::now();
+        const long pico = Imprime(1L << 40, paginas).pico;
+        const auto unaVez = std::chrono::steady_clock::now() - inicio;
+        ASSERT_EQ(print_road::PaginasPdf(pdf), hojas);
 
-    // From no memory at all to that and more than the printer keeps in reserve for Qt.
-    std::vector<long> limites;
-    const long hasta = pico + (20L << 20);
-    for (long l = 0; l <= hasta; l += std::max(hasta / 40, 1L)) limites.push_back(l);
-    for (long l = 1; l < 64; l += 4) limites.push_back(l * 1024);  // memory runs out early in the page
-    std::printf("a print takes %ld KB at most; %zu cases, one print %.0f ms\n", pico / 1024, limites.size(),
-                std::chrono::duration<double, std::milli>(unaVez).count());
+        // From no memory at all to that and more than the printer keeps in reserve for Qt.
+        std::vector<long> limites;
+        const long hasta = pico + (20L << 20);
+        for (long l = 0; l <= hasta; l += std::max(hasta / 40, 1L)) limites.push_back(l);
+        for (long l = 1; l < 64; l += 4) limites.push_back(l * 1024);  // memory runs out early in the page
+        std::printf("a print takes %ld KB at most; %zu cases, one print %.0f ms\n", pico / 1024, limites.size(),
+                    std::chrono::duration<double, std::milli>(unaVez).count());
 
-    int fallidas = 0, completas = 0;
-    for (long limite : limites) {
-        SCOPED_TRACE("limit " + std::to_string(limite) + " bytes");
-        const Resultado r = Imprime(limite);
-        const auto& vistos = e_.mensajes.vistos;
-        ASSERT_FALSE(vistos.empty());
-        EXPECT_EQ(vistos[0].texto, "ws1.pdf already exists.\r\nDo you want to replace it?");
-        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("ws1"), QStringList{"ws1.pdf"})
-            << "nothing beside it";
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray ahora = f.readAll();
-        if (ahora == viejo) {
-            ++fallidas;
-            EXPECT_GT(r.fallidas, 0);
-            ASSERT_EQ(vistos.size(), 2u);
-            EXPECT_EQ(vistos[1].texto, noEscrito);
-            EXPECT_EQ(vistos[1].icono, platform::Icon::Exclamation);
-        } else {
-            // Went through: the whole file, and nothing said.
-            ++completas;
-            EXPECT_EQ(vistos.size(), 1u) << vistos.back().texto;
-            EXPECT_EQ(print_road::PaginasPdf(pdf), 2);
-            EXPECT_NE(print_road::Salida("qpdf", {"--check", pdf}).find("No syntax or stream encoding errors"),
-                      std::string::npos);
+        int fallidas = 0, completas = 0;
+        for (long limite : limites) {
+            SCOPED_TRACE("limit " + std::to_string(limite) + " bytes");
+            const Resultado r = Imprime(limite, paginas);
+            const auto& vistos = e_.mensajes.vistos;
+            ASSERT_FALSE(vistos.empty());
+            EXPECT_EQ(vistos[0].texto, "ws1.pdf already exists.\r\nDo you want to replace it?");
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("ws1"), QStringList{"ws1.pdf"})
+                << "nothing beside it";
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray ahora = f.readAll();
+            if (ahora == viejo) {
+                ++fallidas;
+                EXPECT_GT(r.fallidas, 0);
+                ASSERT_EQ(vistos.size(), 2u);
+                EXPECT_EQ(vistos[1].texto, noEscrito);
+                EXPECT_EQ(vistos[1].icono, platform::Icon::Exclamation);
+            } else {
+                // Went through: the whole file, and nothing said.
+                ++completas;
+                EXPECT_EQ(vistos.size(), 1u) << vistos.back().texto;
+                EXPECT_EQ(print_road::PaginasPdf(pdf), hojas);
+                EXPECT_NE(print_road::Salida("qpdf", {"--check", pdf}).find("No syntax or stream encoding errors"),
+                          std::string::npos);
+            }
+            EXPECT_EQ(doc.PaginaActual, 1);
+            EXPECT_EQ(doc.NPaginas, 2);
         }
-        EXPECT_EQ(doc.PaginaActual, 1);
-        EXPECT_EQ(doc.NPaginas, 2);
+        EXPECT_GT(fallidas, 0);
+        EXPECT_GT(completas, 0);
+        std::printf("%d failed prints, %d went through\n", fallidas, completas);
     }
-    EXPECT_GT(fallidas, 0);
-    EXPECT_GT(completas, 0);
-    std::printf("%d failed prints, %d went through\n", fallidas, completas);
 
     // And the program prints again as it did.
-    Imprime(1L << 40);
+    Imprime(1L << 40, {});
     EXPECT_EQ(print_road::PaginasPdf(pdf), 2);
     EXPECT_EQ(e_.mensajes.vistos.size(), 1u);
 }
