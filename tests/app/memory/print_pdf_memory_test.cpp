@@ -99,8 +99,8 @@ void Arma(long limite) {
 }
 void Desarma() { g_armada = false; }
 
-// The user's message boxes: memory is there again by the time one is shown (what the
-// failed print held has been let go), so that a message can be seen at all.
+// The user's message boxes: memory is there again by the time one is shown (the failed
+// print's own allocations have been given back), so that a message can be seen at all.
 class MensajesConMemoria : public platform::MessageBoxes {
 public:
     explicit MensajesConMemoria(platform::MessageBoxes& m) : m_(m) {}
@@ -124,8 +124,7 @@ protected:
 };
 
 // A PDF file that replaces an existing one, with the memory the print may take from the
-// first page on limited (until a message is shown: what the failed print held is given
-// back by then).
+// first page on limited, until a message is shown.
 TEST_F(ImpresionSinMemoria, APrintThatRunsOutOfMemoryKeepsTheFileItWasToReplaceAndSaysSo) {
     AbreEjemplo();
     const QString pdf = dir_.filePath("ws1.pdf");
