@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -247,13 +249,26 @@ std::string NombrePdf(const document::Documento& d) {
     return platform::Cp1252ToUtf8(nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
 }
 
-void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
-              platform::MessageBoxes& mensajes, const std::string& carpeta,
-              const std::function<void()>& reajustaVista) {
+namespace {
+
+// The message for the PDF file of the print under way, should the print fail half way:
+// the command it is part of first puts everything back, and only then is it shown. Put
+// together before the print begins, and kept here, so that neither it nor the notice
+// handed to the command needs memory when memory is what ran out.
+std::string& NoEscritoEnCurso() {
+    static std::string texto;
+    return texto;
+}
+
+void ImprimeHoja(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
+                 platform::MessageBoxes& mensajes, const std::string& carpeta,
+                 const std::function<void()>& reajustaVista) {
     document::Documento& d = document::Actual();
     // Nothing to print ends silently, before any file is asked for or any job begun.
     if (!HayPaginaElegida(p, d)) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // Handed over to the page surface, which lets it go for good should Qt fail inside it.
+    auto propia = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *propia;
     std::string archivo, temporal;
     if (impresora == kImpresoraPdf()) {
         platform::FileDialogRequest r;
@@ -271,6 +286,7 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         const auto elegido = NombreParaGuardar(dialogos, mensajes, r, ".pdf", ReglaExtension::SiNoTiene);
         if (!elegido) return;
         archivo = *elegido;
+        NoEscritoEnCurso() = TextoNoEscrito(archivo);
         // Written beside it and put in its place once whole: a file it replaces stays as
         // it was until then, and after a print that fails.
         const QFileInfo destino(PathToQString(archivo));
@@ -282,21 +298,20 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         printer.setPrinterName(Q(impresora));
     }
     printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
-    platform::qt::PrinterSurface hoja(printer);
+    platform::qt::PrinterSurface hoja(std::move(propia));
     // A loop that fails half way (the command then leaves everything as it was) sends
-    // no half job: the job is dropped and the half-written file removed.
+    // no half job: the job is dropped and the half-written file removed, by its name as
+    // the printer has it and with nothing that needs memory, which may be what ran out.
     struct Descarta {
-        QPrinter& printer;
         platform::qt::PrinterSurface& hoja;
-        const std::string& temporal;
+        const QByteArray parte;
         const int enCurso = std::uncaught_exceptions();
         ~Descarta() {
             if (std::uncaught_exceptions() <= enCurso) return;
-            printer.abort();
-            hoja.finish();
-            if (!temporal.empty()) QFile::remove(PathToQString(temporal));
+            hoja.abort();
+            if (!parte.isEmpty()) std::remove(parte.constData());
         }
-    } descarta{printer, hoja, temporal};
+    } descarta{hoja, archivo.empty() ? QByteArray() : QFile::encodeName(printer.outputFileName())};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
     // Pages with nothing on them print nothing, and begin no file either.
     if (archivo.empty() || (!hoja.failed() && hoja.pagesSent() == 0)) return;
@@ -307,6 +322,22 @@ void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platfo
         QFile::remove(PathToQString(temporal));
         mensajes.show(TextoNoEscrito(archivo), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation, platform::Buttons::Ok);
     }
+}
+
+}  // namespace
+
+void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
+              platform::MessageBoxes& mensajes, const std::string& carpeta,
+              const std::function<void()>& reajustaVista) {
+    NoEscritoEnCurso().clear();
+    // A print that throws (memory running out) goes back with the command it is part of,
+    // and then says that the PDF file it was writing was not written.
+    document::Actual().Orden([&] { ImprimeHoja(p, impresora, dialogos, mensajes, carpeta, reajustaVista); },
+                             [&mensajes](int) {
+                                 if (NoEscritoEnCurso().empty()) return;
+                                 mensajes.show(NoEscritoEnCurso(), textos::impresion::ErrorTitulo(),
+                                               platform::Icon::Exclamation, platform::Buttons::Ok);
+                             });
 }
 
 // --- The dialog -----------------------------------------------------------------------

@@ -109,7 +109,9 @@ std::string NombrePdf(const document::Documento& d);
 // "PDF file" printer first asks for the file (cancelled: nothing is printed), starting in
 // carpeta when the worksheet has no file yet, and says so when it cannot be written.
 // Pages that choose no page of the worksheet print nothing and say nothing: no file is
-// asked for, no job begun.
+// asked for, no job begun. A print that fails half way (memory running out) makes the
+// command it runs in go back, and the PDF file it was to write is named as not written;
+// a file of that name stays as it was.
 void Imprimir(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
               platform::MessageBoxes& mensajes, const std::string& carpeta,
               const std::function<void()>& reajustaVista);

@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,9 +85,7 @@ void Informe(const document::Documento& d) {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Orden(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string programa = ".";
     std::string imagenes = (std::filesystem::temp_directory_path() / "worksheet-pictures").string();
@@ -201,4 +201,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     return Uso();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Memory running out (or any other fault) ends the tool with a message and a status,
+    // once the files it was writing have been dropped on the way out.
+    try {
+        return Orden(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("worksheet: out of memory\n", stderr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "worksheet: %s\n", e.what());
+    } catch (...) {
+        std::fputs("worksheet: failed\n", stderr);
+    }
+    return 1;
 }

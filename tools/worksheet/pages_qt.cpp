@@ -1,7 +1,12 @@
+#include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "engine/engine.h"
 #include "pages.h"
@@ -52,10 +57,27 @@ bool EscribePaginas(document::Documento& d, const std::string& png, const std::s
         }
     }
     if (!pdf.empty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        platform::qt::PrinterSurface impresora(printer);
+        // Written beside it and put in its place once whole: a file it replaces stays as
+        // it was until then, and after a print that fails.
+        const std::filesystem::path destino(pdf);
+        const std::filesystem::path parte =
+            destino.parent_path() / (".~" + destino.filename().string() + ".part");
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QFile::decodeName(parte.c_str()));
+        platform::qt::PrinterSurface impresora(std::move(printer));
+        // A print that throws leaves no half-written file behind (and no half job
+        // ended), with nothing that needs memory, which may be what ran out.
+        struct Descarta {
+            platform::qt::PrinterSurface& impresora;
+            const char* parte;
+            const int enCurso = std::uncaught_exceptions();
+            ~Descarta() {
+                if (std::uncaught_exceptions() <= enCurso) return;
+                impresora.abort();
+                std::remove(parte);
+            }
+        } descarta{impresora, parte.c_str()};
         d.Impresora = &impresora;
         d.NuevaPaginaImpresora = [&] { impresora.newPage(); };
         const double zoom = d.Zoom;
@@ -66,7 +88,15 @@ bool EscribePaginas(document::Documento& d, const std::string& png, const std::s
         d.Zoom = zoom;
         d.Impresora = nullptr;
         d.NuevaPaginaImpresora = nullptr;
-        std::printf("pdf: %d page%s -> %s\n", enviadas, enviadas == 1 ? "" : "s", pdf.c_str());
+        std::error_code ec;
+        if (!impresora.failed() && enviadas > 0) std::filesystem::rename(parte, destino, ec);
+        if (impresora.failed() || ec) {
+            std::remove(parte.c_str());
+            std::fprintf(stderr, "cannot write %s\n", pdf.c_str());
+            bien = false;
+        } else {
+            std::printf("pdf: %d page%s -> %s\n", enviadas, enviadas == 1 ? "" : "s", pdf.c_str());
+        }
     }
     return bien;
 }

@@ -6,9 +6,13 @@
 #include <QPageSize>
 #include <QPen>
 #include <QPrinter>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
@@ -275,14 +279,63 @@ QPainter* ScreenSurface::painter() {
 // ---------------------------------------------------------------------------------------
 // PrinterSurface
 
+namespace {
+double TwipsPorPunto(const QPrinter& printer) {
+    return 1440.0 / (printer.resolution() > 0 ? printer.resolution() : 1200);
+}
+
+// Qt's painting code is built without exceptions: an allocation that fails inside it may
+// end the process in Qt itself (a null pointer written to) rather than throw. So before
+// each call into the print engine the surface makes sure that memory is there for it,
+// and gives the job up otherwise: some for a drawing call, more to begin the file, to
+// start a sheet (the sheet before is compressed and written) and to end the file (its
+// fonts are put together and written).
+constexpr std::size_t kMargenDibujo = std::size_t{1} << 20;
+constexpr std::size_t kMargenHoja = std::size_t{16} << 20;
+
+bool HayMemoria(std::size_t bytes) noexcept {
+    void* volatile p = std::malloc(bytes);  // volatile: the compiler may not leave the pair out
+    if (!p) return false;
+    std::free(p);
+    return true;
+}
+
+// Some of Qt's own troubles with memory only come out as a warning, and what it writes
+// then is damaged or left out: a stream it could not compress, a picture it could not
+// convert. Such warnings are counted, and a job that saw one has failed.
+std::atomic<unsigned long> g_avisosMemoria{0};
+QtMessageHandler g_manejadorAnterior = nullptr;
+
+void VigilaAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg &&
+        (texto.contains(QLatin1String("memory"), Qt::CaseInsensitive) ||
+         texto.contains(QLatin1String("Error in deflate")) || texto.contains(QLatin1String("Error in compress"))))
+        g_avisosMemoria.fetch_add(1, std::memory_order_relaxed);
+    if (g_manejadorAnterior) g_manejadorAnterior(tipo, contexto, texto);
+}
+
+unsigned long AvisosMemoria() {
+    static const bool vigilando = [] {
+        g_manejadorAnterior = qInstallMessageHandler(VigilaAvisos);
+        return true;
+    }();
+    (void)vigilando;
+    return g_avisosMemoria.load(std::memory_order_relaxed);
+}
+}  // namespace
+
 PrinterSurface::PrinterSurface(QPrinter& printer)
-    : QtSurface(1440.0 / (printer.resolution() > 0 ? printer.resolution() : 1200)), printer_(printer) {
+    : QtSurface(TwipsPorPunto(printer)), printer_(printer), avisosAntes_(AvisosMemoria()) {
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setFullPage(true);
     const QRectF papel = printer_.paperRect(QPrinter::Millimeter);
     paperWidth_ = papel.width() * kTwipsPorMm;
     paperHeight_ = papel.height() * kTwipsPorMm;
+}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : PrinterSurface(*printer) {
+    propia_ = std::move(printer);
 }
 
 PrinterSurface::~PrinterSurface() { finish(); }
@@ -295,32 +348,67 @@ void PrinterSurface::newPage() {
     }
 }
 
-int PrinterSurface::finish() {
-    if (!finished_) {
+int PrinterSurface::finish() noexcept {
+    if (finished_) return pages_;
+    try {
         flush();
+        if (painter_ && !HayMemoria(kMargenHoja)) {
+            abandona();
+            return pages_;
+        }
         finished_ = true;
-        if (painter_) painter_->end();
+        if (painter_ && !painter_->end()) failed_ = true;
         painter_.reset();
+        if (pages_ > 0 && AvisosMemoria() != avisosAntes_) failed_ = true;
+    } catch (...) {
+        abandona();
     }
     return pages_;
 }
 
+void PrinterSurface::abort() noexcept {
+    if (!finished_) abandona();
+}
+
+void PrinterSurface::abandona() noexcept {
+    finished_ = true;
+    failed_ = true;
+    if (!painter_) return;
+    // Begun: the engine may be half way through something, with pointers it has freed.
+    // Whatever it holds (some memory, the open file) is lost rather than touched.
+    roto_ = true;
+    (void)painter_.release();
+    (void)propia_.release();
+}
+
 QPainter* PrinterSurface::painter() {
     if (finished_) return nullptr;
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(&printer_)) {
-            // The printer or the file cannot be opened: draw nothing, send nothing.
-            painter_.reset();
-            finished_ = true;
-            failed_ = true;
-            return nullptr;
+    if (!HayMemoria(painter_ && !pendingNewPage_ ? kMargenDibujo : kMargenHoja)) {
+        // Not even that: the job is given up before Qt runs out of memory inside it.
+        abandona();
+        return nullptr;
+    }
+    try {
+        if (!painter_) {
+            painter_ = std::make_unique<QPainter>();
+            if (!painter_->begin(&printer_)) {
+                // The printer or the file cannot be opened: draw nothing, send nothing.
+                painter_.reset();
+                finished_ = true;
+                failed_ = true;
+                return nullptr;
+            }
+            painter_->setRenderHint(QPainter::TextAntialiasing, true);
+            pages_ = 1;
+        } else if (pendingNewPage_) {
+            // A sheet the file could not take: the job is not whole.
+            if (!printer_.newPage()) failed_ = true;
+            ++pages_;
         }
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
-        pages_ = 1;
-    } else if (pendingNewPage_) {
-        printer_.newPage();
-        ++pages_;
+    } catch (...) {
+        // Memory ran out inside Qt: the job is given up, the pages drawn since draw nothing.
+        abandona();
+        return nullptr;
     }
     pendingNewPage_ = false;
     drawnOnPage_ = true;

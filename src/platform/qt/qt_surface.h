@@ -138,17 +138,34 @@ private:
 // it within the margins), so that a page paginated on the screen prints with the same
 // line breaks and never overflows the paper. A page is only sent when something was
 // drawn on it, so newPage() after an empty page, or at the end, adds no blank sheet.
+//
+// Memory running out inside Qt's print engine may end the process in Qt itself (its
+// painting code is built without exceptions), so the surface makes sure before each call
+// into it that some memory is there, and gives the job up otherwise: failed() is true and
+// nothing more is drawn. Where Qt throws instead, it has left what it was doing half done,
+// with pointers it had already freed, in a state nothing may touch again, not even its
+// destructor: the job is given up the same way, and so is it by abort(). A surface handed
+// its printer then never destroys it (the engine is left as it is, with the file it was
+// writing still open); one that borrows it cannot keep its owner from doing so. Where Qt
+// only warns (a stream it could not compress, a picture it could not convert), the job
+// goes on but has failed.
 class PrinterSurface final : public QtSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
+    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;
 
     // Starts a new sheet for what is drawn next.
     void newPage();
     // Ends the job; returns the number of pages sent. Nothing can be drawn afterwards.
-    int finish();
+    int finish() noexcept;
+    // Drops the job unended after a failure elsewhere (which may have come from within
+    // Qt's drawing): nothing more is drawn or sent. A PDF file begun stays as far as it
+    // got, for the caller to remove.
+    void abort() noexcept;
     int pagesSent() const { return pages_; }
-    // The printer (or the PDF file) could not be opened: nothing was or will be sent.
+    // The printer (or the PDF file) could not be opened, or the job was given up: what
+    // was sent is not whole.
     bool failed() const { return failed_; }
 
     double width() const override { return kPaginaAnchoPx * kTwipsPorPixelPantalla; }
@@ -162,6 +179,11 @@ protected:
     QPainter* painter() override;
 
 private:
+    // Gives the job up without touching the engine again: the painter is let go unended,
+    // and so is the printer when the surface holds it.
+    void abandona() noexcept;
+
+    std::unique_ptr<QPrinter> propia_;  // the printer, when handed over
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
     double paperWidth_ = 0, paperHeight_ = 0;
@@ -170,6 +192,8 @@ private:
     bool pendingNewPage_ = false;
     bool finished_ = false;
     bool failed_ = false;
+    bool roto_ = false;  // Qt failed inside the engine
+    unsigned long avisosAntes_ = 0;  // Qt's warnings of memory trouble before the job
 };
 
 }  // namespace platform::qt

@@ -296,6 +296,10 @@ TEST_F(ImpresionPdf, APrintThatFailsHalfWayKeepsTheFileItWasToReplace) {
     EXPECT_EQ(f.readAll(), viejo);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("ws1"), QStringList{"ws1.pdf"});
     EXPECT_EQ(doc.PaginaActual, 1);
+    // Once the worksheet is back, the user is told.
+    ASSERT_EQ(e_.mensajes.vistos.size(), 2u);  // replace it?, then that
+    EXPECT_EQ(e_.mensajes.vistos[1].texto, "The file " + pdf.toStdString() + " could not be written.");
+    EXPECT_EQ(e_.mensajes.vistos[1].icono, platform::Icon::Exclamation);
 }
 
 }  // namespace

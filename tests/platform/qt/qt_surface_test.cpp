@@ -403,4 +403,19 @@ TEST_F(QtSurfaceTest, PrinterSendsOnlyPagesWithSomethingOnThem) {
     EXPECT_EQ(r.currentX(), 100);
     EXPECT_TRUE(r.failed());
     EXPECT_EQ(r.finish(), 0);
+
+    // Qt's engine only warns when memory runs out as it compresses a stream (it writes a
+    // damaged one): the job goes on, and has failed. A warning before it began is not its.
+    qWarning("QImage: out of memory, returning null image");
+    QPrinter avisada(QPrinter::HighResolution);
+    avisada.setOutputFormat(QPrinter::PdfFormat);
+    avisada.setOutputFileName(dir.filePath(QStringLiteral("warned.pdf")));
+    PrinterSurface w(avisada);
+    w.print("text");
+    EXPECT_FALSE(w.failed());
+    qWarning("QPdfStream::writeCompressed: Error in deflateInit()");
+    w.newPage();
+    w.print("more");
+    EXPECT_EQ(w.finish(), 2);
+    EXPECT_TRUE(w.failed());
 }
