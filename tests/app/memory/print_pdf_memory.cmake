@@ -1,12 +1,6 @@
 # Printing to a PDF file while memory runs out: its own program, whose malloc fails on
 # demand for every library of the process.
-if(WITH_QT AND TARGET app)
-  add_executable(test_print_memory ${CMAKE_CURRENT_LIST_DIR}/print_pdf_memory_test.cpp)
-  target_include_directories(test_print_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../qt)
-  target_link_libraries(test_print_memory PRIVATE testsupport app platform_qt document engine generators GTest::gtest_main)
-  gtest_discover_tests(test_print_memory DISCOVERY_TIMEOUT ${TEST_DISCOVERY_TIMEOUT}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TEST_TIMEOUT})
-endif()
+window_test_program(test_print_memory ${CMAKE_CURRENT_LIST_DIR}/print_pdf_memory_test.cpp)
 
 # The worksheet tool printing to PDF under address space limits (prlimit --as).
 if(TARGET worksheet AND TARGET platform_qt)
