@@ -344,14 +344,24 @@ desktop() { # name: a desktop of its own with nothing registered, the program st
   settled "$w" "$work/shell-$1.png" || fail "$1: the window never settled"
 }
 shown() { for i in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$i" 2>/dev/null; done | paste -sd '|'; }
-# Opens a menu of the main window $w of process $pid (a window of the program's more) by
-# its key and presses the keys in it.
+# The shown windows of process $pid, sorted; searched again while a window closing under
+# xdotool (the splash going away) makes the search fail.
+windows_of() {
+  local deadline=$((SECONDS + wait_limit)) found
+  until found=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ $SECONDS -lt $deadline ] || fail "no shown window of process $pid"
+    sleep 0.1
+  done
+  sort <<<"$found"
+}
+# Opens a menu of the main window $w of process $pid (a window of the program's more, one
+# not shown before: the splash may close meanwhile) by its key and presses the keys in it.
 menu() { # menu key, keys
   local before deadline=$((SECONDS + wait_limit)) tecla=$1
   shift
-  before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+  before=$(windows_of)
   press "$w" "$tecla"
-  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ]; do
+  until [ -n "$(comm -13 <(echo "$before") <(windows_of))" ]; do
     [ $SECONDS -lt $deadline ] || fail "the menu $tecla did not open (a message in the way?); shown: $(shown)"
     sleep 0.1
   done
