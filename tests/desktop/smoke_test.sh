@@ -4,10 +4,11 @@
 # in a process of its own) and with none (the start window's chemistry example, a page
 # turned, the print dialog opened and cancelled). Two programs of one user with worksheets
 # whose pictures share a name: each, a page turned, saves its own pictures. Worksheets in
-# folders named in other letters than Windows-1252's, under a home folder named with an
-# accent, and opened by a relative name: saved, opened, reopened from the recent files
-# elsewhere. Each time the window with the expected title must appear, and every process
-# of the program must end with status 0 when closed.
+# folders named in other letters than Windows-1252's, with a picture named with an accented
+# letter, under a home folder named with an accent, and opened by a relative name: saved,
+# opened, reopened from the recent files elsewhere; their pictures drawn on the page. Each
+# time the window with the expected title must appear, and every process of the program
+# must end with status 0 when closed.
 #
 # usage: smoke_test.sh PROGRAM [EXAMPLES_DIR]   (EXAMPLES_DIR: the Examples folder beside PROGRAM)
 set -euo pipefail
@@ -191,9 +192,10 @@ ended 2
 echo "smoke: two programs, one user, two worksheets each with its own PIC1.PNG: each saves its own"
 # Worksheet files made here in the file's format: a picture in the title (on every page)
 # and in the first problem, enough problems for two pages; `shows` tells, for each picture
-# construct of a file's texts in order, the bytes the file holds for its name.
+# construct of a file's texts in order, the picture the file holds under its name (and with
+# `named`, the name); `drawn` where a screenshot shows a colour.
 cat >"$work/col.py" <<'PY'
-import hashlib, struct, sys, zlib
+import hashlib, struct, subprocess, sys, zlib
 
 def png(rgb):
     raw = b"".join(b"\0" + bytes(rgb) * 48 for _ in range(48))
@@ -202,9 +204,9 @@ def png(rgb):
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 48, 48, 8, 2, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
-def write(out, title, rgb):
+def write(out, title, rgb, name="PIC1.PNG"):
     n = 40
-    img = "#IMG(DXMM=15:DYMM=15:'PIC1.PNG'#IMG)"
+    img = "#IMG(DXMM=15:DYMM=15:'" + name + "'#IMG)"
     recs = "".join("SUDE_CHEM_FOR".ljust(80) + "0010010001050101%04d\r\n" % (i + 1) for i in range(n))
     head = ("#CABECERA(#PROPARAM(" + recs + "#PROPARAM)#TITULO(" + title + " " + img + "#TITULO)"
             "#POSNUMPAG( 11#POSNUMPAG)#COLRESPRO( 16777215#COLRESPRO)#ORDENA(0#ORDENA)#PAGINI( 1#PAGINI)"
@@ -213,10 +215,10 @@ def write(out, title, rgb):
                    for i in range(n))
     d = len(head % 0 + body) + 1
     pic = png(rgb)
-    entry = "PIC1.PNG".ljust(32) + str(d + 48).ljust(8) + str(len(pic)).ljust(8)
+    entry = name.ljust(32) + str(d + 48).ljust(8) + str(len(pic)).ljust(8)
     open(out, "wb").write((head % d + body + entry).encode("cp1252") + pic)
 
-def shows(path):
+def shows(path, named):
     f = open(path, "rb").read()
     h = f.index(b"#CABECERA)")
     b = f.index(b"#BINDIR(", 0, h)
@@ -234,13 +236,46 @@ def shows(path):
     while p != -1:
         a = text.find(b"'", p + 5)
         name = text[a + 1:text.find(b"'", a + 1)]
-        print(hashlib.sha256(pics[name]).hexdigest() if name in pics else "not in the file: %r" % name)
+        if name in pics:
+            print(hashlib.sha256(pics[name]).hexdigest() + (" %r" % name if named else ""))
+        else:
+            print("not in the file: %r" % name)
         p = up.find(b"#IMG(", p + 5)
 
+# The places where a screenshot shows the colour, one block of touching pixels a line, as
+# WIDTHxHEIGHT+X+Y, "not solid" when the block does not fill its rectangle. Specks smaller
+# than 8 pixels a side are no picture.
+def drawn(shot, rgb):
+    ppm = subprocess.run(["convert", shot, "-depth", "8", "ppm:-"], check=True, stdout=subprocess.PIPE).stdout
+    magic, w, h, top, data = ppm.split(maxsplit=4)
+    assert magic == b"P6" and top == b"255"
+    w, h, colour = int(w), int(h), bytes(rgb)
+    left = {i for i in range(w * h) if data[3 * i:3 * i + 3] == colour}
+    blocks = []
+    while left:
+        todo, block = [left.pop()], []
+        while todo:
+            i = todo.pop()
+            block.append(i)
+            x = i % w
+            for j in (i - w, i + w) + ((i - 1,) if x > 0 else ()) + ((i + 1,) if x < w - 1 else ()):
+                if j in left:
+                    left.remove(j)
+                    todo.append(j)
+        xs, ys = [i % w for i in block], [i // w for i in block]
+        bw, bh = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+        if bw >= 8 and bh >= 8:
+            solid = "" if len(block) == bw * bh else " not solid"
+            blocks.append((min(ys), min(xs), "%dx%d+%d+%d%s" % (bw, bh, min(xs), min(ys), solid)))
+    for b in sorted(blocks):
+        print(b[2])
+
 if sys.argv[1] == "write":
-    write(sys.argv[2], sys.argv[3], [int(c) for c in sys.argv[4].split(",")])
+    write(sys.argv[2], sys.argv[3], [int(c) for c in sys.argv[4].split(",")], *sys.argv[5:])
+elif sys.argv[1] == "drawn":
+    drawn(sys.argv[2], [int(c) for c in sys.argv[3].split(",")])
 else:
-    shows(sys.argv[2])
+    shows(sys.argv[2], sys.argv[1] == "named")
 PY
 pics="$work/pictures"
 mkdir -p "$pics"
@@ -263,6 +298,11 @@ start "$pics/A.col"
 reaper_a=$reaper statuses_a=$statuses
 wa=$(window "$(main_with "$pics/A.col")") || fail "no main window with A.col"
 settled "$wa" "$work/a1.png" || fail "A's window never settled"
+# A's picture, named in ASCII, drawn in the title and in the first problem: two squares of
+# one size. A worksheet laid out as A.col shows its picture there.
+a_drawn=$(python3 "$work/col.py" drawn "$work/a1.png" 220,30,30)
+[ "$(wc -l <<<"$a_drawn")" = 2 ] && [ "$(grep -c '^\([0-9]*\)x\1+[0-9]*+[0-9]*$' <<<"$a_drawn")" = 2 ] ||
+  fail "A's picture is not drawn as two squares: $(tr '\n' ' ' <<<"$a_drawn")"
 start "$pics/B.col"
 wb=$(window "$(main_with "$pics/B.col")") || fail "no main window with B.col"
 settled "$wb" "$work/b1.png" || fail "B's window never settled"
@@ -344,14 +384,24 @@ desktop() { # name: a desktop of its own with nothing registered, the program st
   settled "$w" "$work/shell-$1.png" || fail "$1: the window never settled"
 }
 shown() { for i in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$i" 2>/dev/null; done | paste -sd '|'; }
-# Opens a menu of the main window $w of process $pid (a window of the program's more) by
-# its key and presses the keys in it.
+# The shown windows of process $pid, sorted; searched again while a window closing under
+# xdotool (the splash going away) makes the search fail.
+windows_of() {
+  local deadline=$((SECONDS + wait_limit)) found
+  until found=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ $SECONDS -lt $deadline ] || fail "no shown window of process $pid"
+    sleep 0.1
+  done
+  sort <<<"$found"
+}
+# Opens a menu of the main window $w of process $pid (a window of the program's more, one
+# not shown before: the splash may close meanwhile) by its key and presses the keys in it.
 menu() { # menu key, keys
   local before deadline=$((SECONDS + wait_limit)) tecla=$1
   shift
-  before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+  before=$(windows_of)
   press "$w" "$tecla"
-  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ]; do
+  until [ -n "$(comm -13 <(echo "$before") <(windows_of))" ]; do
     [ $SECONDS -lt $deadline ] || fail "the menu $tecla did not open (a message in the way?); shown: $(shown)"
     sleep 0.1
   done
@@ -497,6 +547,32 @@ python3 "$work/col.py" shows "$cyr/Отчёт.col" | cmp -s - "$work/cyrillic.sh
 close "$w"
 ended 1
 
+echo "smoke: a picture named with an accented letter: drawn, placed under its name in UTF-8, saved under its own"
+# Bär.PNG, held in the file in Windows-1252 (B\xE4r.PNG), in a worksheet laid out as A.col
+# (its title too), in a green no missing picture shows: its grey box and red cross have none.
+python3 "$work/col.py" write "$pics/Bear.col" "Sheet A" 18,195,74 "Bär.PNG"
+python3 "$work/col.py" named "$pics/Bear.col" >"$work/bar.shows"
+[ "$(cut -d' ' -f2 "$work/bar.shows" | sort -u)" = "b'B\xe4r.PNG'" ] ||
+  fail "Bear.col names its picture otherwise: $(tr '\n' ' ' <"$work/bar.shows")"
+start "$pics/Bear.col"
+w=$(window "$(main_with "$pics/Bear.col")") || fail "no main window with Bear.col"
+settled "$w" "$work/bar.png" || fail "Bear.col's window never settled"
+no_box "a worksheet with Bär.PNG"
+bar_drawn=$(python3 "$work/col.py" drawn "$work/bar.png" 18,195,74)
+[ "$bar_drawn" = "$a_drawn" ] ||
+  fail "Bär.PNG is not drawn where A's picture is ($(tr '\n' ' ' <<<"$a_drawn")): $(tr '\n' ' ' <<<"$bar_drawn")"
+placed=$(find "$HOME" -path '*/temp/*' -name 'Bär.PNG' | head -n1)
+[ -n "$placed" ] || fail "no Bär.PNG named in UTF-8 in the pictures folder: $(find "$HOME" -path '*/temp/*' | tr '\n' ' ')"
+[ "$(sha256sum <"$placed" | cut -d' ' -f1)" = "$(cut -d' ' -f1 "$work/bar.shows" | sort -u)" ] ||
+  fail "the Bär.PNG placed is not the worksheet's picture"
+save "$w" "$pics/Bear.col"
+settled "$w" "$work/bar-saved.png" || fail "the window never settled after the save"
+no_box "Ctrl+S of a worksheet with Bär.PNG"
+python3 "$work/col.py" named "$pics/Bear.col" | cmp -s - "$work/bar.shows" ||
+  fail "Bear.col was saved without its picture under its name: $(python3 "$work/col.py" named "$pics/Bear.col" | tr '\n' ' ')"
+close "$w"
+ended 1
+
 echo "smoke: a home folder named with an accent: a worksheet with a picture opens, its picture in the pictures folder"
 saved_home=$(export -p | grep -E '^declare -x (HOME|XDG_DATA_HOME|XDG_CONFIG_HOME|XDG_CACHE_HOME)=')
 accent="$work/accent"
@@ -509,6 +585,9 @@ start "$HOME/A.col"
 w=$(window "$(main_with "$HOME/A.col")") || fail "no main window with A.col under josé; shown: $(shown)"
 settled "$w" "$work/accent.png" || fail "the window under josé never settled"
 no_box "a worksheet with a picture under josé"
+accent_drawn=$(python3 "$work/col.py" drawn "$work/accent.png" 220,30,30)
+[ "$accent_drawn" = "$a_drawn" ] ||
+  fail "A's picture under josé is not drawn where it is elsewhere ($(tr '\n' ' ' <<<"$a_drawn")): $(tr '\n' ' ' <<<"$accent_drawn")"
 close "$w"
 ended 1
 # The picture is in the pictures folder under josé, and nothing was made beside josé.
