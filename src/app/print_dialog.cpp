@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,18 +299,18 @@ void ImprimeHoja(const ParametrosImpresion& p, const std::string& impresora, pla
     printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
     platform::qt::PrinterSurface hoja(std::move(propia));
     // A loop that fails half way (the command then leaves everything as it was) sends
-    // no half job: the job is dropped and the half-written file removed, by its name as
-    // the printer has it and with nothing that needs memory, which may be what ran out.
+    // no half job: the job is dropped and the half-written file removed, with nothing
+    // that needs memory, which may be what ran out.
     struct Descarta {
         platform::qt::PrinterSurface& hoja;
-        const QByteArray parte;
+        const std::string& parte;
         const int enCurso = std::uncaught_exceptions();
         ~Descarta() {
             if (std::uncaught_exceptions() <= enCurso) return;
             hoja.abort();
-            if (!parte.isEmpty()) std::remove(parte.constData());
+            if (!parte.empty()) std::remove(parte.c_str());
         }
-    } descarta{hoja, archivo.empty() ? QByteArray() : QFile::encodeName(printer.outputFileName())};
+    } descarta{hoja, temporal};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
     // Pages with nothing on them print nothing, and begin no file either.
     if (archivo.empty() || (!hoja.failed() && hoja.pagesSent() == 0)) return;
@@ -319,8 +318,9 @@ void ImprimeHoja(const ParametrosImpresion& p, const std::string& impresora, pla
     std::error_code ec;
     if (!hoja.failed()) std::filesystem::rename(temporal, archivo, ec);
     if (hoja.failed() || ec) {
-        QFile::remove(PathToQString(temporal));
-        mensajes.show(TextoNoEscrito(archivo), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation, platform::Buttons::Ok);
+        std::remove(temporal.c_str());
+        mensajes.show(NoEscritoEnCurso(), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation,
+                      platform::Buttons::Ok);
     }
 }
 

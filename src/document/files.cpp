@@ -94,17 +94,27 @@ void SincronizaCarpeta(const fs::path& carpeta) {
 
 }  // namespace
 
-bool LeeArchivo(const fs::path& ruta, std::string& datos, std::uintmax_t maximo) {
+bool LeeArchivo(const fs::path& ruta, std::string& datos, std::uintmax_t maximo, int* error) {
+    auto falla = [error](int e) {
+        if (error) *error = e;
+        return false;
+    };
+    if (error) *error = 0;
     std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return false;
+    const fs::file_status st = fs::status(ruta, ec);
+    if (ec) return falla(ec.value());
+    if (fs::is_directory(st)) return falla(EISDIR);
+    if (!fs::is_regular_file(st)) return falla(EINVAL);
+    errno = 0;
     std::ifstream in(ruta, std::ios::binary);
-    if (!in) return false;
+    if (!in) return falla(errno != 0 ? errno : EIO);
     in.seekg(0, std::ios::end);
     std::streamoff n = in.tellg();
-    if (n < 0 || static_cast<std::uintmax_t>(n) > maximo) return false;
+    if (n < 0) return falla(EIO);
+    if (static_cast<std::uintmax_t>(n) > maximo) return falla(EFBIG);
     in.seekg(0);
     datos.assign(static_cast<size_t>(n), '\0');
-    if (n > 0 && !in.read(datos.data(), n)) return false;
+    if (n > 0 && !in.read(datos.data(), n)) return falla(EIO);
     return true;
 }
 

@@ -12,9 +12,10 @@
 namespace document {
 
 // The whole file into `datos`. False when it cannot be read, or when it holds more than
-// `maximo` bytes: such a file is refused by its size, before any of it is read.
+// `maximo` bytes: such a file is refused by its size, before any of it is read. `error`,
+// when given, then says why: the system's code, or EFBIG for a file refused by its size.
 bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos,
-                std::uintmax_t maximo = std::numeric_limits<std::uintmax_t>::max());
+                std::uintmax_t maximo = std::numeric_limits<std::uintmax_t>::max(), int* error = nullptr);
 
 // Writes a file so that it is either wholly the new content or untouched: the bytes go
 // to `temporal` (same folder), are flushed to disk, and the file is then renamed over

@@ -223,6 +223,9 @@ private:
     void ImprimirPaginaInterna(int pagina);
     void DejarEventos();
     void AvisoError(const std::string& texto, const std::string& titulo, Icono icono);
+    // A worksheet file the system would not let be opened: its error, and the picture
+    // it would not take, when one was the cause.
+    void AvisoNoAbierto(const std::string& ruta, int error, const std::string& imagen);
     // The page text of one page: its pieces in order, and where each piece starts.
     std::string TextoDePagina(int pagina, std::vector<int>* piezas,
                               std::vector<size_t>* inicios) const;

@@ -1,8 +1,10 @@
 // Saving and opening the worksheet file.
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -105,6 +107,13 @@ void Documento::AvisoNoGuardado(int error) {
                     TituloApp, Icono::Critico);
 }
 
+void Documento::AvisoNoAbierto(const std::string& ruta, int error, const std::string& imagen) {
+    AvisoError("We are sorry, can't open the file.\r\n" + platform::PathAsText(ruta) +
+                   (imagen.empty() ? std::string() : "\r\nCannot store image " + imagen) + "\r\nError number = " +
+                   NumeroT(error) + "\r\n" + DescripcionError(error),
+               TituloApp, Icono::Critico);
+}
+
 bool Documento::GuardaArchivo() {
     const int n = std::min(Coleccion.NumProblemas, MaxProblemas);
     std::vector<TipoProblema> lista(Problemas.cbegin() + 1, Problemas.cbegin() + 1 + std::max(n, 0));
@@ -170,24 +179,31 @@ bool Documento::OpenFile(const std::string& dada) {
     std::string bytes;
     ContenidoCOL contenido;
     FalloCOL fallo = FalloCOL::ArchivoMalo;
-    // A good file whose picture the system would not take (disk full, a folder that
-    // cannot be written) is not called bad: the box gives the system's reason.
+    // A good file the system would not let be read, or whose picture it would not take
+    // (disk full, a folder that cannot be written), or that memory is short for, is not
+    // called bad: the box gives the system's reason.
     std::string imagenFallida;
-    int errorImagen = 0;
+    int errorSistema = 0;
     {
         Ocupacion ocupado(*this);
         vista_->EmpiezaTrabajo();
         try {
-            if (LeeArchivo(ruta, bytes, kMaxBytesCOL)) fallo = LeeCOL(bytes, contenido);
+            if (LeeArchivo(ruta, bytes, kMaxBytesCOL, &errorSistema)) fallo = LeeCOL(bytes, contenido);
+            // Larger than any worksheet file can be: not one.
+            else if (errorSistema == EFBIG) errorSistema = 0;
             // A worksheet whose pictures cannot all be put where it finds them would draw,
             // or save, none or another worksheet's: it is refused, and the file it came
             // from stays as it is.
-            if (fallo == FalloCOL::Ninguno && !ColocaImagenes(contenido, imagenFallida, errorImagen))
+            if (fallo == FalloCOL::Ninguno && !ColocaImagenes(contenido, imagenFallida, errorSistema))
                 fallo = FalloCOL::ArchivoMalo;
+        } catch (const std::bad_alloc&) {
+            fallo = FalloCOL::ArchivoMalo;
+            errorSistema = ENOMEM;
+            imagenFallida.clear();
         } catch (const std::exception&) {
             // Whatever a file holds, reading it must not end the program: it is refused.
             fallo = FalloCOL::ArchivoMalo;
-            errorImagen = 0;
+            errorSistema = 0;
         }
         if (fallo != FalloCOL::Ninguno) {
             // The open worksheet stays as it was; only the window comes back.
@@ -198,10 +214,7 @@ bool Documento::OpenFile(const std::string& dada) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
         const std::string nombre = platform::PathAsText(ruta);
-        if (errorImagen != 0)
-            AvisoError("We are sorry, can't open the file.\r\n" + nombre + "\r\nCannot store image " + imagenFallida +
-                           "\r\nError number = " + NumeroT(errorImagen) + "\r\n" + DescripcionError(errorImagen),
-                       TituloApp, Icono::Critico);
+        if (errorSistema != 0) AvisoNoAbierto(ruta, errorSistema, imagenFallida);
         else if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
         else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit

@@ -2,6 +2,7 @@
 // runs out at any allocation, in the command or while it is being put right; a command
 // inside another that fails while the enclosing one holds references into the worksheet;
 // writes that no step announced; and a save that went through before the failure.
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,8 +26,14 @@ namespace {
 std::atomic<bool> g_armada{false};
 std::atomic<long> g_quedan{0};
 std::atomic<long> g_fallidas{0};
+// Larger allocations than this fail, whether or not the count is armed.
+std::atomic<std::size_t> g_mayor{static_cast<std::size_t>(-1)};
 
 void* Reserva(std::size_t n) {
+    if (n > g_mayor.load(std::memory_order_relaxed)) {
+        g_fallidas.fetch_add(1, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
     if (g_armada.load(std::memory_order_relaxed) && g_quedan.fetch_sub(1, std::memory_order_relaxed) <= 0) {
         g_fallidas.fetch_add(1, std::memory_order_relaxed);
         throw std::bad_alloc();
@@ -73,6 +80,16 @@ struct SinMemoria {
     ~SinMemoria() { Desarma(); }
     static void Desarma() { g_armada = false; }
     static long Fallidas() { return g_fallidas; }
+};
+
+// Memory is short for anything larger than `bytes` until the end of the scope: a file
+// too large for the memory there is.
+struct SinMemoriaPara {
+    explicit SinMemoriaPara(std::size_t bytes) {
+        g_fallidas = 0;
+        g_mayor = bytes;
+    }
+    ~SinMemoriaPara() { g_mayor = static_cast<std::size_t>(-1); }
 };
 
 struct Hoja {
@@ -219,6 +236,28 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
         }
         EXPECT_GT(n, 10);  // the sweep did go through the command
     }
+}
+
+// A worksheet file that memory is short for is not called bad: the box says memory ran
+// out, and the open worksheet stays as it was.
+TEST_F(Guarda, AnOpenThatMemoryIsShortForIsToldAsSuch) {
+    Hoja h;
+    Prepara(h);
+    if (HasFatalFailure()) return;
+    const std::string archivo = (raiz / "kept.col").string();
+    const doc_test::Registros antes(h.d);
+    bool abierto = true;
+    {
+        SinMemoriaPara sin(fs::file_size(archivo));  // the file's bytes do not fit
+        h.d.Orden([&] { abierto = h.d.OpenFile(archivo); });
+    }
+    EXPECT_FALSE(abierto);
+    EXPECT_GT(SinMemoria::Fallidas(), 0);
+    ASSERT_FALSE(h.vista.mensajes.empty());
+    EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't open the file.\r\n" + archivo +
+                                                 "\r\nError number = " + std::to_string(ENOMEM) + "\r\n" +
+                                                 document::DescripcionError(ENOMEM));
+    EXPECT_TRUE(doc_test::Registros(h.d) == antes);
 }
 
 // A command started inside another as one of its own (an event while the other waits in

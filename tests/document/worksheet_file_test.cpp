@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -447,6 +448,35 @@ TEST_F(ArchivoCOL, ANonWorksheetFileIsRefusedWithAMessage) {
     EXPECT_EQ(h.vista.mensajes.size(), 1u);
     EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "keep.col").string());
     EXPECT_TRUE(h.d.OpenFile((raiz / "ws" / "KEEP.COL").string()) || !fs::exists(raiz / "ws" / "KEEP.COL"));
+}
+
+// A worksheet file the system will not let be read is not called bad: the box says what
+// the system says, and the open worksheet stays.
+TEST_F(ArchivoCOL, AFileThatCannotBeReadIsToldAsWhatItIs) {
+    fs::create_directories(raiz / "ws" / "folder.col");
+    const struct {
+        std::string ruta;
+        int error;
+    } casos[] = {
+        {(raiz / "ws" / "missing.col").string(), ENOENT},
+        {(raiz / "ws" / "folder.col").string(), EISDIR},
+    };
+    Hoja h;
+    Ejemplo(h.d);
+    h.d.NombreArchivo = (raiz / "ws" / "keep.col").string();
+    ASSERT_TRUE(h.d.SaveFile());
+    const auto coleccion = h.d.Coleccion;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        EXPECT_FALSE(h.d.OpenFile(c.ruta));
+        ASSERT_FALSE(h.vista.mensajes.empty());
+        EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't open the file.\r\n" + c.ruta +
+                                                     "\r\nError number = " + std::to_string(c.error) + "\r\n" +
+                                                     document::DescripcionError(c.error));
+        EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Critico);
+        EXPECT_EQ(h.d.Coleccion, coleccion);
+        EXPECT_EQ(h.d.NombreArchivo, (raiz / "ws" / "keep.col").string());
+    }
 }
 
 // A good worksheet followed by zero bytes (sparse, so the disk holds none of them):
