@@ -293,6 +293,23 @@ save() { # window id, file
     sleep 0.1
   done
 }
+# The blocks of the colour the window shows (as `col.py drawn` prints them), once they pass
+# the check: a window that has settled may not have painted its pictures yet on a busy
+# machine, so it is looked at again until they pass or the time is up (status 1, the last
+# blocks printed).
+drawn() { # window id, screenshot file, colour, check (a command given the blocks)
+  local deadline=$((SECONDS + wait_limit)) got
+  while :; do
+    got=$(python3 "$work/col.py" drawn "$2" "$3")
+    "$4" "$got" && break
+    [ $SECONDS -lt $deadline ] || { echo "$got"; return 1; }
+    sleep 0.1
+    import -window "$1" "$2" 2>/dev/null || true
+  done
+  echo "$got"
+}
+two_squares() { [ "$(wc -l <<<"$1")" = 2 ] && [ "$(grep -c '^\([0-9]*\)x\1+[0-9]*+[0-9]*$' <<<"$1")" = 2 ]; }
+where_a_is() { [ "$1" = "$a_drawn" ]; }
 # Program 1 opens A; program 2, of the same user, opens B, whose picture has A's picture's name.
 start "$pics/A.col"
 reaper_a=$reaper statuses_a=$statuses
@@ -300,8 +317,7 @@ wa=$(window "$(main_with "$pics/A.col")") || fail "no main window with A.col"
 settled "$wa" "$work/a1.png" || fail "A's window never settled"
 # A's picture, named in ASCII, drawn in the title and in the first problem: two squares of
 # one size. A worksheet laid out as A.col shows its picture there.
-a_drawn=$(python3 "$work/col.py" drawn "$work/a1.png" 220,30,30)
-[ "$(wc -l <<<"$a_drawn")" = 2 ] && [ "$(grep -c '^\([0-9]*\)x\1+[0-9]*+[0-9]*$' <<<"$a_drawn")" = 2 ] ||
+a_drawn=$(drawn "$wa" "$work/a1.png" 220,30,30 two_squares) ||
   fail "A's picture is not drawn as two squares: $(tr '\n' ' ' <<<"$a_drawn")"
 start "$pics/B.col"
 wb=$(window "$(main_with "$pics/B.col")") || fail "no main window with B.col"
@@ -558,8 +574,7 @@ start "$pics/Bear.col"
 w=$(window "$(main_with "$pics/Bear.col")") || fail "no main window with Bear.col"
 settled "$w" "$work/bar.png" || fail "Bear.col's window never settled"
 no_box "a worksheet with Bär.PNG"
-bar_drawn=$(python3 "$work/col.py" drawn "$work/bar.png" 18,195,74)
-[ "$bar_drawn" = "$a_drawn" ] ||
+bar_drawn=$(drawn "$w" "$work/bar.png" 18,195,74 where_a_is) ||
   fail "Bär.PNG is not drawn where A's picture is ($(tr '\n' ' ' <<<"$a_drawn")): $(tr '\n' ' ' <<<"$bar_drawn")"
 placed=$(find "$HOME" -path '*/temp/*' -name 'Bär.PNG' | head -n1)
 [ -n "$placed" ] || fail "no Bär.PNG named in UTF-8 in the pictures folder: $(find "$HOME" -path '*/temp/*' | tr '\n' ' ')"
@@ -585,8 +600,7 @@ start "$HOME/A.col"
 w=$(window "$(main_with "$HOME/A.col")") || fail "no main window with A.col under josé; shown: $(shown)"
 settled "$w" "$work/accent.png" || fail "the window under josé never settled"
 no_box "a worksheet with a picture under josé"
-accent_drawn=$(python3 "$work/col.py" drawn "$work/accent.png" 220,30,30)
-[ "$accent_drawn" = "$a_drawn" ] ||
+accent_drawn=$(drawn "$w" "$work/accent.png" 220,30,30 where_a_is) ||
   fail "A's picture under josé is not drawn where it is elsewhere ($(tr '\n' ' ' <<<"$a_drawn")): $(tr '\n' ' ' <<<"$accent_drawn")"
 close "$w"
 ended 1

@@ -144,6 +144,17 @@ protected:
         EXPECT_EQ(usadas.size(), dir.size()) << ruta;
         return r;
     }
+
+    // Opens the worksheet, which must draw those bytes, and saves it as `guardado`, which
+    // must show them from its own pictures.
+    static void DibujaYGuarda(const fs::path& ruta, const fs::path& guardado, const std::vector<std::string>& bytes) {
+        Hoja h;
+        ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+        EXPECT_EQ(Dibujadas(h.d), bytes);
+        h.d.NombreArchivo = guardado.string();
+        ASSERT_TRUE(h.d.SaveFile());
+        EXPECT_EQ(Guardadas(guardado), bytes);
+    }
 };
 
 // Four worksheets, opened one after the other in separate programs (documents) sharing
@@ -401,12 +412,7 @@ TEST_F(ImagenesCompartidas, APictureNameListedTwiceKeepsItsFirstEntry) {
     std::string bytes;
     ASSERT_TRUE(document::ArmaCOL(document::TextoCOL(c, {p}), {{"PIC1.PNG", "FIRST"}, {"PIC1.PNG", "SECOND"}}, bytes));
     Escribe(ruta, bytes);
-    Hoja h;
-    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
-    EXPECT_EQ(Dibujadas(h.d), std::vector<std::string>{"FIRST"});
-    h.d.NombreArchivo = guardado.string();
-    ASSERT_TRUE(h.d.SaveFile());
-    EXPECT_EQ(Guardadas(guardado), std::vector<std::string>{"FIRST"});
+    DibujaYGuarda(ruta, guardado, {"FIRST"});
 }
 
 // The name a picture takes when its own holds other bytes comes from its bytes alone
@@ -444,12 +450,7 @@ TEST_F(ImagenesCompartidas, ANameTakenByOtherBytesGivesOneMadeFromThePicture) {
     // A worksheet whose picture meets the name taken opens, and saves its own bytes.
     const fs::path ruta = raiz / "ws" / "taken.col", guardado = raiz / "ws" / "taken saved.col";
     EscribeHoja(ruta, "Taken", {Img("PIC1.PNG") + "&LF"}, {{"PIC1.PNG", "SHEET"}});
-    Hoja h;
-    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
-    EXPECT_EQ(Dibujadas(h.d), std::vector<std::string>{"SHEET"});
-    h.d.NombreArchivo = guardado.string();
-    ASSERT_TRUE(h.d.SaveFile());
-    EXPECT_EQ(Guardadas(guardado), std::vector<std::string>{"SHEET"});
+    DibujaYGuarda(ruta, guardado, {"SHEET"});
 }
 
 // Files being written that a program killed half way left behind go at the next
@@ -522,7 +523,9 @@ TEST_F(ImagenesCompartidas, ProgramsPlacingTheSameNameAtOnceKeepTheirOwnBytes) {
         const std::string n = "RACE" + std::to_string(i);
         // Whichever program came first keeps the name; the other's bytes go under the
         // name made from them.
-        const std::string ganador = archivos[n + ".PNG"];
+        // (Looked for before it is read: reading through [] would make the name.)
+        ASSERT_TRUE(archivos.count(n + ".PNG")) << n;
+        const std::string ganador = archivos.at(n + ".PNG");
         const std::string otro = ganador == datos(0, i) ? datos(1, i) : datos(0, i);
         const std::string huella = document::NombreConHuella(n + ".PNG", otro);
         ASSERT_TRUE(archivos.count(n + ".PNG") && archivos.count(huella)) << n;

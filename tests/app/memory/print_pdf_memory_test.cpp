@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -130,23 +131,17 @@ TEST_F(ImpresionSinMemoria, APrintThatRunsOutOfMemoryKeepsTheFileItWasToReplaceA
     const QString pdf = dir_.filePath("ws1.pdf");
     const QByteArray viejo("the user's own ws1.pdf\r\n");
     document::Documento& doc = document::Actual();
-    const auto motorDePagina = doc.ComponePagina;
     long armarCon = -1;  // nothing armed
-    doc.ComponePagina = [&](const std::string& t, double& s, platform::Surface& sup) {
+    const print_road::PaginaEnganchada arma(doc, [&armarCon](platform::Surface& sup) {
         if (sup.isPrinter() && armarCon >= 0 && !g_armada) {
             Arma(armarCon);
             armarCon = -1;
         }
-        motorDePagina(t, s, sup);
-    };
-    struct Devuelve {
-        document::Documento& doc;
-        decltype(doc.ComponePagina) motor;
-        ~Devuelve() {
-            Desarma();
-            doc.ComponePagina = motor;
-        }
-    } devuelve{doc, motorDePagina};
+    });
+    // Disarmed before the composer is put back, however the test ends.
+    struct Desarmada {
+        ~Desarmada() { Desarma(); }
+    } desarmada;
     const std::string noEscrito = "The file " + pdf.toStdString() + " could not be written.";
 
     // One print to PDF; the most memory it took once armed, how many allocations failed.

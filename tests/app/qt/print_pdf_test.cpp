@@ -125,17 +125,10 @@ TEST_F(ImpresionPdf, PagesThatChooseNoPageOfTheWorksheetEndSilently) {
     const QString pdf = dir_.filePath("out.pdf");
     const QByteArray viejo("the user's own out.pdf\r\n");
     document::Documento& doc = document::Actual();
-    const auto motorDePagina = doc.ComponePagina;
     int dibujadas = 0;  // pages drawn for a printer
-    doc.ComponePagina = [motorDePagina, &dibujadas](const std::string& t, double& s, platform::Surface& sup) {
+    const print_road::PaginaEnganchada cuenta(doc, [&dibujadas](platform::Surface& sup) {
         if (sup.isPrinter()) ++dibujadas;
-        motorDePagina(t, s, sup);
-    };
-    struct Devuelve {
-        document::Documento& doc;
-        decltype(doc.ComponePagina) motor;
-        ~Devuelve() { doc.ComponePagina = motor; }
-    } devuelve{doc, motorDePagina};
+    });
     struct Caso {
         const char* que;
         bool sistema;  // the fakes' printer "Office laser" instead of the PDF file printer
@@ -280,16 +273,15 @@ TEST_F(ImpresionPdf, APrintThatFailsHalfWayKeepsTheFileItWasToReplace) {
         f.write(viejo);
     }
     document::Documento& doc = document::Actual();
-    const auto motorDePagina = doc.ComponePagina;
     int paginas = 0;
-    doc.ComponePagina = [motorDePagina, &paginas](const std::string& t, double& s, platform::Surface& sup) {
-        if (sup.isPrinter() && ++paginas == 2) throw std::bad_alloc();
-        motorDePagina(t, s, sup);
-    };
-    e_.dialogos.respuestas = {pdf.toStdString()};
-    e_.mensajes.respuestas = {platform::Answer::Yes};
-    ASSERT_TRUE(Imprime({kPdf}));
-    doc.ComponePagina = motorDePagina;
+    {
+        const print_road::PaginaEnganchada falla(doc, [&paginas](platform::Surface& sup) {
+            if (sup.isPrinter() && ++paginas == 2) throw std::bad_alloc();
+        });
+        e_.dialogos.respuestas = {pdf.toStdString()};
+        e_.mensajes.respuestas = {platform::Answer::Yes};
+        ASSERT_TRUE(Imprime({kPdf}));
+    }
     EXPECT_EQ(paginas, 2) << "the second page failed";
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,29 @@ struct Eleccion {
     QString paginas;  // empty: All pages
     Eleccion(std::string i, QString c = "1", bool intercala = false, QString p = {})
         : impresora(std::move(i)), copias(std::move(c)), intercalar(intercala), paginas(std::move(p)) {}
+};
+
+// The worksheet's page composer with a test's hook before every page, for as long as
+// this lives: the composer is put back however the test ends (an ASSERT that returns
+// early leaves no hook holding the test's dead locals).
+class PaginaEnganchada {
+public:
+    using Motor = decltype(document::Documento::ComponePagina);
+    PaginaEnganchada(document::Documento& doc, std::function<void(platform::Surface&)> antes)
+        : doc_(doc), motor_(doc.ComponePagina) {
+        doc.ComponePagina = [motor = motor_, antes = std::move(antes)](const std::string& t, double& s,
+                                                                      platform::Surface& sup) {
+            antes(sup);
+            motor(t, s, sup);
+        };
+    }
+    ~PaginaEnganchada() { doc_.ComponePagina = motor_; }
+    PaginaEnganchada(const PaginaEnganchada&) = delete;
+    PaginaEnganchada& operator=(const PaginaEnganchada&) = delete;
+
+private:
+    document::Documento& doc_;
+    Motor motor_;
 };
 
 class Impresion : public ::testing::Test {
