@@ -32,6 +32,17 @@ QString PathToQString(const std::string& path) { return QFile::decodeName(QByteA
 
 std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+bool QtPuedeNombrar(const std::string& path) { return PathFromQString(PathToQString(path)) == path; }
+
+std::string CarpetaNombrable(const std::string& carpeta) {
+    std::string c = carpeta;
+    while (!c.empty() && !QtPuedeNombrar(c)) {
+        const size_t barra = c.find_last_of('/');
+        c = barra == std::string::npos ? std::string() : barra == 0 ? std::string("/") : c.substr(0, barra);
+    }
+    return c;
+}
+
 namespace {
 
 // The name stored in the file for a section or key asked for in any letter case.

@@ -22,6 +22,12 @@ namespace platform::qt {
 // text, and neither goes through ToQString/FromQString.
 QString PathToQString(const std::string& path);
 std::string PathFromQString(const QString& path);
+// Whether Qt can name the path: its bytes come back from PathToQString unchanged (a name
+// that is not UTF-8 does not). A path Qt cannot name can only be opened by its bytes.
+bool QtPuedeNombrar(const std::string& path);
+// The folder itself when Qt can name it, else the nearest folder above it that it can
+// (what a file dialog can start in); empty when none can.
+std::string CarpetaNombrable(const std::string& carpeta);
 
 // One INI file per application name, "<config folder>/<app>.ini", unless a file is given
 // (tests). Keys and sections are found without regard to case; texts are cp1252, and
