@@ -65,9 +65,10 @@ std::u32string Cp1252ToUtf32(std::string_view text) {
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+namespace {
+
+// Appends the text of UTF-8 bytes, one byte at most for each byte read.
+void AnadeUtf8ComoCp1252(std::string& out, std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         unsigned char b = static_cast<unsigned char>(s[i]);
@@ -95,6 +96,14 @@ std::string Utf8ToCp1252(std::string_view s) {
         out += ByteOrQuestion(c);
         i = j;
     }
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    AnadeUtf8ComoCp1252(out, s);
     return out;
 }
 
@@ -106,5 +115,7 @@ std::string Utf32ToCp1252(std::u32string_view text) {
 }
 
 std::string PathAsText(std::string_view path) { return Utf8ToCp1252(path); }
+
+void AppendPathAsText(std::string& text, std::string_view path) { AnadeUtf8ComoCp1252(text, path); }
 
 }  // namespace platform

@@ -26,5 +26,8 @@ std::string Utf32ToCp1252(std::u32string_view text);
 // A path (as the file system holds it, UTF-8) named in a message, which is a text:
 // characters cp1252 has no byte for show as '?'.
 std::string PathAsText(std::string_view path);
+// Appends PathAsText(path) to `text`. The text is never longer than the path's bytes:
+// nothing is allocated when `text` has room for that many more.
+void AppendPathAsText(std::string& text, std::string_view path);
 
 }  // namespace platform
