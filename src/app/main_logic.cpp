@@ -82,9 +82,8 @@ std::string CarpetaDe(const std::string& ruta) {
 
 void ListaReciente::Actualiza(const std::string& ruta) {
     int k = 9;
-    const std::string buscado = Mayusculas(ruta);
     for (int i = 1; i <= 9; ++i) {
-        if (Mayusculas(Archivo[i]) == buscado) {
+        if (Archivo[i] == ruta) {
             k = i;
             break;
         }

@@ -49,8 +49,9 @@ struct ListaReciente {
     std::array<bool, 10> Visible{};
     bool SeparadorVisible = false;
 
-    // The file opened or saved last goes first; a path already listed (compared without
-    // regard to case) moves to the front, a new one drops the ninth entry.
+    // The file opened or saved last goes first; a path already listed (byte for byte, as
+    // the file system tells files apart) moves to the front, a new one drops the ninth
+    // entry.
     void Actualiza(const std::string& ruta);
 };
 

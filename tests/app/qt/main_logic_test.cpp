@@ -128,17 +128,25 @@ TEST(ListaReciente, MostRecentFirstEachPathOnce) {
     EXPECT_EQ(l.Archivo[4], "/w/f6.col");
     EXPECT_EQ(l.Titulo[9], "f1.col");
 
-    l.Actualiza("/W/F6.COL");  // entry 4, in other letter case
-    EXPECT_EQ(l.Archivo[1], "/W/F6.COL");
-    EXPECT_EQ(l.Titulo[1], "F6.COL");
+    l.Actualiza("/w/f6.col");  // entry 4 again
+    EXPECT_EQ(l.Archivo[1], "/w/f6.col");
+    EXPECT_EQ(l.Titulo[1], "f6.col");
     EXPECT_EQ(l.Archivo[2], "/w/f9.col");
     EXPECT_EQ(l.Archivo[4], "/w/f7.col");
     EXPECT_EQ(l.Archivo[5], "/w/f5.col");  // 5..9 stay
     EXPECT_EQ(l.Archivo[9], "/w/f1.col");
 
-    l.Actualiza("/w/new.col");  // a tenth file drops the ninth entry
-    EXPECT_EQ(l.Archivo[1], "/w/new.col");
+    // In other letter case it is another file, as the file system has it: both listed.
+    l.Actualiza("/W/F6.COL");
+    EXPECT_EQ(l.Archivo[1], "/W/F6.COL");
+    EXPECT_EQ(l.Titulo[1], "F6.COL");
+    EXPECT_EQ(l.Archivo[2], "/w/f6.col");
     EXPECT_EQ(l.Archivo[9], "/w/f2.col");
+
+    l.Actualiza("/w/new.col");  // a new file drops the ninth entry
+    EXPECT_EQ(l.Archivo[1], "/w/new.col");
+    EXPECT_EQ(l.Archivo[2], "/W/F6.COL");
+    EXPECT_EQ(l.Archivo[9], "/w/f3.col");
     for (int i = 1; i <= 9; ++i) EXPECT_TRUE(l.Visible[i]);
     EXPECT_TRUE(l.SeparadorVisible);
 
