@@ -300,7 +300,7 @@ struct HojaConImagenes {
         document::ArmaCOL(document::TextoCOL(c.coleccion, c.problemas), c.imagenes, bytes);
         origen = Env().carpeta / ("pictures_" + std::to_string(otros) + ".col");
         int error = 0;
-        document::EscribeArchivoSeguro(origen, origen.string() + "x", bytes, error);
+        document::EscribeArchivoSeguro(origen, bytes, error);
         guardado = Env().carpeta / ("pictures_" + std::to_string(otros) + " saved.col");
     }
     ~HojaConImagenes() { engine::Motor().CarpetaTemp = (Env().carpeta / "temp").string(); }

@@ -13,6 +13,7 @@
 #include "engine/constructs/picture_lookup.h"
 #include "engine/motor.h"
 #include "platform/files.h"
+#include "platform/written_file.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -118,64 +119,20 @@ bool LeeArchivo(const fs::path& ruta, std::string& datos, std::uintmax_t maximo,
     return true;
 }
 
-#ifdef DOC_POSIX
-bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
+bool EscribeArchivoSeguro(const fs::path& ruta, const std::string& datos, int& error) {
     error = 0;
     if (ProtegidaContraEscritura(ruta)) {
         error = EACCES;
         return false;
     }
-    // Named first: once the temporary file exists nothing may fail but the system calls,
-    // or it would stay behind, and once it is in place a save that went through would be
-    // reported as failed.
-    const fs::path carpeta = ruta.parent_path();
-    // A leftover from an earlier failed save (or anything else by that name) goes first,
-    // so the new file is created fresh and never written through a link.
-    if (::unlink(temporal.c_str()) != 0 && errno != ENOENT) {
-        error = errno;
-        return false;
-    }
-    int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    // A file saved again keeps the permissions it had.
-    struct stat viejo;
-    if (::stat(ruta.c_str(), &viejo) == 0) ::fchmod(fd, viejo.st_mode & 07777);
-    error = EscribeYCierra(fd, datos);
-    if (error == 0 && ::rename(temporal.c_str(), ruta.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporal.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    SincronizaCarpeta(carpeta);
-    return true;
-}
-#else
-bool EscribeArchivoSeguro(const fs::path& ruta, const fs::path& temporal, const std::string& datos, int& error) {
-    error = 0;
-    if (ProtegidaContraEscritura(ruta)) {
-        error = EACCES;
-        return false;
-    }
-    std::error_code ec;
-    fs::remove(temporal, ec);
-    {
-        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(datos.data(), static_cast<std::streamsize>(datos.size())) || !out.flush()) {
-            error = EIO;
-        }
-    }
+    platform::ArchivoEnCurso archivo(ruta.string());
+    error = archivo.Abre();
     if (error == 0) {
-        fs::rename(temporal, ruta, ec);
-        if (ec) error = ec.value();
+        archivo.Escribe(datos.data(), datos.size());
+        error = archivo.PonEnSuSitio();
     }
-    if (error != 0) fs::remove(temporal, ec);
     return error == 0;
 }
-#endif
 
 std::string DescripcionError(int error) { return std::system_category().message(error); }
 

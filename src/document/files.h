@@ -17,12 +17,11 @@ namespace document {
 bool LeeArchivo(const std::filesystem::path& ruta, std::string& datos,
                 std::uintmax_t maximo = std::numeric_limits<std::uintmax_t>::max(), int* error = nullptr);
 
-// Writes a file so that it is either wholly the new content or untouched: the bytes go
-// to `temporal` (same folder), are flushed to disk, and the file is then renamed over
-// `ruta`. On failure the temporary file is removed and `error` holds the system's code;
-// an existing file that is write-protected is left alone with the code EACCES.
-bool EscribeArchivoSeguro(const std::filesystem::path& ruta, const std::filesystem::path& temporal,
-                          const std::string& datos, int& error);
+// Writes a file so that it is either wholly the new content or untouched, through
+// platform::ArchivoEnCurso. On failure `error` holds the system's code and nothing is
+// left beside the file; an existing file that is write-protected is left alone with the
+// code EACCES.
+bool EscribeArchivoSeguro(const std::filesystem::path& ruta, const std::string& datos, int& error);
 // The system's description of an error code.
 std::string DescripcionError(int error);
 // The code means the file or its folder cannot be written (write-protected).

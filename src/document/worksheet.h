@@ -115,8 +115,7 @@ public:
     // The engine's page layout (a seam for tests).
     std::function<void(const std::string&, double&, platform::Surface&)> ComponePagina;
     // Writes a worksheet file whole or not at all (a seam for tests).
-    std::function<bool(const std::filesystem::path&, const std::filesystem::path&, const std::string&, int&)>
-        EscribeArchivo = EscribeArchivoSeguro;
+    std::function<bool(const std::filesystem::path&, const std::string&, int&)> EscribeArchivo = EscribeArchivoSeguro;
 
     Vista& vista() { return *vista_; }
     void FijaVista(Vista* v);

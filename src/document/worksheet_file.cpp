@@ -152,7 +152,7 @@ bool Documento::GuardaArchivo() {
     }
     if (!cabe || !ArmaCOL(std::move(texto), imagenes, bytes)) {
         error = 27;  // EFBIG: positions beyond the directory's eight digits
-    } else if (EscribeArchivo(NombreArchivo, NombreArchivo + "x", bytes, error)) {
+    } else if (EscribeArchivo(NombreArchivo, bytes, error)) {
         Modificado = false;
         AnotaGuardado(guardado);
         return true;

@@ -1,12 +1,17 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "doc_fixtures.h"
 #include "document/col_file.h"
@@ -71,6 +76,13 @@ protected:
                bindir + "#BINDIR)#CABECERA)#PRO001(#ENU(" + enunciado + "#ENU)#SOL(methane&LF#SOL)#PRO001)";
     }
 
+    // The names in a folder: a save leaves nothing beside the file it writes.
+    static std::set<std::string> Entradas(const fs::path& carpeta) {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
+        return r;
+    }
+
     // Every file below the scratch tree except the worksheet pictures folder.
     std::set<std::string> FueraDeTemp() const {
         std::set<std::string> r;
@@ -90,7 +102,7 @@ TEST_F(ArchivoCOL, WorkedExampleIsByteExact) {
     ASSERT_TRUE(h.d.SaveFile());
     EXPECT_FALSE(h.d.Modificado);
     EXPECT_EQ(Lee(h.d.NombreArchivo), TextoEjemplo("Name CH_4&LF", "00000000"));
-    EXPECT_FALSE(fs::exists(h.d.NombreArchivo + "x"));
+    EXPECT_EQ(Entradas(raiz / "ws"), std::set<std::string>{"example.col"});
 }
 
 TEST_F(ArchivoCOL, PicturesAreEmbeddedOnceInFirstMetOrder) {
@@ -558,7 +570,7 @@ TEST_F(ArchivoCOL, PicturesLargerThanTheFileHoldsAreRefusedUnread) {
                                                  document::DescripcionError(27));
         EXPECT_TRUE(h.d.Modificado);
         EXPECT_EQ(Lee(ruta), "OLD CONTENT");
-        EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+        EXPECT_EQ(Entradas(raiz / "ws"), std::set<std::string>{"kept.col"});
     }
 }
 
@@ -568,23 +580,26 @@ TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
     const fs::path ruta = raiz / "ws" / "old.col";
     Escribe(ruta, "OLD CONTENT");
 
-    // The temporary file cannot be made.
-    fs::create_directories(raiz / "ws" / "old.colx" / "inside");
-    h.d.NombreArchivo = ruta.string();
-    h.d.Modificado = true;
-    EXPECT_FALSE(h.d.SaveFile());
-    EXPECT_TRUE(h.d.Modificado);
-    EXPECT_EQ(Lee(ruta), "OLD CONTENT");
-    ASSERT_FALSE(h.vista.mensajes.empty());
-    EXPECT_EQ(h.vista.mensajes.back().texto.rfind("We are sorry, can't save the file.\r\nError number = ", 0), 0u);
-    EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Critico);
-    fs::remove_all(raiz / "ws" / "old.colx");
-
-    // A folder that is a file.
+    // The file being written cannot be made: its folder is gone, or is a file.
     Escribe(raiz / "ws" / "plain.txt", "x");
-    h.d.NombreArchivo = (raiz / "ws" / "plain.txt" / "a.col").string();
-    EXPECT_FALSE(h.d.SaveFile());
+    const struct {
+        fs::path ruta;
+        int error;
+    } sinCarpeta[] = {{raiz / "ws" / "gone" / "a.col", ENOENT}, {raiz / "ws" / "plain.txt" / "a.col", ENOTDIR}};
+    for (const auto& c : sinCarpeta) {
+        SCOPED_TRACE(c.ruta);
+        h.d.NombreArchivo = c.ruta.string();
+        h.d.Modificado = true;
+        EXPECT_FALSE(h.d.SaveFile());
+        EXPECT_TRUE(h.d.Modificado);
+        ASSERT_FALSE(h.vista.mensajes.empty());
+        EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't save the file.\r\nError number = " +
+                                                     std::to_string(c.error) + "\r\n" +
+                                                     document::DescripcionError(c.error));
+        EXPECT_EQ(h.vista.mensajes.back().icono, document::Icono::Critico);
+    }
     EXPECT_EQ(Lee(raiz / "ws" / "plain.txt"), "x");
+    EXPECT_EQ(Lee(ruta), "OLD CONTENT");
 
     // A missing picture: nothing is written at all.
     h.d.NombreArchivo = ruta.string();
@@ -592,7 +607,7 @@ TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
     EXPECT_FALSE(h.d.SaveFile());
     EXPECT_EQ(h.vista.mensajes.back().texto, "Error: Cannot save the file.\r\nCannot find image missing.png");
     EXPECT_EQ(Lee(ruta), "OLD CONTENT");
-    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    EXPECT_EQ(Entradas(raiz / "ws"), (std::set<std::string>{"old.col", "plain.txt"}));
 
     // A name the directory cannot hold whole.
     const std::string largo(33, 'n');
@@ -601,12 +616,164 @@ TEST_F(ArchivoCOL, FailedSavesKeepTheOldFile) {
     EXPECT_FALSE(h.d.SaveFile());
     EXPECT_EQ(Lee(ruta), "OLD CONTENT");
 
-    // A good save replaces it, a leftover temporary file included.
-    Escribe(ruta.string() + "x", "LEFTOVER FROM A CRASH, LONGER THAN THE NEW FILE ........................");
+    // A good save replaces it, and leaves nothing beside it.
     h.d.Problemas[1].Enunciado = "ok";
     EXPECT_TRUE(h.d.SaveFile());
     EXPECT_EQ(Lee(ruta), TextoEjemplo("ok", "00000000"));
-    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    EXPECT_EQ(Entradas(raiz / "ws"), (std::set<std::string>{"old.col", "plain.txt"}));
+}
+
+// A worksheet whose file name takes all the bytes a name may have (255) saves, saves
+// again over itself, and opens; nothing is left beside it. In UTF-8 too, where the
+// name's letters take two bytes each.
+TEST_F(ArchivoCOL, AFileNameOfTheLongestLengthSavesAndOpens) {
+    std::string dosBytes;
+    for (int i = 0; i < 125; ++i) dosBytes += "\xC3\xA9";
+    for (const std::string& nombre : {std::string(251, 'n') + ".col", dosBytes + "n.col"}) {
+        ASSERT_EQ(nombre.size(), 255u);
+        fs::remove_all(raiz / "ws");
+        fs::create_directories(raiz / "ws");
+        const fs::path ruta = raiz / "ws" / nombre;
+        Hoja h;
+        Ejemplo(h.d);
+        h.d.NombreArchivo = ruta.string();
+        ASSERT_TRUE(h.d.SaveFile());
+        h.d.Problemas[1].Enunciado = "Saved again&LF";
+        ASSERT_TRUE(h.d.SaveFile());
+        for (const auto& m : h.vista.mensajes) ADD_FAILURE() << m.texto;
+        EXPECT_EQ(Entradas(raiz / "ws"), std::set<std::string>{nombre});
+        Hoja otra;
+        ASSERT_TRUE(otra.d.OpenFile(ruta.string()));
+        EXPECT_EQ(otra.d.Problemas[1].Enunciado, "Saved again&LF");
+    }
+}
+
+// Programs saving the same worksheet file at once, many times over: every save goes
+// through, and whoever reads the file meanwhile finds one whole worksheet, one of
+// theirs; nothing is left beside it.
+TEST_F(ArchivoCOL, ProgramsSavingTheSameFileAtOnceEachWriteItWhole) {
+    constexpr int kProgramas = 4, kVeces = 25;
+    // A picture makes the file large enough for a write to take a while.
+    Escribe(raiz / "prog" / "img" / "big.png", std::string(1 << 19, 'P'));
+    const fs::path ruta = raiz / "ws" / "shared.col";
+    std::set<std::string> titulos;
+    for (int k = 0; k < kProgramas; ++k) titulos.insert("Program " + std::to_string(k));
+    int arranque[2];
+    ASSERT_EQ(::pipe(arranque), 0);
+    std::vector<pid_t> hijos;
+    for (int k = 0; k < kProgramas; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(arranque[1]);
+            char c;
+            if (::read(arranque[0], &c, 1) != 0) ::_exit(3);  // all start when the pipe closes
+            Hoja h;
+            Ejemplo(h.d);
+            h.d.Coleccion.Titulo = "Program " + std::to_string(k);
+            h.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'big.png'#IMG)&LF";
+            h.d.NombreArchivo = ruta.string();
+            for (int i = 0; i < kVeces; ++i)
+                if (!h.d.SaveFile()) ::_exit(1);
+            ::_exit(0);
+        }
+        hijos.push_back(pid);
+    }
+    ::close(arranque[0]);
+    ::close(arranque[1]);
+    // Read over and over until every program has ended.
+    int lecturas = 0, enMarcha = kProgramas;
+    while (enMarcha > 0) {
+        std::string bytes;
+        if (document::LeeArchivo(ruta, bytes)) {
+            ++lecturas;
+            document::ContenidoCOL c;
+            ASSERT_EQ(document::LeeCOL(bytes, c), document::FalloCOL::Ninguno) << "read " << lecturas;
+            EXPECT_EQ(titulos.count(c.coleccion.Titulo), 1u) << c.coleccion.Titulo;
+            ASSERT_EQ(c.imagenes.size(), 1u);
+            EXPECT_EQ(c.imagenes[0].datos.size(), std::size_t{1} << 19);
+        }
+        for (pid_t& pid : hijos) {
+            int estado = 0;
+            if (pid <= 0 || ::waitpid(pid, &estado, WNOHANG) != pid) continue;
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "status " << estado;
+            pid = 0;
+            --enMarcha;
+        }
+    }
+    EXPECT_GT(lecturas, 0);
+    EXPECT_EQ(Entradas(raiz / "ws"), std::set<std::string>{"shared.col"});
+    Hoja h;
+    ASSERT_TRUE(h.d.OpenFile(ruta.string()));
+    EXPECT_EQ(titulos.count(h.d.Coleccion.Titulo), 1u);
+}
+
+// A save the system stops half way, by its limit on the size of a file: the program is
+// killed there (SIGXFSZ), or, the signal ignored, the write is refused (EFBIG). The old
+// file stays byte for byte and nothing is seen beside it; the refused save says so with
+// the system's error, and leaves nothing at all.
+TEST_F(ArchivoCOL, ASaveStoppedHalfWayKeepsTheOldFile) {
+    const fs::path ruta = raiz / "ws" / "kept.col";
+    {
+        Hoja h;
+        Ejemplo(h.d);
+        h.d.NombreArchivo = ruta.string();
+        ASSERT_TRUE(h.d.SaveFile());
+    }
+    const std::string viejo = Lee(ruta);
+    constexpr rlim_t kLimite = 4096;
+    const struct {
+        const char* nombre;
+        bool ignoraSenal;
+    } casos[] = {{"killed", false}, {"refused", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::set<std::string> antes = Entradas(raiz / "ws");
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(tubo[0]);
+            const rlimit sinCore{0, 0}, limite{kLimite, kLimite};
+            ::setrlimit(RLIMIT_CORE, &sinCore);
+            if (c.ignoraSenal) std::signal(SIGXFSZ, SIG_IGN);
+            Hoja h;
+            Ejemplo(h.d);
+            h.d.Coleccion.Titulo.assign(4 * kLimite, 'T');
+            h.d.NombreArchivo = ruta.string();
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            const bool guardado = h.d.SaveFile();
+            for (const auto& m : h.vista.mensajes)
+                if (::write(tubo[1], m.texto.data(), m.texto.size()) < 0) ::_exit(4);
+            ::_exit(guardado ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        std::string mensaje;
+        char pieza[256];
+        for (ssize_t n; (n = ::read(tubo[0], pieza, sizeof pieza)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            ASSERT_GT(n, 0);
+            mensaje.append(pieza, static_cast<size_t>(n));
+        }
+        ::close(tubo[0]);
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        if (c.ignoraSenal) {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << "status " << estado;
+            EXPECT_EQ(mensaje, "We are sorry, can't save the file.\r\nError number = " + std::to_string(EFBIG) +
+                                   "\r\n" + document::DescripcionError(EFBIG));
+            EXPECT_EQ(Entradas(raiz / "ws"), antes);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGXFSZ) << "status " << estado;
+            for (const auto& n : Entradas(raiz / "ws")) {
+                if (n != "kept.col") {
+                    EXPECT_EQ(n.rfind(".~", 0), 0u) << n << " is seen beside the file";
+                }
+            }
+        }
+        EXPECT_EQ(Lee(ruta), viejo);
+    }
 }
 
 // A worksheet the user made read-only is write-protected: the save is refused with the
@@ -622,7 +789,7 @@ TEST_F(ArchivoCOL, WriteProtectedFileIsNotReplaced) {
     EXPECT_FALSE(h.d.SaveFile());
     EXPECT_TRUE(h.d.Modificado);
     EXPECT_EQ(Lee(ruta), "LOCKED CONTENT");
-    EXPECT_FALSE(fs::exists(ruta.string() + "x"));
+    EXPECT_EQ(Entradas(raiz / "ws"), std::set<std::string>{"locked.col"});
     ASSERT_EQ(h.vista.mensajes.size(), 1u);
     EXPECT_EQ(h.vista.mensajes[0].texto, "We are sorry, can't save the file: Write-protected. \r\nFilename: " +
                                              ruta.string() + "\r\n\r\nPlease, select a different file name");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -545,10 +546,16 @@ TEST_F(OrdenFallida, ASaveThatThrowsSaysSoAndKeepsTheFile) {
     h.d.Problemas[1].Enunciado = "Changed since&LF";
     ASSERT_TRUE(h.d.ComponerColeccion(1));
     ASSERT_TRUE(h.d.Modificado);
-    h.d.EscribeArchivo = [](const fs::path&, const fs::path&, const std::string&, int&) -> bool {
+    h.d.EscribeArchivo = [](const fs::path&, const std::string&, int&) -> bool {
         throw std::bad_alloc();
     };
     const Foto antes(h.d, raiz / "temp");
+    auto entradas = [this] {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(raiz)) r.insert(e.path().filename().string());
+        return r;
+    };
+    const std::set<std::string> junto = entradas();
     EXPECT_FALSE(h.d.SaveFile());
     ASSERT_FALSE(h.vista.mensajes.empty());
     EXPECT_EQ(h.vista.mensajes.back().texto, "We are sorry, can't save the file.\r\nError number = " +
@@ -558,7 +565,7 @@ TEST_F(OrdenFallida, ASaveThatThrowsSaysSoAndKeepsTheFile) {
     std::string ahora;
     ASSERT_TRUE(document::LeeArchivo(ruta, ahora));
     EXPECT_EQ(ahora, guardado);
-    EXPECT_FALSE(fs::exists(ruta + "x"));
+    EXPECT_EQ(entradas(), junto) << "nothing left beside the file";
     EXPECT_FALSE(h.d.Ocupado);
 }
 

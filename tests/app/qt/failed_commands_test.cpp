@@ -467,8 +467,9 @@ TEST_F(OrdenFallida, SavePageTurnZoomAndPrintThatThrowChangeNothing) {
         bool mensaje;
     };
     const Caso casos[] = {
-        {"save", [&] { doc->EscribeArchivo = [](const std::filesystem::path&, const std::filesystem::path&,
-                                                 const std::string&, int&) -> bool { throw std::bad_alloc(); }; },
+        {"save", [&] { doc->EscribeArchivo = [](const std::filesystem::path&, const std::string&, int&) -> bool {
+                           throw std::bad_alloc();
+                       }; },
          [&] { f->accion("mnu_File_Save")->trigger(); }, true},
         {"next page (key)", [&] { fallos = 1; }, [&] { tecla(Qt::Key_PageDown); }, false},
         {"last page (key)", [&] { fallos = 1; }, [&] { tecla(Qt::Key_End); }, false},
