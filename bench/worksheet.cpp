@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QFile>
 #include <QGuiApplication>
@@ -322,6 +323,32 @@ void BM_OpenSave20Pictures(benchmark::State& state) {
     state.counters["other_files"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_OpenSave20Pictures)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What start-up does in the pictures folder before the first window (the folder made
+// sure of, the part files of ended programs removed), beside `otros` pictures: that
+// folder only grows.
+void BM_StartUpPicturesFolder(benchmark::State& state) {
+    const int otros = static_cast<int>(state.range(0));
+    const fs::path temp = Env().carpeta / ("startup_" + std::to_string(otros));
+    fs::create_directories(temp);
+    for (int i = 0; i < otros; ++i) {
+        char n[32];
+        std::snprintf(n, sizeof n, "OTHER%06d.PNG", i);
+        if (std::FILE* f = std::fopen((temp / n).c_str(), "wb")) std::fclose(f);
+    }
+    engine::Motor().CarpetaTemp = temp.string();
+    // As after any picture was placed: the placer's folder is there, empty.
+    fs::create_directories(document::CarpetaPartes());
+    const QString carpeta = QString::fromStdString(temp.string());
+    for (auto _ : state) {
+        QDir().mkpath(carpeta);
+        benchmark::DoNotOptimize(document::BorraPartesAbandonadas());
+    }
+    engine::Motor().CarpetaTemp = (Env().carpeta / "temp").string();
+    fs::remove_all(temp);
+    state.counters["other_files"] = otros;
+}
+BENCHMARK(BM_StartUpPicturesFolder)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,11 +1,9 @@
 #include "document/files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -181,24 +179,6 @@ bool MismosBytes(const fs::path& ruta, const std::string& datos) {
 #endif
 }
 
-// The mark of a file being written: ".~" NAME "." PID "." COUNT ".part". Not a valid
-// picture name (leading dot): no worksheet ever names it.
-constexpr const char* kInicioParte = ".~";
-constexpr const char* kFinParte = ".part";
-
-// A name for a file being written that no other writer, in this program or another,
-// uses at the same time. The process is asked each time: a process forked from this
-// one keeps the count.
-std::string ParteUnica() {
-    static std::atomic<unsigned long> cuenta{0};
-#ifdef DOC_POSIX
-    const std::string proceso = std::to_string(::getpid());
-#else
-    static const std::string proceso = std::to_string(std::random_device{}());
-#endif
-    return proceso + "." + std::to_string(++cuenta);
-}
-
 #ifdef DOC_POSIX
 int EscribeNuevoSistema(const fs::path& ruta, const std::string& datos) {
     const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -242,13 +222,13 @@ int EnlazaSistema(const fs::path& de, const fs::path& a) {
 int RenombraSinReemplazarSistema(const fs::path&, const fs::path&) { return ENOSYS; }
 #endif
 
-// Writes the bytes to a new file of a name of its own in the folder, flushed to disk:
-// 0, or the system's code with nothing left.
+// Writes the bytes to a new file of a name of its own (platform::NombreParte) in the
+// folder, flushed to disk: 0, or the system's code with nothing left.
 int EscribeParte(const fs::path& carpeta, const std::string& archivo, const std::string& datos, fs::path& parte) {
     int error = EEXIST;
     // A name left by a program that ended half way is passed over.
     for (int intento = 0; error == EEXIST && intento < 100; ++intento) {
-        parte = carpeta / (kInicioParte + archivo + "." + ParteUnica() + kFinParte);
+        parte = carpeta / platform::NombreParte(archivo);
         error = Llamadas().escribeNuevo(parte, datos);
     }
     return error;
@@ -265,8 +245,8 @@ enum class Sitio { Suyo, Ajeno, Fallo };
 // Puts the bytes under that exact name unless a file of that name in img or in the
 // pictures folder already holds them (Suyo either way), or holds other bytes (Ajeno).
 // Finding the name costs the same however many files the folders hold.
-Sitio PonImagen(const fs::path& img, const fs::path& temp, const std::string& nombre, const std::string& datos,
-                int& error) {
+Sitio PonImagen(const fs::path& img, const fs::path& temp, const fs::path& partes, const std::string& nombre,
+                const std::string& datos, int& error) {
     error = 0;
     const std::string archivo = platform::NombreArchivoImagen(nombre);
     std::error_code ec;
@@ -280,15 +260,12 @@ Sitio PonImagen(const fs::path& img, const fs::path& temp, const std::string& no
     // replaces a file, so two programs placing a picture at once never meet a half-written
     // one, nor take each other's.
     fs::path parte;
-    error = EscribeParte(temp, archivo, datos, parte);
+    error = EscribeParte(partes, archivo, datos, parte);
     if (error != 0) return Sitio::Fallo;
     error = Llamadas().enlaza(parte, destino);
     // Without hard links a rename that replaces nothing does the same, the part file
-    // going with it.
-    if (SinEnlaces(error)) {
-        const int renombrado = Llamadas().renombraSinReemplazar(parte, destino);
-        if (renombrado == 0 || renombrado == EEXIST) error = renombrado;
-    }
+    // going with it; its failure is the one told, as the last way tried.
+    if (SinEnlaces(error)) error = Llamadas().renombraSinReemplazar(parte, destino);
     std::error_code ec2;
     fs::remove(parte, ec2);
     if (error == 0) {
@@ -350,8 +327,9 @@ std::optional<std::string> ColocaImagen(const std::string& nombre, const std::st
         error = EINVAL;
         return std::nullopt;
     }
+    const fs::path partes = CarpetaPartes();
     std::error_code ec;
-    fs::create_directories(temp, ec);
+    fs::create_directories(partes, ec);
     if (ec) {
         error = ec.value();
         return std::nullopt;
@@ -365,7 +343,7 @@ std::optional<std::string> ColocaImagen(const std::string& nombre, const std::st
                             [&](const std::string& e) { return engine::IgualesSinMayusculas(e, candidato); }))
                 continue;
         }
-        switch (PonImagen(img, temp, candidato, datos, error)) {
+        switch (PonImagen(img, temp, partes, candidato, datos, error)) {
             case Sitio::Suyo: return candidato;
             case Sitio::Fallo: return std::nullopt;
             case Sitio::Ajeno: break;
@@ -375,34 +353,30 @@ std::optional<std::string> ColocaImagen(const std::string& nombre, const std::st
     return std::nullopt;
 }
 
+fs::path CarpetaPartes() {
+    const fs::path temp = CarpetaTemp();
+    return temp.empty() ? fs::path() : temp / ".~parts";
+}
+
 int BorraPartesAbandonadas() {
     int borradas = 0;
 #ifdef DOC_POSIX
-    const fs::path temp = CarpetaTemp();
-    if (temp.empty()) return 0;
-    const std::string inicio = kInicioParte, fin = kFinParte;
+    const fs::path partes = CarpetaPartes();
+    if (partes.empty()) return 0;
     std::vector<std::string> abandonadas;
-    platform::RecorreCarpeta(temp, [&](const std::string& n) {
-        if (n.size() <= inicio.size() + fin.size() || n.compare(0, inicio.size(), inicio) != 0 ||
-            n.compare(n.size() - fin.size(), fin.size(), fin) != 0)
-            return true;
-        // ".~NAME.PID.COUNT.part": the process number is the next to last field.
-        const std::string resto = n.substr(0, n.size() - fin.size());
-        const size_t pc = resto.rfind('.');
-        const size_t pp = pc == std::string::npos || pc == 0 ? std::string::npos : resto.rfind('.', pc - 1);
-        if (pp == std::string::npos || pp < inicio.size()) return true;
-        const std::string numero = resto.substr(pp + 1, pc - pp - 1);
-        if (numero.empty() || numero.size() > 9 ||
-            !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return true;
-        const pid_t pid = static_cast<pid_t>(std::stol(numero));
+    platform::RecorreCarpeta(partes, [&](const std::string& n) {
+        long pid = 0;
+        if (!platform::EsNombreParte(n, &pid)) return true;
         // Only a process the system knows no more: one this program may not signal
-        // (EPERM) is running.
-        if (pid > 1 && ::kill(pid, 0) != 0 && errno == ESRCH) abandonadas.push_back(n);
+        // (EPERM) is running. Another user's files are that user's to remove.
+        struct stat st;
+        if (pid > 1 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH &&
+            ::lstat((partes / n).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            abandonadas.push_back(n);
         return true;
     });
     for (const std::string& n : abandonadas)
-        if (::unlink((temp / n).c_str()) == 0) ++borradas;
+        if (::unlink((partes / n).c_str()) == 0) ++borradas;
 #endif
     return borradas;
 }

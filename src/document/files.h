@@ -66,9 +66,14 @@ struct LlamadasImagen {
 LlamadasImagen& Llamadas();
 LlamadasImagen LlamadasDelSistema();
 
-// Removes the files a program killed while it placed a picture left in the pictures
-// folder: those of a process that is no longer running. A running one's stay, whichever
-// process it is (its number may have been given to another since). The number removed.
+// The folder inside the pictures folder where the placer writes a picture before it
+// takes its name: on the same file system, and by a name no picture may have.
+std::filesystem::path CarpetaPartes();
+
+// Removes the files a program killed while it placed a picture left in CarpetaPartes:
+// those of this user whose process is no longer running. A running one's stay, whichever
+// process it is (its number may have been given to another since). Reads that folder
+// alone, never the pictures folder, which only grows. The number removed.
 int BorraPartesAbandonadas();
 
 // The long form of a path given with short names; the empty text when the path cannot

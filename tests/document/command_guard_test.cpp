@@ -105,7 +105,16 @@ class Guarda : public doc_test::ArbolTemporal {
 protected:
     Guarda() : ArbolTemporal("doc_guard_test_", "temp") {}
     void Imagen(const std::string& nombre, const std::string& datos) const {
+        std::filesystem::create_directories(raiz / "temp");
         std::ofstream(raiz / "temp" / nombre, std::ios::binary) << datos;
+    }
+    // The hidden names in a folder (none when there is no folder).
+    static std::vector<std::string> Escondidos(const fs::path& carpeta) {
+        std::vector<std::string> r;
+        std::error_code ec;
+        for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+            if (it->path().filename().string().rfind(".~", 0) == 0) r.push_back(it->path().filename().string());
+        return r;
     }
 
     // A worksheet saved once and changed since, so that it has something to undo.
@@ -205,11 +214,11 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
             std::string ahora;
             ASSERT_TRUE(document::LeeArchivo(raiz / "kept.col", ahora));
             EXPECT_EQ(ahora, disco);
-            EXPECT_FALSE(fs::exists(raiz / "kept.colx"));
-            // Pictures may have been placed, but nothing half written stays, and the
-            // picture already there is unchanged.
-            for (const auto& e : fs::directory_iterator(raiz / "temp"))
-                EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+            // Pictures may have been placed, but nothing half written stays, beside the
+            // worksheet or the pictures, and the picture already there is unchanged.
+            EXPECT_EQ(Escondidos(raiz), std::vector<std::string>{});
+            for (const auto& n : Escondidos(raiz / "temp")) EXPECT_EQ(n, ".~parts");
+            EXPECT_EQ(Escondidos(document::CarpetaPartes()), std::vector<std::string>{});
             std::string pic;
             ASSERT_TRUE(document::LeeArchivo(raiz / "temp" / "pic.bmp", pic));
             EXPECT_EQ(pic, "THIS WORKSHEET'S PICTURE");

@@ -291,14 +291,17 @@ std::function<int(const fs::path&, const fs::path&)> NombraFalla(int error) {
     return [error](const fs::path&, const fs::path&) { return error; };
 }
 
-// The files of a folder and their bytes.
+// The files of a folder and their bytes (its folders aside).
 std::map<std::string, std::string> Contenido(const fs::path& carpeta) {
     std::map<std::string, std::string> r;
     std::error_code ec;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        r[it->path().filename().string()] = Lee(it->path());
+        if (!it->is_directory()) r[it->path().filename().string()] = Lee(it->path());
     return r;
 }
+
+// What the placer left half written: the files in its folder of parts.
+std::map<std::string, std::string> Partes() { return Contenido(document::CarpetaPartes()); }
 
 // A good worksheet whose picture the system will not take (disk full, a folder that
 // cannot be written, no hard links nor a rename that replaces nothing, a file where the
@@ -317,12 +320,13 @@ TEST_F(ImagenesCompartidas, PicturesTheSystemWillNotTakeAreToldAsTheyAre) {
     const Caso casos[] = {
         {"disk full", [] { document::Llamadas().escribeNuevo = EscribeFalla(ENOSPC); }, ENOSPC},
         {"a folder that cannot be written", [] { document::Llamadas().escribeNuevo = EscribeFalla(EACCES); }, EACCES},
+        // The last way tried is the one whose failure is told.
         {"no hard links, no rename without replacing",
          [] {
              document::Llamadas().enlaza = NombraFalla(EPERM);
              document::Llamadas().renombraSinReemplazar = NombraFalla(EINVAL);
          },
-         EPERM},
+         EINVAL},
         {"a file where the folder should be", [this] { Escribe(raiz / "temp", "NOT A FOLDER"); }, ENOTDIR},
     };
     for (const Caso& c : casos) {
@@ -343,8 +347,9 @@ TEST_F(ImagenesCompartidas, PicturesTheSystemWillNotTakeAreToldAsTheyAre) {
         EXPECT_EQ(h.d.NombreArchivo, sin.string());
         EXPECT_EQ(h.d.Coleccion.Titulo, "Without");
         EXPECT_FALSE(h.d.Modificado);
-        if (fs::is_directory(raiz / "temp")) EXPECT_EQ(Contenido(raiz / "temp").size(), 0u);
-        fs::remove(raiz / "temp");
+        EXPECT_EQ(Contenido(raiz / "temp").size(), 0u);
+        EXPECT_EQ(Partes().size(), 0u);
+        fs::remove_all(raiz / "temp");
         Hoja otra;
         EXPECT_TRUE(otra.d.OpenFile(sin.string()));
     }
@@ -371,6 +376,7 @@ TEST_F(ImagenesCompartidas, WithoutHardLinksPicturesArePlacedByARenameThatReplac
         EXPECT_EQ(Contenido(raiz / "temp"),
                   (std::map<std::string, std::string>{{"PIC1.PNG", "A:PIC1"},
                                                       {document::NombreConHuella("PIC1.PNG", "B:PIC1"), "B:PIC1"}}));
+        EXPECT_EQ(Partes().size(), 0u);
     }
 }
 
@@ -440,6 +446,7 @@ TEST_F(ImagenesCompartidas, ANameTakenByOtherBytesGivesOneMadeFromThePicture) {
     }
     EXPECT_EQ(Lee(raiz / "temp" / huella), "MINE");
     EXPECT_EQ(Contenido(raiz / "temp").size(), 1102u) << "placed once";
+    EXPECT_EQ(Partes().size(), 0u);
     // A name the worksheet uses, in any case, is never given.
     std::string minusculas = huella;
     for (char& ch : minusculas) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -453,28 +460,74 @@ TEST_F(ImagenesCompartidas, ANameTakenByOtherBytesGivesOneMadeFromThePicture) {
     DibujaYGuarda(ruta, guardado, {"SHEET"});
 }
 
-// Files being written that a program killed half way left behind go at the next
-// start, once their process has ended; a running process's stay.
-TEST_F(ImagenesCompartidas, PartFilesOfAnEndedProgramAreRemoved) {
+// A process that has ended, its number not given to another yet.
+pid_t Terminado() {
     const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
     if (hijo == 0) ::_exit(0);
     int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-    const std::string muerto = ".~PIC1.PNG." + std::to_string(hijo) + ".1.part";
-    const std::string vivo = ".~PIC1.PNG." + std::to_string(::getpid()) + ".7.part";
-    const std::string conPuntos = ".~A.B.C.PNG." + std::to_string(hijo) + ".12.part";
-    Escribe(raiz / "temp" / muerto, "half");
-    Escribe(raiz / "temp" / vivo, "half");
-    Escribe(raiz / "temp" / conPuntos, "half");
+    EXPECT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    return hijo;
+}
+
+// Files being written that a program killed half way left behind in the folder of
+// parts go at the next start, once their process has ended; a running process's stay,
+// and so does whatever is not named as a part file is. The pictures folder itself is
+// not read: a part file there (as earlier versions left them) stays too.
+TEST_F(ImagenesCompartidas, PartFilesOfAnEndedProgramAreRemoved) {
+    const std::string muerto = std::to_string(Terminado()), vivo = std::to_string(::getpid());
+    const fs::path partes = document::CarpetaPartes();
+    ASSERT_EQ(partes, raiz / "temp" / ".~parts");
+    const std::vector<std::string> abandonadas = {
+        ".~PIC1.PNG." + muerto + ".1.part",
+        ".~A.B.C.PNG." + muerto + ".12.part",
+        ".~" + std::string(200, 'n') + "." + muerto + ".18446744073709551615.part",
+    };
+    const std::vector<std::string> quedan = {
+        ".~PIC1.PNG." + vivo + ".7.part",     // running
+        ".~PIC1.PNG.1.3.part",                // the first process runs as long as the system
+        ".~PIC1.PNG.0.3.part",                // no process of its own
+        "PIC1.PNG",                           // not a part file
+        ".~odd.part",                         // no process nor count
+        ".~PIC1.PNG.x.1.part",                // a process that is no number
+        ".~." + muerto + ".1.part",           // no name
+        "~PIC1.PNG." + muerto + ".1.part",    // not hidden
+        ".~PIC1.PNG." + muerto + ".1.partx",  // another ending
+        ".~PIC1.PNG." + muerto + ".1.PART",
+        ".~PIC1.PNG." + muerto + "..part",    // no count
+        ".~PIC1.PNG.1" + muerto + "0000000000.1.part",  // too many digits for a process
+    };
+    for (const auto& n : abandonadas) Escribe(partes / n, "half");
+    for (const auto& n : quedan) Escribe(partes / n, "other");
+    fs::create_directory(partes / (".~DIR." + muerto + ".1.part"));  // a folder, not a file
+    Escribe(raiz / "temp" / abandonadas[0], "earlier version");
     Escribe(raiz / "temp" / "PIC1.PNG", "whole");
-    Escribe(raiz / "temp" / ".~odd.part", "other");
-    Escribe(raiz / "temp" / ".~PIC1.PNG.x.1.part", "other");
-    EXPECT_EQ(document::BorraPartesAbandonadas(), 2);
-    EXPECT_EQ(Contenido(raiz / "temp"), (std::map<std::string, std::string>{{vivo, "half"},
-                                                                             {"PIC1.PNG", "whole"},
-                                                                             {".~odd.part", "other"},
-                                                                             {".~PIC1.PNG.x.1.part", "other"}}));
+
+    EXPECT_EQ(document::BorraPartesAbandonadas(), static_cast<int>(abandonadas.size()));
+    std::map<std::string, std::string> esperadas;
+    for (const auto& n : quedan) esperadas[n] = "other";
+    EXPECT_EQ(Partes(), esperadas);
+    EXPECT_TRUE(fs::is_directory(partes / (".~DIR." + muerto + ".1.part")));
+    EXPECT_EQ(Contenido(raiz / "temp"),
+              (std::map<std::string, std::string>{{abandonadas[0], "earlier version"}, {"PIC1.PNG", "whole"}}));
+
+    // Nothing to do without a folder of parts: none is made.
+    fs::remove_all(partes);
+    EXPECT_EQ(document::BorraPartesAbandonadas(), 0);
+    EXPECT_FALSE(fs::exists(partes));
+}
+
+// Another user's part files are that user's: they stay even when their process ended.
+// (Only the superuser can give a file to another user.)
+TEST_F(ImagenesCompartidas, PartFilesOfAnotherUserStay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to make another user's file";
+    const std::string muerto = std::to_string(Terminado());
+    const fs::path otro = document::CarpetaPartes() / (".~PIC1.PNG." + muerto + ".1.part");
+    const fs::path mio = document::CarpetaPartes() / (".~PIC2.PNG." + muerto + ".1.part");
+    Escribe(otro, "another user's");
+    Escribe(mio, "mine");
+    ASSERT_EQ(::chown(otro.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(document::BorraPartesAbandonadas(), 1);
+    EXPECT_EQ(Partes(), (std::map<std::string, std::string>{{otro.filename().string(), "another user's"}}));
 }
 
 // Programs placing pictures at the same time under the same names: each gets a name whose
@@ -516,9 +569,9 @@ TEST_F(ImagenesCompartidas, ProgramsPlacingTheSameNameAtOnceKeepTheirOwnBytes) {
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "status " << estado;
     }
     // Two pictures per name: one file each, whole, and no file being written left behind.
-    std::map<std::string, std::string> archivos;
-    for (const auto& e : fs::directory_iterator(raiz / "temp")) archivos[e.path().filename().string()] = Lee(e.path());
+    std::map<std::string, std::string> archivos = Contenido(raiz / "temp");
     EXPECT_EQ(archivos.size(), 2u * kNombres);
+    EXPECT_EQ(Partes().size(), 0u);
     for (int i = 0; i < kNombres; ++i) {
         const std::string n = "RACE" + std::to_string(i);
         // Whichever program came first keeps the name; the other's bytes go under the
