@@ -55,6 +55,7 @@ Documento::Documento(Vista* vista)
         engine::ComponePagina(t, size, s);
     };
     Semillas.SemillaDelReloj();
+    ReservaApertura();
 }
 
 Documento& Actual() {

@@ -176,10 +176,12 @@ public:
     // --- File ---------------------------------------------------------------------
     // Writes the worksheet to NombreArchivo; the old file survives any failure.
     bool SaveFile();
-    // Opens a worksheet file; on any fault the open worksheet stays as it was. Its pictures
-    // go into the pictures folder beside those of every other worksheet, under new names
-    // where theirs hold other bytes, and its texts then name them so. The worksheet
-    // keeps the file by its absolute path, whatever folder the program is in later.
+    // Opens a worksheet file; on any fault the open worksheet stays as it was, and the
+    // user is told (memory running out at any step included). Its pictures go into the
+    // pictures folder beside those of every other worksheet, under new names where theirs
+    // hold other bytes, and its texts then name them so. The worksheet keeps the file by
+    // its absolute path, whatever folder the program is in later: the path as given,
+    // after the folder the program runs in, never folded by its text.
     bool OpenFile(const std::string& ruta);
     // The message of a save that failed with that system error code.
     void AvisoNoGuardado(int error);
@@ -225,6 +227,20 @@ private:
     // A worksheet file the system would not let be opened: its error, and the picture
     // it would not take, when one was the cause.
     void AvisoNoAbierto(const std::string& ruta, int error, const std::string& imagen);
+    // The open under way: its absolute path, and the message should memory run out, made
+    // before the open's first step in room kept for them (PreparaApertura), so that
+    // neither needs memory when memory is what ran out. False when a path too long for
+    // that room could not be given more.
+    bool PreparaApertura(const std::string& dada) noexcept;
+    // That room, kept from the start, while memory is there.
+    void ReservaApertura();
+    bool AbreArchivo();
+    // What a failed open says, once everything is back: the message made in advance when
+    // memory ran out, else that the file is bad.
+    void AvisoAperturaFallida(int error);
+    std::string rutaAbriendo_, sinMemoriaAbriendo_;
+    // The end of that message, the same for every file.
+    std::string finSinMemoria_;
     // The page text of one page: its pieces in order, and where each piece starts.
     std::string TextoDePagina(int pagina, std::vector<int>* piezas,
                               std::vector<size_t>* inicios) const;

@@ -1,14 +1,18 @@
 // Saving and opening the worksheet file.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "document/col_file.h"
 #include "document/files.h"
@@ -28,12 +32,41 @@ bool TerminaEnCol(const std::string& ruta) {
     return fin == ".COL";
 }
 
-// The path from the folder the program runs in: a name given relative to it means the
-// same file later, from anywhere.
-std::string RutaAbsoluta(const std::string& ruta) {
-    std::error_code ec;
-    const std::filesystem::path p = std::filesystem::absolute(ruta, ec);
-    return ec ? ruta : p.lexically_normal().string();
+// Room for the path of any file the system opens: it refuses longer ones.
+#ifdef PATH_MAX
+constexpr std::size_t kLargoRuta = PATH_MAX;
+#else
+constexpr std::size_t kLargoRuta = 4096;
+#endif
+
+constexpr std::string_view kNoAbierto = "We are sorry, can't open the file.\r\n";
+
+// Appends the path from the folder the program runs in: a name given relative to it
+// means the same file later, from anywhere. Not folded by its text: what "L/.." leads
+// to depends on whether L is a symbolic link, which only the system knows. Only the
+// steps "." and "" go, each the folder it stands in (the last stays: "x.col/." is no
+// file). Allocates nothing when `ruta` has room.
+void AnadeRutaAbsoluta(std::string& ruta, std::string_view dada) {
+    if (dada.empty() || dada[0] != '/') {
+        char actual[kLargoRuta];
+        if (!::getcwd(actual, sizeof actual)) {
+            // Where the folder is gone, the name is kept as given.
+            ruta.append(dada);
+            return;
+        }
+        if (std::string_view(actual) != "/") ruta.append(actual);
+    }
+    size_t desde = 0;
+    while (true) {
+        const size_t barra = dada.find('/', desde);
+        const std::string_view paso = dada.substr(desde, barra == std::string_view::npos ? barra : barra - desde);
+        if (barra == std::string_view::npos || (!paso.empty() && paso != ".")) {
+            ruta += '/';
+            ruta.append(paso);
+        }
+        if (barra == std::string_view::npos) break;
+        desde = barra + 1;
+    }
 }
 
 // The texts a worksheet stores, where its picture constructs stand.
@@ -108,7 +141,7 @@ void Documento::AvisoNoGuardado(int error) {
 }
 
 void Documento::AvisoNoAbierto(const std::string& ruta, int error, const std::string& imagen) {
-    AvisoError("We are sorry, can't open the file.\r\n" + platform::PathAsText(ruta) +
+    AvisoError(std::string(kNoAbierto) + platform::PathAsText(ruta) +
                    (imagen.empty() ? std::string() : "\r\nCannot store image " + imagen) + "\r\nError number = " +
                    NumeroT(error) + "\r\n" + DescripcionError(error),
                TituloApp, Icono::Critico);
@@ -169,9 +202,58 @@ bool Documento::GuardaArchivo() {
     return false;
 }
 
+void Documento::ReservaApertura() {
+    finSinMemoria_ = "\r\nError number = " + NumeroT(ENOMEM) + "\r\n" + DescripcionError(ENOMEM);
+    rutaAbriendo_.reserve(kLargoRuta);
+    sinMemoriaAbriendo_.reserve(kNoAbierto.size() + kLargoRuta + finSinMemoria_.size());
+}
+
+bool Documento::PreparaApertura(const std::string& dada) noexcept {
+    rutaAbriendo_.clear();
+    sinMemoriaAbriendo_.clear();
+    try {
+        AnadeRutaAbsoluta(rutaAbriendo_, dada);
+        sinMemoriaAbriendo_.append(kNoAbierto);
+        platform::AppendPathAsText(sinMemoriaAbriendo_, rutaAbriendo_);
+        sinMemoriaAbriendo_.append(finSinMemoria_);
+        return true;
+    } catch (...) {
+        // A path longer than any the system opens, and no memory to hold it: the message
+        // names as much of it as the room kept holds.
+        rutaAbriendo_.resize(std::min(rutaAbriendo_.size(), kLargoRuta));
+        sinMemoriaAbriendo_.assign(kNoAbierto);
+        platform::AppendPathAsText(sinMemoriaAbriendo_, rutaAbriendo_);
+        sinMemoriaAbriendo_.append(finSinMemoria_);
+        return false;
+    }
+}
+
+void Documento::AvisoAperturaFallida(int error) {
+    if (error == ENOMEM) {
+        vista_->Puntero(false);
+        vista_->Mensaje(sinMemoriaAbriendo_, TituloApp, Icono::Critico);
+    } else {
+        AvisoError("Bad file.\r\n" + platform::PathAsText(rutaAbriendo_), "Error", Icono::Exclamacion);
+    }
+}
+
 bool Documento::OpenFile(const std::string& dada) {
     if (Ocupado) return false;
-    const std::string ruta = RutaAbsoluta(dada);
+    bool abierto = PreparaApertura(dada);
+    // One command from its first step: should anything fail on the way, memory running
+    // out at any step included, the open worksheet comes back as it was and the user is
+    // told. (Lambdas of two pointers: their std::function needs no memory to be made.)
+    const bool hecha = Orden(
+        [this, &abierto] {
+            if (!abierto) throw std::bad_alloc();
+            abierto = AbreArchivo();
+        },
+        [this](int error) { AvisoAperturaFallida(error); });
+    return hecha && abierto;
+}
+
+bool Documento::AbreArchivo() {
+    const std::string ruta = rutaAbriendo_;
     if (!TerminaEnCol(ruta)) {
         vista_->Mensaje("This is not a worksheet file (.col).", "Error", Icono::Exclamacion);
         return false;
@@ -199,7 +281,6 @@ bool Documento::OpenFile(const std::string& dada) {
         } catch (const std::bad_alloc&) {
             fallo = FalloCOL::ArchivoMalo;
             errorSistema = ENOMEM;
-            imagenFallida.clear();
         } catch (const std::exception&) {
             // Whatever a file holds, reading it must not end the program: it is refused.
             fallo = FalloCOL::ArchivoMalo;
@@ -214,7 +295,8 @@ bool Documento::OpenFile(const std::string& dada) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
         const std::string nombre = platform::PathAsText(ruta);
-        if (errorSistema != 0) AvisoNoAbierto(ruta, errorSistema, imagenFallida);
+        if (errorSistema == ENOMEM) AvisoAperturaFallida(ENOMEM);
+        else if (errorSistema != 0) AvisoNoAbierto(ruta, errorSistema, imagenFallida);
         else if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
         else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
@@ -224,27 +306,23 @@ bool Documento::OpenFile(const std::string& dada) {
     }
 
     // The worksheet read is put in place and composed; should anything fail on the way,
-    // the open worksheet comes back as it was and the file is refused like any bad one.
-    // The pictures placed stay: they replaced nothing.
-    return Orden(
-        [&] {
-            Ocupacion ocupado(*this);
-            ConservaHoja();
-            Coleccion = contenido.coleccion;
-            for (size_t i = 0; i < contenido.problemas.size(); ++i)
-                Problemas[i + 1] = std::move(contenido.problemas[i]);
-            vista_->ActualizaMenusCheckeados();
-            ComponerInterno(1);
-            NombreArchivo = ruta;
-            Modificado = false;
-            vista_->CaptionArchivo(ruta);
-            vista_->ArchivoReciente(ruta);
-            vista_->Puntero(false);
-            vista_->HayColeccion();
-            SetUNDO("");
-            vista_->ActualizarBotones();
-        },
-        [this, ruta](int) { AvisoError("Bad file.\r\n" + platform::PathAsText(ruta), "Error", Icono::Exclamacion); });
+    // the open worksheet comes back as it was (this open is one command), and the file is
+    // refused like a bad one. The pictures placed stay: they replaced nothing.
+    Ocupacion ocupado(*this);
+    ConservaHoja();
+    Coleccion = contenido.coleccion;
+    for (size_t i = 0; i < contenido.problemas.size(); ++i) Problemas[i + 1] = std::move(contenido.problemas[i]);
+    vista_->ActualizaMenusCheckeados();
+    ComponerInterno(1);
+    NombreArchivo = ruta;
+    Modificado = false;
+    vista_->CaptionArchivo(ruta);
+    vista_->ArchivoReciente(ruta);
+    vista_->Puntero(false);
+    vista_->HayColeccion();
+    SetUNDO("");
+    vista_->ActualizarBotones();
+    return true;
 }
 
 }  // namespace document

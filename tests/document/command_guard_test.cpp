@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,9 +23,10 @@
 #include "document/worksheet.h"
 
 // Every allocation of this test program passes here: once armed, the allocations from
-// a chosen one on fail, as when memory runs out.
+// a chosen one on fail, as when memory runs out (or that one alone).
 namespace {
 std::atomic<bool> g_armada{false};
+std::atomic<bool> g_unaSola{false};
 std::atomic<long> g_quedan{0};
 std::atomic<long> g_fallidas{0};
 // Larger allocations than this fail, whether or not the count is armed.
@@ -34,9 +37,12 @@ void* Reserva(std::size_t n) {
         g_fallidas.fetch_add(1, std::memory_order_relaxed);
         throw std::bad_alloc();
     }
-    if (g_armada.load(std::memory_order_relaxed) && g_quedan.fetch_sub(1, std::memory_order_relaxed) <= 0) {
-        g_fallidas.fetch_add(1, std::memory_order_relaxed);
-        throw std::bad_alloc();
+    if (g_armada.load(std::memory_order_relaxed)) {
+        const long quedan = g_quedan.fetch_sub(1, std::memory_order_relaxed);
+        if (quedan == 0 || (quedan < 0 && !g_unaSola.load(std::memory_order_relaxed))) {
+            g_fallidas.fetch_add(1, std::memory_order_relaxed);
+            throw std::bad_alloc();
+        }
     }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
@@ -70,11 +76,13 @@ namespace fs = std::filesystem;
 using doc_test::PaginaDeFilas;
 using doc_test::VistaGrabadora;
 
-// Memory runs out from the n-th allocation on (0: the very next one) until disarmed.
+// Memory runs out from the n-th allocation on (0: the very next one) until disarmed;
+// with `unaSola`, for that allocation alone.
 struct SinMemoria {
-    explicit SinMemoria(long n) {
+    explicit SinMemoria(long n, bool unaSola = false) {
         g_fallidas = 0;
         g_quedan = n;
+        g_unaSola = unaSola;
         g_armada = true;
     }
     ~SinMemoria() { Desarma(); }
@@ -244,6 +252,92 @@ TEST_F(Guarda, MemoryRunningOutAnywhereLeavesTheWorksheetAndTheGuardWhole) {
             EXPECT_EQ(h.d.NPaginas, paginas);
         }
         EXPECT_GT(n, 10);  // the sweep did go through the command
+    }
+}
+
+// A worksheet open before, and a good file with a picture of its own to open over it: at
+// every allocation of the open, memory runs out from there on (until a message is shown:
+// a box needs memory of its own), or for that allocation alone. The open runs as a
+// command of its own, and inside one as the window runs it. It never ends without a
+// word: the file opens, or the box says memory ran out, its text made before memory did;
+// the worksheet open before then stays as it was.
+TEST_F(Guarda, AnOpenThatRunsOutOfMemoryAtAnyStepSaysSo) {
+    struct VistaConMemoria : VistaGrabadora {
+        void Mensaje(const std::string& t, const std::string& ti, document::Icono i) override {
+            SinMemoria::Desarma();
+            VistaGrabadora::Mensaje(t, ti, i);
+        }
+    };
+    struct HojaConMemoria {
+        VistaConMemoria vista;
+        PaginaDeFilas filas;
+        document::Documento d{&vista};
+        HojaConMemoria() {
+            d.ComponePagina = [this](const std::string& t, double& s, platform::Surface& sup) { filas(t, s, sup); };
+        }
+    };
+    const std::string otro = (raiz / "other.col").string();
+    {
+        Hoja fuente;
+        doc_test::LlenaProblemas(fuente.d, 2);
+        fuente.d.Coleccion.Titulo = "Other";
+        fuente.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'own.bmp'#IMG)&LF";
+        Imagen("own.bmp", "THE OTHER FILE'S PICTURE");
+        fuente.d.NombreArchivo = otro;
+        ASSERT_TRUE(fuente.d.SaveFile());
+    }
+    const std::string sinMemoria = "We are sorry, can't open the file.\r\n" + otro + "\r\nError number = " +
+                                   std::to_string(ENOMEM) + "\r\n" + document::DescripcionError(ENOMEM);
+    for (const bool unaSola : {false, true}) {
+        for (const bool dentro : {false, true}) {
+            SCOPED_TRACE(std::string(unaSola ? "that allocation alone" : "from there on") +
+                         (dentro ? ", inside a command" : ", a command of its own"));
+            long n = 0;
+            for (;; ++n) {
+                SCOPED_TRACE("allocation " + std::to_string(n));
+                fs::remove_all(raiz / "temp");
+                HojaConMemoria h;
+                doc_test::LlenaProblemas(h.d, 4);
+                ASSERT_TRUE(h.d.ComponerColeccion(1));
+                h.d.NombreArchivo = (raiz / "kept.col").string();
+                h.d.Modificado = true;
+                const doc_test::Registros antes(h.d);
+                bool abierto = false, escapo = false;
+                // Armed as the open begins (inside the window's command, once that has
+                // begun), disarmed once everything has come back.
+                std::optional<SinMemoria> sin;
+                const std::function<void()> abre = [&] {
+                    sin.emplace(n, unaSola);
+                    abierto = h.d.OpenFile(otro);
+                };
+                try {
+                    if (dentro) h.d.Orden(abre, {}, true);
+                    else abre();
+                } catch (...) {
+                    escapo = true;
+                }
+                sin.reset();
+                EXPECT_FALSE(escapo);
+                EXPECT_FALSE(h.d.Ocupado);
+                if (SinMemoria::Fallidas() == 0) {
+                    // The open needed fewer allocations: all were tried.
+                    EXPECT_TRUE(abierto);
+                    break;
+                }
+                if (abierto) {
+                    EXPECT_EQ(h.d.NombreArchivo, otro);
+                    EXPECT_EQ(h.d.Coleccion.Titulo, "Other");
+                    EXPECT_EQ(h.vista.mensajes.size(), 0u);
+                    continue;
+                }
+                ASSERT_EQ(h.vista.mensajes.size(), 1u);
+                EXPECT_EQ(h.vista.mensajes[0].texto, sinMemoria);
+                EXPECT_EQ(h.vista.mensajes[0].icono, document::Icono::Critico);
+                EXPECT_TRUE(doc_test::Registros(h.d) == antes);
+            }
+            EXPECT_GT(n, 20);  // the sweep did go through the open
+            std::printf("%ld allocation points\n", n);
+        }
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(NombresDeArchivo, ARefusedFileIsNamedAsAText) {
 }
 
 // A name relative to the folder the program runs in, however written, is kept as the
-// file's absolute path.
+// file's absolute path: that folder, then the name as given ("." steps aside).
 TEST_F(NombresDeArchivo, ARelativeNameIsKeptAbsolute) {
     const fs::path carpeta = raiz_ / "Документы";
     fs::create_directories(carpeta);
@@ -117,15 +117,80 @@ TEST_F(NombresDeArchivo, ARelativeNameIsKeptAbsolute) {
         ~Vuelve() { fs::current_path(a); }
     } vuelve{antes};
     fs::current_path(carpeta);
-    for (const char* dada : {"r.col", "./r.col", "../Документы/r.col"}) {
-        SCOPED_TRACE(dada);
+    const struct {
+        const char* dada;
+        std::string guardada;
+    } casos[] = {
+        {"r.col", ruta},
+        {"./r.col", ruta},
+        {".//r.col", ruta},
+        {"../Документы/r.col", (carpeta / ".." / "Документы" / "r.col").string()},
+        {ruta.c_str(), ruta},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dada);
         doc_test::VistaGrabadora vista;
         document::Documento d(&vista);
         d.Pantalla = &pantalla_;
         d.ComponePagina = doc_test::PaginaDeFilas{};
-        ASSERT_TRUE(d.OpenFile(dada));
-        EXPECT_EQ(d.NombreArchivo, ruta);
-        EXPECT_EQ(vista.captions.back(), ruta);
+        ASSERT_TRUE(d.OpenFile(c.dada));
+        EXPECT_EQ(d.NombreArchivo, c.guardada);
+        EXPECT_EQ(vista.captions.back(), c.guardada);
+    }
+}
+
+// Where a step of the path is a symbolic link, only the system knows what ".." after it
+// leads up from: with L leading to real/sub, "L/../r.col" is real/r.col, not the r.col
+// beside L. That file is opened and saved again (Ctrl+S), and an r.col beside L, if
+// there is one, is left alone.
+TEST_F(NombresDeArchivo, APathThroughASymbolicLinkIsTheFileTheSystemFinds) {
+    fs::create_directories(raiz_ / "real" / "sub");
+    fs::create_directory_symlink(raiz_ / "real" / "sub", raiz_ / "L");
+    const fs::path real = raiz_ / "real" / "r.col", alLado = raiz_ / "r.col";
+    auto guarda = [this](const fs::path& ruta, const char* titulo) {
+        doc_test::VistaGrabadora vista;
+        document::Documento d(&vista);
+        Llena(d);
+        d.Coleccion.Titulo = titulo;
+        d.NombreArchivo = ruta.string();
+        ASSERT_TRUE(d.SaveFile());
+    };
+    const fs::path antes = fs::current_path();
+    struct Vuelve {
+        fs::path a;
+        ~Vuelve() { fs::current_path(a); }
+    } vuelve{antes};
+    fs::current_path(raiz_);
+    for (const bool hayAlLado : {false, true}) {
+        for (const std::string& dada : {std::string("L/../r.col"), (raiz_ / "L" / ".." / "r.col").string()}) {
+            SCOPED_TRACE(dada + (hayAlLado ? ", an r.col beside L" : ", none beside L"));
+            guarda(real, "Real");
+            fs::remove(alLado);
+            if (hayAlLado) guarda(alLado, "Beside");
+            const std::string besideAntes = hayAlLado ? doc_test::Lee(alLado) : std::string();
+
+            doc_test::VistaGrabadora vista;
+            document::Documento d(&vista);
+            d.Pantalla = &pantalla_;
+            d.ComponePagina = doc_test::PaginaDeFilas{};
+            ASSERT_TRUE(d.OpenFile(dada));
+            EXPECT_EQ(d.Coleccion.Titulo, "Real");
+            EXPECT_EQ(d.NombreArchivo, (raiz_ / "L" / ".." / "r.col").string());
+            d.Coleccion.Titulo = "Saved again";
+            d.Modificado = true;
+            ASSERT_TRUE(d.SaveFile());
+            document::Documento otra(&vista);
+            otra.Pantalla = &pantalla_;
+            otra.ComponePagina = doc_test::PaginaDeFilas{};
+            ASSERT_TRUE(otra.OpenFile(real.string()));
+            EXPECT_EQ(otra.Coleccion.Titulo, "Saved again");
+            EXPECT_EQ(fs::exists(alLado), hayAlLado);
+            if (hayAlLado) {
+                EXPECT_EQ(doc_test::Lee(alLado), besideAntes);
+            }
+            EXPECT_TRUE(fs::is_symlink(raiz_ / "L"));
+            for (const auto& m : vista.mensajes) ADD_FAILURE() << m.texto;
+        }
     }
 }
 

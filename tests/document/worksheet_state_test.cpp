@@ -392,11 +392,15 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
         int fallos;          // 2: its page cannot be drawn again either
         bool trasDeshacer;   // run after an Undo (Redo has something to do)
         std::function<void(document::Documento&)> orden;
-        const char* mensaje;  // the message the failed step gives, if any
+        std::string mensaje;  // the message the failed step gives, if any
     };
+    // The layout below throws as memory running out does: an open says so, not that a
+    // good file is bad.
+    const std::string sinMemoria = "We are sorry, can't open the file.\r\n" + otro + "\r\nError number = " +
+                                   std::to_string(ENOMEM) + "\r\n" + document::DescripcionError(ENOMEM);
     // The edit commands run as the window runs them: one command, undo step first.
     const Caso casos[] = {
-        {"open", 1, false, [&](document::Documento& d) { d.OpenFile(otro); }, "Bad file.\r\n"},
+        {"open", 1, false, [&](document::Documento& d) { d.OpenFile(otro); }, sinMemoria},
         {"paste", 1, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -407,7 +411,7 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.ComponerColeccion(1);
              });
          },
-         nullptr},
+         {}},
         {"paste, page not drawn again", 2, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -417,7 +421,7 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.ComponerColeccion(4);
              });
          },
-         nullptr},
+         {}},
         {"compose: answers together", 1, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -426,7 +430,7 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.ComponerColeccion(0);
              });
          },
-         nullptr},
+         {}},
         {"re-create problem", 1, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -435,7 +439,7 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.RegenerarProblema(d.Problemas[2], 2);
              });
          },
-         nullptr},
+         {}},
         {"re-create worksheet", 1, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -444,7 +448,7 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.CrearColeccion(0);
              });
          },
-         nullptr},
+         {}},
         {"new worksheet", 1, false,
          [](document::Documento& d) {
              d.Orden([&] {
@@ -455,10 +459,10 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
                  d.CrearColeccion(1);
              });
          },
-         nullptr},
-        {"undo", 1, false, [](document::Documento& d) { d.Deshacer(); }, nullptr},
-        {"undo, page not drawn again", 2, false, [](document::Documento& d) { d.Deshacer(); }, nullptr},
-        {"redo", 1, true, [](document::Documento& d) { d.Rehacer(); }, nullptr},
+         {}},
+        {"undo", 1, false, [](document::Documento& d) { d.Deshacer(); }, {}},
+        {"undo, page not drawn again", 2, false, [](document::Documento& d) { d.Deshacer(); }, {}},
+        {"redo", 1, true, [](document::Documento& d) { d.Rehacer(); }, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -510,9 +514,9 @@ TEST_F(OrdenFallida, AFailedCommandLeavesEverythingAsItWas) {
         EXPECT_EQ(h.vista.hayRehacer, h.d.HayRedo);
         EXPECT_EQ(h.vista.trabajos, h.vista.finTrabajos);
         EXPECT_EQ(h.vista.noColeccion, noColeccion);
-        if (c.mensaje) {
+        if (!c.mensaje.empty()) {
             ASSERT_EQ(h.vista.mensajes.size(), mensajes + 1);
-            EXPECT_EQ(h.vista.mensajes.back().texto, c.mensaje + otro);
+            EXPECT_EQ(h.vista.mensajes.back().texto, c.mensaje);
         } else {
             EXPECT_EQ(h.vista.mensajes.size(), mensajes);
         }
