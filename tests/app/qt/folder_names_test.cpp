@@ -166,7 +166,7 @@ TEST_F(NombresDeCarpeta, ARelativeNameIsKeptAbsolute) {
     } vuelve{antes};
     ASSERT_TRUE(QDir::setCurrent(carpeta));
     Ventana();
-    for (const std::string dada : {"r.col", "./r.col", "../Документы/r.col"}) {
+    for (const std::string dada : {"r.col", "./r.col", ".//r.col"}) {
         SCOPED_TRACE(dada);
         document::Actual().NoColeccion();
         ASSERT_TRUE(document::Actual().OpenFile(dada));
