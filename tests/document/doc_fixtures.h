@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -46,6 +47,35 @@ protected:
 private:
     std::string prefijo_, sub_;
 };
+
+// Programs started at once: `n` forked processes, each of which runs `cuerpo(k)` once
+// all are there and ends with what it returns as its exit status. Their numbers, to
+// wait for.
+inline std::vector<pid_t> ProgramasALaVez(int n, const std::function<int(int)>& cuerpo) {
+    int arranque[2];
+    if (::pipe(arranque) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    std::vector<pid_t> hijos;
+    for (int k = 0; k < n; ++k) {
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            ADD_FAILURE() << "no fork";
+            break;
+        }
+        if (pid == 0) {
+            ::close(arranque[1]);
+            char c;
+            // All start when the pipe closes.
+            ::_exit(::read(arranque[0], &c, 1) != 0 ? 3 : cuerpo(k));
+        }
+        hijos.push_back(pid);
+    }
+    ::close(arranque[0]);
+    ::close(arranque[1]);
+    return hijos;
+}
 
 // A file's bytes (the test fails when it cannot be read), and a file written whole,
 // its folder made first.

@@ -34,6 +34,12 @@ protected:
         d.Coleccion.Titulo = "Qu\xEDmica";  // a text: Windows-1252
         ASSERT_TRUE(d.ComponerColeccion(1));
     }
+    // The program runs in a folder until the scope ends.
+    struct EnCarpeta {
+        explicit EnCarpeta(const fs::path& carpeta) : antes(fs::current_path()) { fs::current_path(carpeta); }
+        ~EnCarpeta() { fs::current_path(antes); }
+        fs::path antes;
+    };
     std::set<std::string> Entradas(const fs::path& carpeta) const {
         std::set<std::string> r;
         for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
@@ -111,12 +117,7 @@ TEST_F(NombresDeArchivo, ARelativeNameIsKeptAbsolute) {
         d.NombreArchivo = ruta;
         ASSERT_TRUE(d.SaveFile());
     }
-    const fs::path antes = fs::current_path();
-    struct Vuelve {
-        fs::path a;
-        ~Vuelve() { fs::current_path(a); }
-    } vuelve{antes};
-    fs::current_path(carpeta);
+    const EnCarpeta enCarpeta(carpeta);
     const struct {
         const char* dada;
         std::string guardada;
@@ -155,12 +156,7 @@ TEST_F(NombresDeArchivo, APathThroughASymbolicLinkIsTheFileTheSystemFinds) {
         d.NombreArchivo = ruta.string();
         ASSERT_TRUE(d.SaveFile());
     };
-    const fs::path antes = fs::current_path();
-    struct Vuelve {
-        fs::path a;
-        ~Vuelve() { fs::current_path(a); }
-    } vuelve{antes};
-    fs::current_path(raiz_);
+    const EnCarpeta enCarpeta(raiz_);
     for (const bool hayAlLado : {false, true}) {
         for (const std::string& dada : {std::string("L/../r.col"), (raiz_ / "L" / ".." / "r.col").string()}) {
             SCOPED_TRACE(dada + (hayAlLado ? ", an r.col beside L" : ", none beside L"));

@@ -658,29 +658,17 @@ TEST_F(ArchivoCOL, ProgramsSavingTheSameFileAtOnceEachWriteItWhole) {
     const fs::path ruta = raiz / "ws" / "shared.col";
     std::set<std::string> titulos;
     for (int k = 0; k < kProgramas; ++k) titulos.insert("Program " + std::to_string(k));
-    int arranque[2];
-    ASSERT_EQ(::pipe(arranque), 0);
-    std::vector<pid_t> hijos;
-    for (int k = 0; k < kProgramas; ++k) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(arranque[1]);
-            char c;
-            if (::read(arranque[0], &c, 1) != 0) ::_exit(3);  // all start when the pipe closes
-            Hoja h;
-            Ejemplo(h.d);
-            h.d.Coleccion.Titulo = "Program " + std::to_string(k);
-            h.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'big.png'#IMG)&LF";
-            h.d.NombreArchivo = ruta.string();
-            for (int i = 0; i < kVeces; ++i)
-                if (!h.d.SaveFile()) ::_exit(1);
-            ::_exit(0);
-        }
-        hijos.push_back(pid);
-    }
-    ::close(arranque[0]);
-    ::close(arranque[1]);
+    std::vector<pid_t> hijos = doc_test::ProgramasALaVez(kProgramas, [&](int k) {
+        Hoja h;
+        Ejemplo(h.d);
+        h.d.Coleccion.Titulo = "Program " + std::to_string(k);
+        h.d.Problemas[1].Enunciado = "#IMG(DXMM=20:DYMM=20:'big.png'#IMG)&LF";
+        h.d.NombreArchivo = ruta.string();
+        for (int i = 0; i < kVeces; ++i)
+            if (!h.d.SaveFile()) return 1;
+        return 0;
+    });
+    ASSERT_EQ(hijos.size(), static_cast<size_t>(kProgramas));
     // Read over and over until every program has ended.
     int lecturas = 0, enMarcha = kProgramas;
     while (enMarcha > 0) {

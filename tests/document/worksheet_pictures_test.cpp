@@ -537,32 +537,20 @@ TEST_F(ImagenesCompartidas, ProgramsPlacingTheSameNameAtOnceKeepTheirOwnBytes) {
     auto datos = [](int programa, int i) {
         return std::string(static_cast<size_t>(200000 + i), static_cast<char>('a' + programa)) + std::to_string(i);
     };
-    std::vector<pid_t> hijos;
-    int arranque[2];
-    ASSERT_EQ(::pipe(arranque), 0);
-    for (int programa = 0; programa < 3; ++programa) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(arranque[1]);
-            char c;
-            if (::read(arranque[0], &c, 1) != 0) ::_exit(3);  // all start when the pipe closes
-            for (int i = 0; i < kNombres; ++i) {
-                // The third program places the first one's bytes: it may share its file.
-                const std::string propios = datos(programa % 2, i);
-                int error = 0;
-                const auto nombre = document::ColocaImagen("RACE" + std::to_string(i) + ".PNG", propios, {}, error);
-                if (!nombre || error != 0) ::_exit(1);
-                std::string hay;
-                const auto ruta = document::BuscaImagen(*nombre);
-                if (!ruta || !document::LeeArchivo(*ruta, hay) || hay != propios) ::_exit(2);
-            }
-            ::_exit(0);
+    const std::vector<pid_t> hijos = doc_test::ProgramasALaVez(3, [&](int programa) {
+        for (int i = 0; i < kNombres; ++i) {
+            // The third program places the first one's bytes: it may share its file.
+            const std::string propios = datos(programa % 2, i);
+            int error = 0;
+            const auto nombre = document::ColocaImagen("RACE" + std::to_string(i) + ".PNG", propios, {}, error);
+            if (!nombre || error != 0) return 1;
+            std::string hay;
+            const auto ruta = document::BuscaImagen(*nombre);
+            if (!ruta || !document::LeeArchivo(*ruta, hay) || hay != propios) return 2;
         }
-        hijos.push_back(pid);
-    }
-    ::close(arranque[0]);
-    ::close(arranque[1]);
+        return 0;
+    });
+    ASSERT_EQ(hijos.size(), 3u);
     for (pid_t pid : hijos) {
         int estado = 0;
         ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
