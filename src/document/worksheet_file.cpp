@@ -294,11 +294,11 @@ bool Documento::AbreArchivo() {
     if (fallo != FalloCOL::Ninguno) {
         // The box names the file: with several files opened at once (command line,
         // drop) it is the only way to tell which one was refused.
-        const std::string nombre = platform::PathAsText(ruta);
-        if (errorSistema == ENOMEM) AvisoAperturaFallida(ENOMEM);
+        if (errorSistema == ENOMEM) AvisoAperturaFallida(ENOMEM);  // made before: it needs no memory
         else if (errorSistema != 0) AvisoNoAbierto(ruta, errorSistema, imagenFallida);
-        else if (fallo == FalloCOL::RegistrosMalos) AvisoError("Error: Bad file.\r\n" + nombre, "", Icono::Ninguno);
-        else AvisoError("Bad file.\r\n" + nombre, "Error", Icono::Exclamacion);
+        else if (fallo == FalloCOL::RegistrosMalos)
+            AvisoError("Error: Bad file.\r\n" + platform::PathAsText(ruta), "", Icono::Ninguno);
+        else AvisoError("Bad file.\r\n" + platform::PathAsText(ruta), "Error", Icono::Exclamacion);
         // With no worksheet open the window goes back to its look without one (no Edit
         // or Worksheet menu, nothing to save or print).
         if (Coleccion.NumProblemas <= 0) vista_->NoColeccion();
@@ -307,7 +307,8 @@ bool Documento::AbreArchivo() {
 
     // The worksheet read is put in place and composed; should anything fail on the way,
     // the open worksheet comes back as it was (this open is one command), and the file is
-    // refused like a bad one. The pictures placed stay: they replaced nothing.
+    // refused as memory running out says, or else like a bad one. The pictures placed
+    // stay: they replaced nothing.
     Ocupacion ocupado(*this);
     ConservaHoja();
     Coleccion = contenido.coleccion;
