@@ -339,17 +339,14 @@ TEST_F(ImpresionPdf, AFullDiskIsReportedAndTheFileThereStays) {
 }
 
 // A worksheet in a folder whose name is not UTF-8: the PDF dialog starts in the nearest
-// folder above it that it can show, at the worksheet's name, and the PDF goes where the
-// user chose, in that folder too; and under a name as long as a name may be.
+// folder above it that it can show, at the worksheet's name (at the title's when that name
+// is not UTF-8 either), and the PDF goes where the user chose, in that folder too; and
+// under a name as long as a name may be.
 TEST_F(ImpresionPdf, APdfGoesIntoAFolderThatIsNotUtf8AndUnderTheLongestName) {
     namespace fs = std::filesystem;
     AbreEjemplo();
     const fs::path carpeta = fs::path(dir_.path().toStdString()) / "caf\xE9";
     fs::create_directory(carpeta);
-    fs::copy_file(dir_.filePath("Example Chemistry.col").toStdString(), carpeta / "Example Chemistry.col");
-    e_.dialogos.respuestas = {(carpeta / "Example Chemistry.col").string()};
-    f_->mnu_File_Open_Click();
-    ASSERT_EQ(document::Actual().NombreArchivo, (carpeta / "Example Chemistry.col").string());
     // Read where a text may name it.
     auto Paginas = [this](const fs::path& pdf) {
         const QString copia = dir_.filePath("check.pdf");
@@ -360,19 +357,31 @@ TEST_F(ImpresionPdf, APdfGoesIntoAFolderThatIsNotUtf8AndUnderTheLongestName) {
     };
     struct Caso {
         const char* que;
-        fs::path destino;
+        std::string hoja;       // the worksheet, in that folder
+        std::string propuesto;  // the name the dialog proposes
+        fs::path destino;       // the name the user gives
     } casos[] = {
-        {"a folder that is not UTF-8", carpeta / "Example Chemistry.pdf"},
-        {"the longest name", carpeta.parent_path() / (std::string(251, 'a') + ".pdf")},
+        {"a folder that is not UTF-8", "Example Chemistry.col", "Example Chemistry.pdf",
+         carpeta / "Example Chemistry.pdf"},
+        {"a name that is not UTF-8 either", "Qu\xEDmica.col", std::string(kTituloEjemplo) + ".pdf",
+         carpeta / "Qu\xEDmica.pdf"},
+        {"the longest name", "Example Chemistry.col", "Example Chemistry.pdf",
+         carpeta.parent_path() / (std::string(251, 'a') + ".pdf")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
+        if (!fs::exists(carpeta / c.hoja))
+            fs::copy_file(dir_.filePath("Example Chemistry.col").toStdString(), carpeta / c.hoja);
+        e_.dialogos.respuestas = {(carpeta / c.hoja).string()};
+        f_->mnu_File_Open_Click();
+        ASSERT_EQ(document::Actual().NombreArchivo, (carpeta / c.hoja).string());
         e_.dialogos.pedidos.clear();
         e_.dialogos.respuestas = {c.destino.string()};
+        e_.mensajes.vistos.clear();
         ASSERT_TRUE(Imprime({kPdf}));
         ASSERT_EQ(e_.dialogos.pedidos.size(), 1u);
         EXPECT_EQ(e_.dialogos.pedidos[0].folder, dir_.path().toStdString());
-        EXPECT_EQ(e_.dialogos.pedidos[0].proposedName, "Example Chemistry.pdf");
+        EXPECT_EQ(e_.dialogos.pedidos[0].proposedName, c.propuesto);
         for (const auto& m : e_.mensajes.vistos) ADD_FAILURE() << "message: " << m.texto;
         EXPECT_EQ(Paginas(c.destino), 2);
         std::vector<std::string> junto;  // it, and any part file
