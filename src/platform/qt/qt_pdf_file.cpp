@@ -66,8 +66,7 @@ bool PdfEnCurso::Termina() noexcept {
     if (terminado_) return bien_;
     terminado_ = true;
     hoja_.finish();
-    const bool escrito = dispositivo_.Vacia();
-    if (hoja_.failed() || !escrito) {
+    if (hoja_.failed() || !dispositivo_.Vacia()) {
         error_ = archivo_.Error();
         archivo_.Descarta();
         return bien_ = false;
