@@ -16,19 +16,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string_view>
-#include <system_error>
 
 #include "app/app_texts.h"
 #include "app/save_name.h"
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_pdf_file.h"
 #include "platform/qt/qt_surface.h"
 #include "wizard/dialog_frame.h"
 
@@ -232,20 +230,25 @@ bool HayPaginaElegida(const ParametrosImpresion& p, const document::Documento& d
 }
 }  // namespace
 
-std::string NombrePdf(const document::Documento& d) {
-    if (!d.NombreArchivo.empty()) {
-        std::string r = d.NombreArchivo;
-        const size_t barra = r.find_last_of("/\\");
-        const size_t punto = r.rfind('.');
-        if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) r.erase(punto);
-        return r + ".pdf";
-    }
+namespace {
+// The title as a file name (letters no file name may hold become "_"), with ".pdf".
+std::string NombrePdfDelTitulo(const document::Documento& d) {
     std::string nombre = Recorta(d.Coleccion.Titulo);
     for (char& c : nombre)
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32)
             c = '_';
     // The title is a text; the file is named in UTF-8.
     return platform::Cp1252ToUtf8(nombre.empty() ? std::string("Worksheet") : nombre) + ".pdf";
+}
+}  // namespace
+
+std::string NombrePdf(const document::Documento& d) {
+    if (d.NombreArchivo.empty()) return NombrePdfDelTitulo(d);
+    std::string r = d.NombreArchivo;
+    const size_t barra = r.find_last_of("/\\");
+    const size_t punto = r.rfind('.');
+    if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) r.erase(punto);
+    return r + ".pdf";
 }
 
 namespace {
@@ -259,69 +262,82 @@ std::string& NoEscritoEnCurso() {
     return texto;
 }
 
+// Where the PDF file dialog starts: at the worksheet's file with ".pdf", else in carpeta
+// (home when none) at the title's name. A worksheet in a folder the user cannot write to
+// (the installed examples) keeps its name in a folder that takes it; one in a folder Qt
+// cannot show (a name that is not UTF-8) starts in the nearest folder above it that Qt
+// can show, else home. A name Qt cannot show gives way to the title's.
+platform::FileDialogRequest PeticionPdf(const document::Documento& d, const std::string& carpeta) {
+    using platform::qt::CarpetaNombrable;
+    using platform::qt::QtPuedeNombrar;
+    const std::string casa = PathFromQString(QDir::homePath());
+    auto EnQt = [&casa](const std::string& c) {
+        const std::string r = CarpetaNombrable(c);
+        return r.empty() ? casa : r;
+    };
+    platform::FileDialogRequest r;
+    r.title = kImpresoraPdf();
+    r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
+    r.folder = EnQt(carpeta.empty() ? casa : carpeta);
+    r.proposedName = NombrePdf(d);
+    const size_t barra = r.proposedName.rfind('/');
+    if (r.proposedName.empty() || r.proposedName[0] != '/' || barra == std::string::npos) return r;
+    const std::string suya = barra == 0 ? std::string("/") : r.proposedName.substr(0, barra);
+    std::string nombre = r.proposedName.substr(barra + 1);
+    if (!QtPuedeNombrar(nombre)) nombre = NombrePdfDelTitulo(d);
+    if (!QtPuedeNombrar(suya)) {
+        r.folder = EnQt(suya);
+        r.proposedName = nombre;
+    } else if (!QFileInfo(PathToQString(suya)).isWritable()) {
+        r.proposedName = nombre;
+        if (!QFileInfo(PathToQString(r.folder)).isWritable()) r.folder = casa;
+    } else {
+        r.proposedName = (barra == 0 ? std::string() : suya) + "/" + nombre;
+    }
+    return r;
+}
+
 void ImprimeHoja(const ParametrosImpresion& p, const std::string& impresora, platform::FileDialogs& dialogos,
                  platform::MessageBoxes& mensajes, const std::string& carpeta,
                  const std::function<void()>& reajustaVista) {
     document::Documento& d = document::Actual();
     // Nothing to print ends silently, before any file is asked for or any job begun.
     if (!HayPaginaElegida(p, d)) return;
+    const std::string titulo = d.Coleccion.Titulo.empty() ? std::string("Worksheet") : d.Coleccion.Titulo;
+    if (impresora == kImpresoraPdf()) {
+        const auto archivo =
+            NombreParaGuardar(dialogos, mensajes, PeticionPdf(d, carpeta), ".pdf", ReglaExtension::SiNoTiene);
+        if (!archivo) return;
+        NoEscritoEnCurso() = TextoNoEscrito(*archivo);
+        // Put in its place once whole: a file it replaces stays as it was until then, and
+        // after a print that fails, also half way (the command then leaves everything as
+        // it was, and the half-written file is removed with nothing that needs memory,
+        // which may be what ran out).
+        platform::qt::PdfEnCurso pdf(*archivo, titulo);
+        platform::qt::PrinterSurface& hoja = pdf.hoja();
+        ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
+        // Pages with nothing on them print nothing, and leave no file either.
+        if (!pdf.Termina())
+            mensajes.show(NoEscritoEnCurso(), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation,
+                          platform::Buttons::Ok);
+        return;
+    }
     // Handed over to the page surface, which lets it go for good should Qt fail inside it.
     auto propia = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *propia;
-    std::string archivo, temporal;
-    if (impresora == kImpresoraPdf()) {
-        platform::FileDialogRequest r;
-        r.title = kImpresoraPdf();
-        r.filter = std::string(kImpresoraPdf()) + " (*.pdf)|*.pdf";
-        r.folder = carpeta.empty() ? PathFromQString(QDir::homePath()) : carpeta;
-        r.proposedName = NombrePdf(d);
-        // A worksheet from a folder the user cannot write to (the installed examples):
-        // the same name, in a folder that takes it.
-        const QFileInfo propuesto(PathToQString(r.proposedName));
-        if (propuesto.isAbsolute() && !QFileInfo(propuesto.absolutePath()).isWritable()) {
-            r.proposedName = PathFromQString(propuesto.fileName());
-            if (!QFileInfo(PathToQString(r.folder)).isWritable()) r.folder = PathFromQString(QDir::homePath());
-        }
-        const auto elegido = NombreParaGuardar(dialogos, mensajes, r, ".pdf", ReglaExtension::SiNoTiene);
-        if (!elegido) return;
-        archivo = *elegido;
-        NoEscritoEnCurso() = TextoNoEscrito(archivo);
-        // Written beside it and put in its place once whole: a file it replaces stays as
-        // it was until then, and after a print that fails.
-        const QFileInfo destino(PathToQString(archivo));
-        temporal = PathFromQString(
-            destino.dir().filePath(QStringLiteral(".~") + destino.fileName() + QStringLiteral(".part")));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PathToQString(temporal));
-    } else if (!impresora.empty()) {
-        printer.setPrinterName(Q(impresora));
-    }
-    printer.setDocName(Q(d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo));
+    if (!impresora.empty()) propia->setPrinterName(Q(impresora));
+    propia->setDocName(Q(titulo));
     platform::qt::PrinterSurface hoja(std::move(propia));
-    // A loop that fails half way (the command then leaves everything as it was) sends
-    // no half job: the job is dropped and the half-written file removed, with nothing
-    // that needs memory, which may be what ran out.
+    // A loop that fails half way (the command then leaves everything as it was) sends no
+    // half job: the job is dropped, with nothing that needs memory. A spooler reports its
+    // own troubles.
     struct Descarta {
         platform::qt::PrinterSurface& hoja;
-        const std::string& parte;
         const int enCurso = std::uncaught_exceptions();
         ~Descarta() {
-            if (std::uncaught_exceptions() <= enCurso) return;
-            hoja.abort();
-            if (!parte.empty()) std::remove(parte.c_str());
+            if (std::uncaught_exceptions() > enCurso) hoja.abort();
         }
-    } descarta{hoja, temporal};
+    } descarta{hoja};
     ImprimirPaginas(p, d, hoja, [&] { hoja.newPage(); }, [&] { hoja.finish(); }, reajustaVista);
-    // Pages with nothing on them print nothing, and begin no file either.
-    if (archivo.empty() || (!hoja.failed() && hoja.pagesSent() == 0)) return;
-    // A spooler reports its own troubles; a file that is not there would go unnoticed.
-    std::error_code ec;
-    if (!hoja.failed()) std::filesystem::rename(temporal, archivo, ec);
-    if (hoja.failed() || ec) {
-        std::remove(temporal.c_str());
-        mensajes.show(NoEscritoEnCurso(), textos::impresion::ErrorTitulo(), platform::Icon::Exclamation,
-                      platform::Buttons::Ok);
-    }
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
-#include <QFile>
 #include <QGuiApplication>
-#include <QPrinter>
 
 #include <cstdio>
-#include <exception>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "pages.h"
+#include "platform/qt/qt_pdf_file.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 
@@ -57,44 +53,28 @@ bool EscribePaginas(document::Documento& d, const std::string& png, const std::s
         }
     }
     if (!pdf.empty()) {
-        // Written beside it and put in its place once whole: a file it replaces stays as
-        // it was until then, and after a print that fails.
-        const std::filesystem::path destino(pdf);
-        const std::filesystem::path parte =
-            destino.parent_path() / (".~" + destino.filename().string() + ".part");
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QFile::decodeName(parte.c_str()));
-        platform::qt::PrinterSurface impresora(std::move(printer));
-        // A print that throws leaves no half-written file behind (and no half job
-        // ended), with nothing that needs memory, which may be what ran out.
-        struct Descarta {
-            platform::qt::PrinterSurface& impresora;
-            const char* parte;
-            const int enCurso = std::uncaught_exceptions();
-            ~Descarta() {
-                if (std::uncaught_exceptions() <= enCurso) return;
-                impresora.abort();
-                std::remove(parte);
-            }
-        } descarta{impresora, parte.c_str()};
+        // Put in its place once whole: a file it replaces stays as it was until then, and
+        // after a print that fails (also one that throws: memory running out).
+        platform::qt::PdfEnCurso archivo(pdf, d.Coleccion.Titulo.empty() ? "Worksheet" : d.Coleccion.Titulo);
+        platform::qt::PrinterSurface& impresora = archivo.hoja();
         d.Impresora = &impresora;
         d.NuevaPaginaImpresora = [&] { impresora.newPage(); };
         const double zoom = d.Zoom;
         d.Zoom = 1.0;
         d.EmpiezaImpresion();
         for (int p = 1; p <= d.NPaginas; ++p) d.ImprimirPagina(p);
-        const int enviadas = impresora.finish();
+        const bool escrito = archivo.Termina();
         d.Zoom = zoom;
         d.Impresora = nullptr;
         d.NuevaPaginaImpresora = nullptr;
-        std::error_code ec;
-        if (!impresora.failed() && enviadas > 0) std::filesystem::rename(parte, destino, ec);
-        if (impresora.failed() || ec) {
-            std::remove(parte.c_str());
-            std::fprintf(stderr, "cannot write %s\n", pdf.c_str());
+        if (!escrito) {
+            if (archivo.error() != 0)
+                std::fprintf(stderr, "cannot write %s: %s\n", pdf.c_str(), std::strerror(archivo.error()));
+            else
+                std::fprintf(stderr, "cannot write %s\n", pdf.c_str());
             bien = false;
         } else {
+            const int enviadas = impresora.pagesSent();
             std::printf("pdf: %d page%s -> %s\n", enviadas, enviadas == 1 ? "" : "s", pdf.c_str());
         }
     }

@@ -298,7 +298,8 @@ bool JuntosIgual(const QPainter& p, double emPx) {
 }  // namespace
 
 void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, double x, double baseline,
-                     double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo) {
+                     double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo,
+                     const std::function<bool()>& puede) {
     if (bytes.empty() || !(emPx >= 0.05)) return;
     // A line under or through is drawn along each text as it comes.
     const bool juntar = tramo && !subrayado && !tachado && JuntosIgual(p, emPx);
@@ -319,7 +320,7 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
             const long long tamano = std::llround(emPx * 64);
             if (tramo->cara != c.id || tramo->tamano != tamano || tramo->baseline != baseline ||
                 tramo->color != color) {
-                Vacia(p, *tramo);
+                if (!Vacia(p, *tramo, puede)) return;
                 tramo->cara = c.id;
                 tramo->tamano = tamano;
                 tramo->baseline = baseline;
@@ -339,8 +340,9 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
             avance += g.avance;
         }
         if (alTramo) continue;
-        if (tramo) Vacia(p, *tramo);
+        if (tramo && !Vacia(p, *tramo, puede)) return;
         if (!rf.isValid()) continue;
+        if (puede && !puede()) return;
         p.setPen(color);
         QGlyphRun run;
         run.setRawFont(rf);
@@ -360,9 +362,11 @@ void Fuentes::Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, 
     }
 }
 
-void Fuentes::Vacia(QPainter& p, TramoGlifos& tramo) {
-    if (tramo.vacio()) return;
-    if (tramo.fuente.isValid() && !tramo.indices.isEmpty()) {
+bool Fuentes::Vacia(QPainter& p, TramoGlifos& tramo, const std::function<bool()>& puede) {
+    if (tramo.vacio()) return true;
+    const bool dibuja = tramo.fuente.isValid() && !tramo.indices.isEmpty();
+    const bool bien = !dibuja || !puede || puede();
+    if (dibuja && bien) {
         p.setPen(tramo.color);
         QGlyphRun run;
         run.setRawFont(tramo.fuente);
@@ -374,6 +378,7 @@ void Fuentes::Vacia(QPainter& p, TramoGlifos& tramo) {
     tramo.fuente = QRawFont();
     tramo.indices.clear();
     tramo.posiciones.clear();
+    return bien;
 }
 
 }  // namespace platform::qt

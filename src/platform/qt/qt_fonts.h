@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,11 +95,14 @@ public:
     // Draws the bytes with the baseline's left end at (x, baseline) in device pixels, in
     // a font of emPx pixels per em; glyphs stand where the advances of the table put them.
     // With a run, glyphs that can join it are only added to it (what it held before is
-    // drawn first when they cannot); the rest is drawn at once, after the run.
+    // drawn first when they cannot); the rest is drawn at once, after the run. puede, when
+    // given, is asked before each drawing call into the painter: false draws nothing more
+    // (and drops the run).
     void Dibuja(QPainter& p, const TablaFuente& t, std::string_view bytes, double x, double baseline,
-                double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo = nullptr);
-    // Draws what the run holds and empties it.
-    void Vacia(QPainter& p, TramoGlifos& tramo);
+                double emPx, const QColor& color, bool subrayado, bool tachado, TramoGlifos* tramo = nullptr,
+                const std::function<bool()>& puede = {});
+    // Draws what the run holds and empties it; false when puede refused.
+    bool Vacia(QPainter& p, TramoGlifos& tramo, const std::function<bool()>& puede = {});
 
     // The file a face came from (empty when the system's font matching supplied it).
     QString ArchivoDeCara(int id) const;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QtGlobal>
@@ -79,6 +80,10 @@ QColor AQColor(Color c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255
 
 constexpr double kTwipsPorMm = 1440.0 / 25.4;
 
+// Bytes per pixel of a picture that a drawing device may hold at once as it takes the
+// picture in.
+constexpr std::size_t kCopiasImagen = 12;
+
 }  // namespace
 
 QSize PageSizeForZoom(double zoom) {
@@ -135,7 +140,7 @@ void QtSurface::print(const std::string& text) {
     if (std::fabs(x) <= kLimitePx && std::fabs(baseline) <= kLimitePx) {
         if (QPainter* p = painter()) {
             Fuentes::Global().Dibuja(*p, *tabla_, text, x, baseline, px(em()), AQColor(fore_), underline_, strike_,
-                                     &tramo_);
+                                     &tramo_, [this] { return puedeDibujar(); });
         }
     }
     x_ += textWidth(text);
@@ -143,7 +148,8 @@ void QtSurface::print(const std::string& text) {
 
 void QtSurface::flush() {
     if (tramo_.vacio()) return;
-    if (QPainter* p = painter()) Fuentes::Global().Vacia(*p, tramo_);
+    QPainter* p = painter();
+    if (p && puedeDibujar()) Fuentes::Global().Vacia(*p, tramo_);
     else tramo_ = TramoGlifos();
 }
 
@@ -163,7 +169,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Color c) {
     QPointF a(x1 / tpp_, y1 / tpp_), b(x2 / tpp_, y2 / tpp_);
     if (!RecortaLinea(a, b)) {
         // Nothing of it within reach; the pen still moves.
-    } else if (QPainter* p = painter()) {
+    } else if (QPainter* p = painter(); p && puedeDibujar()) {
         pen(*p, c);
         p->drawLine(a, b);
     }
@@ -175,7 +181,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Color c, bool fi
     flush();
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
     QPainter* p = painter();
-    if (!p) return;
+    if (!p || !puedeDibujar()) return;
     // Sides beyond the bound are drawn at it: far off the sheet either way.
     QRectF r = QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized();
     if (filled) {
@@ -190,7 +196,7 @@ void QtSurface::circle(double cx, double cy, double r, Color c) {
     flush();
     if (std::isnan(cx) || std::isnan(cy) || std::isnan(r)) return;
     QPainter* p = painter();
-    if (!p) return;
+    if (!p || !puedeDibujar()) return;
     pen(*p, c);
     p->drawEllipse(QPointF(px(cx), px(cy)), px(std::fabs(r)), px(std::fabs(r)));
 }
@@ -221,7 +227,10 @@ void QtSurface::paintPicture(const std::string& path, double x, double y, double
     if (img.isNull()) return;
     flush();
     QPainter* p = painter();
-    if (!p) return;
+    // Qt's PDF engine converts, compresses and masks a picture in copies of its own.
+    if (!p || !puedeDibujar(static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height()) *
+                            kCopiasImagen))
+        return;
     // A negative size reaches left (or up) from the point and shows the picture mirrored.
     const bool espejoH = w < 0, espejoV = h < 0;
     QRectF destino(px(espejoH ? x + w : x), px(espejoV ? y + h : y), px(std::fabs(w)), px(std::fabs(h)));
@@ -280,16 +289,15 @@ QPainter* ScreenSurface::painter() {
 // PrinterSurface
 
 namespace {
-double TwipsPorPunto(const QPrinter& printer) {
-    return 1440.0 / (printer.resolution() > 0 ? printer.resolution() : 1200);
-}
+double TwipsPorPunto(int resolucion) { return 1440.0 / (resolucion > 0 ? resolucion : 1200); }
 
 // Qt's painting code is built without exceptions: an allocation that fails inside it may
 // end the process in Qt itself (a null pointer written to) rather than throw. So before
-// each call into the print engine the surface makes sure that memory is there for it,
-// and gives the job up otherwise: some for a drawing call, more to begin the file, to
-// start a sheet (the sheet before is compressed and written) and to end the file (its
-// fonts are put together and written).
+// each call into the print engine the surface makes sure that memory is there for it, and
+// gives the job up otherwise: some for a drawing call (only those that reach the engine:
+// a text that joins the run kept back asks nothing), more to begin the file, to start a
+// sheet (the sheet before is compressed and written) and to end the file (its fonts are
+// put together and written), and a picture's own.
 constexpr std::size_t kMargenDibujo = std::size_t{1} << 20;
 constexpr std::size_t kMargenHoja = std::size_t{16} << 20;
 
@@ -324,18 +332,31 @@ unsigned long AvisosMemoria() {
 }
 }  // namespace
 
-PrinterSurface::PrinterSurface(QPrinter& printer)
-    : QtSurface(TwipsPorPunto(printer)), printer_(printer), avisosAntes_(AvisosMemoria()) {
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    printer_.setFullPage(true);
-    const QRectF papel = printer_.paperRect(QPrinter::Millimeter);
+PrinterSurface::PrinterSurface(QPagedPaintDevice& hoja, int resolucion)
+    : QtSurface(TwipsPorPunto(resolucion)), printer_(hoja), avisosAntes_(AvisosMemoria()) {}
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : PrinterSurface(printer, printer.resolution()) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    const QRectF papel = printer.paperRect(QPrinter::Millimeter);
     paperWidth_ = papel.width() * kTwipsPorMm;
     paperHeight_ = papel.height() * kTwipsPorMm;
 }
 
 PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : PrinterSurface(*printer) {
     propia_ = std::move(printer);
+}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPdfWriter> pdf) : PrinterSurface(*pdf, pdf->resolution()) {
+    // What setFullPage does on a printer: the page is the whole sheet, from its corner.
+    QPageLayout hoja(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    hoja.setMode(QPageLayout::FullPageMode);
+    pdf->setPageLayout(hoja);
+    const QRectF papel = pdf->pageLayout().fullRect(QPageLayout::Millimeter);
+    paperWidth_ = papel.width() * kTwipsPorMm;
+    paperHeight_ = papel.height() * kTwipsPorMm;
+    propia_ = std::move(pdf);
 }
 
 PrinterSurface::~PrinterSurface() { finish(); }
@@ -381,10 +402,17 @@ void PrinterSurface::abandona() noexcept {
     (void)propia_.release();
 }
 
+bool PrinterSurface::puedeDibujar(std::size_t extra) {
+    if (finished_ || !painter_) return false;
+    if (HayMemoria(kMargenDibujo + extra)) return true;
+    // Not even that: the job is given up before Qt runs out of memory inside it.
+    abandona();
+    return false;
+}
+
 QPainter* PrinterSurface::painter() {
     if (finished_) return nullptr;
-    if (!HayMemoria(painter_ && !pendingNewPage_ ? kMargenDibujo : kMargenHoja)) {
-        // Not even that: the job is given up before Qt runs out of memory inside it.
+    if ((!painter_ || pendingNewPage_) && !HayMemoria(kMargenHoja)) {
         abandona();
         return nullptr;
     }

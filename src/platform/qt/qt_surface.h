@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/surface.h"
 #include "platform/qt/qt_fonts.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace platform::qt {
@@ -72,8 +75,15 @@ public:
 
 protected:
     explicit QtSurface(double twipsPerPixel);
-    // The painter to draw with, begun on the device; nullptr when nothing can be drawn.
+    // The painter, begun on the device; nullptr when nothing can be drawn. Each call that
+    // draws into it asks puedeDibujar first.
     virtual QPainter* painter() = 0;
+    // Whether a call may draw into the painter now, one that needs `extra` bytes beyond
+    // what a line or a text does (a picture's); false: nothing more is drawn.
+    virtual bool puedeDibujar(std::size_t extra = 0) {
+        (void)extra;
+        return true;
+    }
     // Draws the texts kept back. Before the painter ends or the page changes.
     void flush();
 
@@ -132,27 +142,30 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-// The printer (or a PDF file: set QPrinter::PdfFormat and the file name before): A4 paper,
-// the whole sheet addressable from its top-left corner. Its page is the screen page at
-// zoom 1 (796 x 1125 pixels of 15 twips, 0.6 mm wider and 0.7 mm taller than A4, all of
-// it within the margins), so that a page paginated on the screen prints with the same
-// line breaks and never overflows the paper. A page is only sent when something was
-// drawn on it, so newPage() after an empty page, or at the end, adds no blank sheet.
+// The printer, or a PDF file (a QPrinter set to QPrinter::PdfFormat with its file name, or
+// a QPdfWriter on a device of the caller's): A4 paper, the whole sheet addressable from
+// its top-left corner. Its page is the screen page at zoom 1 (796 x 1125 pixels of 15
+// twips, 0.6 mm wider and 0.7 mm taller than A4, all of it within the margins), so that a
+// page paginated on the screen prints with the same line breaks and never overflows the
+// paper. A page is only sent when something was drawn on it, so newPage() after an empty
+// page, or at the end, adds no blank sheet.
 //
 // Memory running out inside Qt's print engine may end the process in Qt itself (its
 // painting code is built without exceptions), so the surface makes sure before each call
-// into it that some memory is there, and gives the job up otherwise: failed() is true and
-// nothing more is drawn. Where Qt throws instead, it has left what it was doing half done,
-// with pointers it had already freed, in a state nothing may touch again, not even its
-// destructor: the job is given up the same way, and so is it by abort(). A surface handed
-// its printer then never destroys it (the engine is left as it is, with the file it was
-// writing still open); one that borrows it cannot keep its owner from doing so. Where Qt
-// only warns (a stream it could not compress, a picture it could not convert), the job
-// goes on but has failed.
+// into it that some memory is there (more to begin the job, a sheet and the end, and for a
+// picture), and gives the job up otherwise: failed() is true and nothing more is drawn. Where Qt throws instead, it has left what it was doing half done, with pointers
+// it had already freed, in a state nothing may touch again, not even its destructor: the
+// job is given up the same way, and so is it by abort(). A surface handed its printer
+// then never destroys it (the engine is left as it is, with the file it was writing still
+// open); one that borrows it cannot keep its owner from doing so. Where Qt only warns (a
+// stream it could not compress, a picture it could not convert), the job goes on but has
+// failed.
 class PrinterSurface final : public QtSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
     explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    // Its page layout is set here, as a printer's is.
+    explicit PrinterSurface(std::unique_ptr<QPdfWriter> pdf);
     ~PrinterSurface() override;
 
     // Starts a new sheet for what is drawn next.
@@ -177,14 +190,16 @@ public:
 
 protected:
     QPainter* painter() override;
+    bool puedeDibujar(std::size_t extra) override;
 
 private:
+    PrinterSurface(QPagedPaintDevice& hoja, int resolucion);
     // Gives the job up without touching the engine again: the painter is let go unended,
     // and so is the printer when the surface holds it.
     void abandona() noexcept;
 
-    std::unique_ptr<QPrinter> propia_;  // the printer, when handed over
-    QPrinter& printer_;
+    std::unique_ptr<QPagedPaintDevice> propia_;  // the printer or PDF writer, when handed over
+    QPagedPaintDevice& printer_;
     std::unique_ptr<QPainter> painter_;
     double paperWidth_ = 0, paperHeight_ = 0;
     int pages_ = 0;

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "print_road.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -292,6 +295,104 @@ TEST_F(ImpresionPdf, APrintThatFailsHalfWayKeepsTheFileItWasToReplace) {
     ASSERT_EQ(e_.mensajes.vistos.size(), 2u);  // replace it?, then that
     EXPECT_EQ(e_.mensajes.vistos[1].texto, "The file " + pdf.toStdString() + " could not be written.");
     EXPECT_EQ(e_.mensajes.vistos[1].icono, platform::Icon::Exclamation);
+}
+
+// A disk that fills up as the PDF is written (no byte to spare, 8 KB): the user is told,
+// a PDF already at the name stays byte for byte, and nothing is left beside it.
+TEST_F(ImpresionPdf, AFullDiskIsReportedAndTheFileThereStays) {
+    AbreEjemplo();
+    const QString pdf = dir_.filePath("ws1.pdf");
+    auto Lee = [&pdf] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    e_.dialogos.respuestas = {pdf.toStdString()};
+    ASSERT_TRUE(Imprime({kPdf}));
+    ASSERT_EQ(print_road::PaginasPdf(pdf), 2);
+    const QByteArray entero = Lee();
+    const std::string noEscrito = "The file " + pdf.toStdString() + " could not be written.";
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{8192}}) {
+        for (const bool existe : {false, true}) {
+            SCOPED_TRACE("limit " + std::to_string(limite) + (existe ? ", over a whole PDF" : ""));
+            QFile::remove(pdf);
+            if (existe) {
+                QFile f(pdf);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(entero);
+            }
+            e_.dialogos.respuestas = {pdf.toStdString()};
+            e_.mensajes.vistos.clear();
+            e_.mensajes.respuestas = {platform::Answer::Yes};  // replace it
+            {
+                const testing_support::LimiteArchivo lleno(limite);
+                ASSERT_TRUE(Imprime({kPdf}));
+            }
+            const auto& vistos = e_.mensajes.vistos;
+            ASSERT_EQ(vistos.size(), existe ? 2u : 1u);
+            EXPECT_EQ(vistos.back().texto, noEscrito);
+            EXPECT_EQ(vistos.back().icono, platform::Icon::Exclamation);
+            EXPECT_EQ(Lee(), existe ? entero : QByteArray("(none)"));
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("ws1"),
+                      existe ? QStringList{"ws1.pdf"} : QStringList{});
+        }
+    }
+}
+
+// A worksheet in a folder whose name is not UTF-8: the PDF dialog starts in the nearest
+// folder above it that it can show, at the worksheet's name (at the title's when that name
+// is not UTF-8 either), and the PDF goes where the user chose, in that folder too; and
+// under a name as long as a name may be.
+TEST_F(ImpresionPdf, APdfGoesIntoAFolderThatIsNotUtf8AndUnderTheLongestName) {
+    namespace fs = std::filesystem;
+    AbreEjemplo();
+    const fs::path carpeta = fs::path(dir_.path().toStdString()) / "caf\xE9";
+    fs::create_directory(carpeta);
+    // Read where a text may name it.
+    auto Paginas = [this](const fs::path& pdf) {
+        const QString copia = dir_.filePath("check.pdf");
+        QFile::remove(copia);
+        std::error_code ec;
+        if (!fs::copy_file(pdf, copia.toStdString(), ec)) return -1;
+        return print_road::PaginasPdf(copia);
+    };
+    struct Caso {
+        const char* que;
+        std::string hoja;       // the worksheet, in that folder
+        std::string propuesto;  // the name the dialog proposes
+        fs::path destino;       // the name the user gives
+    } casos[] = {
+        {"a folder that is not UTF-8", "Example Chemistry.col", "Example Chemistry.pdf",
+         carpeta / "Example Chemistry.pdf"},
+        {"a name that is not UTF-8 either", "Qu\xEDmica.col", std::string(kTituloEjemplo) + ".pdf",
+         carpeta / "Qu\xEDmica.pdf"},
+        {"the longest name", "Example Chemistry.col", "Example Chemistry.pdf",
+         carpeta.parent_path() / (std::string(251, 'a') + ".pdf")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (!fs::exists(carpeta / c.hoja))
+            fs::copy_file(dir_.filePath("Example Chemistry.col").toStdString(), carpeta / c.hoja);
+        e_.dialogos.respuestas = {(carpeta / c.hoja).string()};
+        f_->mnu_File_Open_Click();
+        ASSERT_EQ(document::Actual().NombreArchivo, (carpeta / c.hoja).string());
+        e_.dialogos.pedidos.clear();
+        e_.dialogos.respuestas = {c.destino.string()};
+        e_.mensajes.vistos.clear();
+        ASSERT_TRUE(Imprime({kPdf}));
+        ASSERT_EQ(e_.dialogos.pedidos.size(), 1u);
+        EXPECT_EQ(e_.dialogos.pedidos[0].folder, dir_.path().toStdString());
+        EXPECT_EQ(e_.dialogos.pedidos[0].proposedName, c.propuesto);
+        for (const auto& m : e_.mensajes.vistos) ADD_FAILURE() << "message: " << m.texto;
+        EXPECT_EQ(Paginas(c.destino), 2);
+        std::vector<std::string> junto;  // it, and any part file
+        for (const auto& e : fs::directory_iterator(c.destino.parent_path())) {
+            const std::string n = e.path().filename().string();
+            if (n == c.destino.filename().string() || n.rfind(".~", 0) == 0) junto.push_back(n);
+        }
+        EXPECT_EQ(junto, std::vector<std::string>{c.destino.filename().string()}) << "nothing beside it";
+        fs::remove(c.destino);
+    }
+    fs::remove_all(carpeta);  // Qt cannot remove what it cannot name
 }
 
 }  // namespace

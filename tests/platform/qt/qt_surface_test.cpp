@@ -405,17 +405,23 @@ TEST_F(QtSurfaceTest, PrinterSendsOnlyPagesWithSomethingOnThem) {
     EXPECT_EQ(r.finish(), 0);
 
     // Qt's engine only warns when memory runs out as it compresses a stream (it writes a
-    // damaged one): the job goes on, and has failed. A warning before it began is not its.
+    // damaged one): the job goes on, and has failed. A warning before the job began is
+    // not its: that job ends whole. (The surfaces above have begun watching Qt's
+    // messages, so that the warning is seen at all.)
+    auto Avisada = [&](const char* nombre, bool avisoDurante) {
+        SCOPED_TRACE(nombre);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QString::fromLatin1(nombre) + QStringLiteral(".pdf")));
+        PrinterSurface w(printer);
+        w.print("text");
+        if (avisoDurante) qWarning("QPdfStream::writeCompressed: Error in deflateInit()");
+        w.newPage();
+        w.print("more");
+        EXPECT_EQ(w.finish(), 2);
+        return w.failed();
+    };
     qWarning("QImage: out of memory, returning null image");
-    QPrinter avisada(QPrinter::HighResolution);
-    avisada.setOutputFormat(QPrinter::PdfFormat);
-    avisada.setOutputFileName(dir.filePath(QStringLiteral("warned.pdf")));
-    PrinterSurface w(avisada);
-    w.print("text");
-    EXPECT_FALSE(w.failed());
-    qWarning("QPdfStream::writeCompressed: Error in deflateInit()");
-    w.newPage();
-    w.print("more");
-    EXPECT_EQ(w.finish(), 2);
-    EXPECT_TRUE(w.failed());
+    EXPECT_FALSE(Avisada("warned_before", false));
+    EXPECT_TRUE(Avisada("warned_during", true));
 }

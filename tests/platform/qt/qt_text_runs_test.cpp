@@ -44,6 +44,7 @@ public:
     Type type() const override { return QPaintEngine::User; }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { Otro(); }
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        ++llamadas;
         trazos.push_back({true, painter()->pen().color(), {}});
         // The base class fills the glyphs' outlines, which come back through drawPath.
         enTexto_ = true;
@@ -60,10 +61,12 @@ public:
     void drawRects(const QRectF*, int) override { Otro(); }
 
     std::vector<Trazo> trazos;
+    int llamadas = 0;  // drawing calls, each on its own
 
 private:
     // Consecutive shapes count as one.
     void Otro() {
+        ++llamadas;
         if (trazos.empty() || trazos.back().texto) trazos.push_back({});
     }
     bool enTexto_ = false;
@@ -113,8 +116,12 @@ public:
     double width() const override { return 30000; }
     double height() const override { return 30000; }
     bool isPrinter() const override { return false; }
+    // Asked before each drawing call, as a printer asks whether memory is there for it;
+    // every call goes through when it is not set.
+    std::function<bool()> permiso;
 
 protected:
+    bool puedeDibujar(std::size_t) override { return !permiso || permiso(); }
     QPainter* painter() override {
         if (!p_.isActive()) {
             p_.begin(&dispositivo_);
@@ -344,4 +351,57 @@ TEST_F(QtTextRunsTest, PrinterWritesATextObjectPerRunOnItsOwnPage) {
     EXPECT_EQ(paginas[0].count("Tj\n"), 8);
     EXPECT_EQ(paginas[1].count("BT\n"), 3);
     EXPECT_EQ(paginas[1].count("Tj\n"), 3);
+}
+
+// A surface that may refuse drawing calls (a printer short of memory) is asked before
+// every call that reaches the painter, and draws nothing once it has refused: refused at
+// each call in turn, nothing reaches the painter after the refusal. Texts that only join
+// the run kept back are not asked about.
+TEST_F(QtTextRunsTest, EveryDrawingCallIsAskedForAndARefusalDrawsNothingMore) {
+    auto Dibuja = [](SuperficiePrueba& s) {
+        s.setFontName("Arial");
+        s.setFontSize(12);
+        s.setCurrentX(150);
+        s.setCurrentY(150);
+        for (const char* t : {"one ", "two ", "three "}) s.print(t);  // one run
+        s.setFontBold(true);
+        s.print("four ");  // another face: the run before is drawn
+        s.setCurrentY(600);
+        s.print("five");  // another baseline
+        s.setFontUnderline(true);
+        s.print("six");  // drawn at once, after the run
+        s.setFontUnderline(false);
+        s.print("seven");
+        s.line(150, 900, 3000, 900);
+        s.box(150, 1000, 3000, 1200, 0xFF, true);
+        s.box(150, 1300, 3000, 1500, 0, false);
+        s.circle(1500, 2500, 600, 0);
+        s.setCurrentX(150);
+        s.setCurrentY(3500);
+        s.print("eight");
+        s.termina();  // the last run
+    };
+    int preguntas = 0, llamadas = 0;
+    {
+        DispositivoGrabador graba;
+        SuperficiePrueba s(graba, false);
+        s.permiso = [&preguntas] { return ++preguntas > 0; };
+        Dibuja(s);
+        llamadas = graba.motor.llamadas;
+    }
+    ASSERT_GE(llamadas, 10);
+    EXPECT_LE(preguntas, llamadas) << "texts that join the run are not asked about";
+    for (int k = 0; k < preguntas; ++k) {
+        SCOPED_TRACE("refused at question " + std::to_string(k + 1));
+        DispositivoGrabador graba;
+        SuperficiePrueba s(graba, false);
+        int n = 0, alNegar = -1;
+        s.permiso = [&] {
+            if (alNegar < 0 && n++ == k) alNegar = graba.motor.llamadas;
+            return alNegar < 0;
+        };
+        Dibuja(s);
+        ASSERT_GE(alNegar, 0);
+        EXPECT_EQ(graba.motor.llamadas, alNegar);
+    }
 }
