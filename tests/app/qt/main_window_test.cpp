@@ -759,7 +759,7 @@ TEST_F(VentanaPrincipal, CommandLineFilesOpenAtActivation) {
         f.reset();
     }
     doc = std::make_unique<document::Documento>();
-    app::Estado().LineaComandos = app::UneArgumentos({a, "/x/notes.txt", "/x/second.col"});
+    app::Estado().LineaComandos = {a, "/x/notes.txt", "/x/second.col"};
     Abre();
     EXPECT_EQ(f->ArchivosPendientes.size(), 2u);
     f->Form_Activate();
@@ -988,7 +988,7 @@ TEST_F(VentanaPrincipal, StartCommandIsCarriedOut) {
     const int antes = veces;
     f->Timer6_Timer();
     app::InicioHecho = false;
-    app::Estado().LineaComandos = "/x/a.col";
+    app::Estado().LineaComandos = {"/x/a.col"};
     f->Timer6_Timer();
     app::Estado().LineaComandos.clear();
     EXPECT_EQ(veces, antes);
