@@ -490,7 +490,7 @@ TEST_F(VentanaPrincipal, ADroppedFileIsTheOneItsUrlNames) {
     EXPECT_TRUE(entra.isAccepted());
     QDropEvent suelta(dentro, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f->lienzo(), &suelta);
-    ASSERT_TRUE(testing_support::EsperaHasta([&] { return !doc->NombreArchivo.empty(); }));
+    ASSERT_TRUE(testing_support::EsperaHasta([&] { return !doc->NombreArchivo.empty() || !e.mensajes.vistos.empty(); }));
     EXPECT_EQ(doc->NombreArchivo, a);
     EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
     EXPECT_EQ(e.otrosProcesos, std::vector<std::string>{b});
