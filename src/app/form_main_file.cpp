@@ -110,10 +110,9 @@ void FormMain::mnu_File_SaveAs_Click() {
     if (!doc.NombreArchivo.empty()) {
         // Beside the worksheet, or in the nearest folder above it that the dialog can show.
         const std::string& archivo = Reciente.Archivo[1];
-        const std::string carpeta = platform::qt::CarpetaNombrable(CarpetaDe(archivo));
-        r.proposedName = carpeta == CarpetaDe(archivo) ? archivo
-                         : carpeta.empty()             ? NombreSinCarpeta(archivo)
-                                                       : carpeta + (carpeta == "/" ? "" : "/") + NombreSinCarpeta(archivo);
+        const std::string carpeta = CarpetaDe(archivo), visible = platform::qt::CarpetaNombrable(carpeta);
+        if (visible == carpeta) r.proposedName = archivo;
+        else r.proposedName = (visible.empty() || visible == "/" ? visible : visible + "/") + NombreSinCarpeta(archivo);
     }
     // Every reader wants ".col": a name typed without it would save a file that never reopens.
     const auto elegido = NombreParaGuardar(*srv.dialogos, *srv.mensajes, r, ".col", ReglaExtension::SiNoTermina);

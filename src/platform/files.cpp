@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "platform/cp1252.h"
 

@@ -1,6 +1,6 @@
 #include "platform/process.h"
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__linux__)
 #include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 
 namespace platform {
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__linux__)
 
 std::string RutaEsteProceso() {
     std::string ruta(256, '\0');
