@@ -107,7 +107,13 @@ void FormMain::mnu_File_SaveAs_Click() {
     r.title = "Save Worksheet";
     r.folder = UltimaCarpeta.empty() ? CarpetaPrograma() : UltimaCarpeta;
     r.filter = "Worksheet (*.col)|*.col|All files (*.*)|*.*";
-    if (!doc.NombreArchivo.empty()) r.proposedName = Reciente.Archivo[1];
+    if (!doc.NombreArchivo.empty()) {
+        // Beside the worksheet, or in the nearest folder above it that the dialog can show.
+        const std::string& archivo = Reciente.Archivo[1];
+        const std::string carpeta = CarpetaDe(archivo), visible = platform::qt::CarpetaNombrable(carpeta);
+        if (visible == carpeta) r.proposedName = archivo;
+        else r.proposedName = (visible.empty() || visible == "/" ? visible : visible + "/") + NombreSinCarpeta(archivo);
+    }
     // Every reader wants ".col": a name typed without it would save a file that never reopens.
     const auto elegido = NombreParaGuardar(*srv.dialogos, *srv.mensajes, r, ".col", ReglaExtension::SiNoTermina);
     if (!elegido) return;

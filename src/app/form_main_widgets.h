@@ -228,7 +228,7 @@ private:
         std::vector<std::string> r;
         if (!m || !m->hasUrls()) return r;
         for (const QUrl& u : m->urls())
-            if (u.isLocalFile()) r.push_back(platform::qt::PathFromQString(u.toLocalFile()));
+            if (u.isLocalFile()) r.push_back(platform::qt::RutaDeUrl(u));
         return r;
     }
     void PintaSeleccion(QPainter& p) const {

@@ -15,8 +15,6 @@
 
 namespace app {
 
-using document::Recorta;
-
 namespace {
 
 std::string Mayusculas(std::string s) {
@@ -37,25 +35,6 @@ bool EsArchivoCol(const std::string& ruta) {
     return ruta.size() >= 4 && Mayusculas(ruta.substr(ruta.size() - 4)) == ".COL";
 }
 
-std::vector<std::string> ProcesaCommand(const std::string& lineaComandos) {
-    std::vector<std::string> r;
-    std::string resto = Recorta(lineaComandos);
-    if (resto.empty()) return r;
-    if (resto[0] != '"') {
-        r.push_back(resto);
-        return r;
-    }
-    while (!resto.empty()) {
-        resto.erase(0, 1);  // the opening quote
-        size_t cierre = resto.find('"', 1);
-        if (cierre == std::string::npos) break;
-        std::string nombre = Recorta(resto.substr(0, cierre));
-        if (EsArchivoCol(nombre) && r.size() < MaxArchivosPendientes) r.push_back(nombre);
-        resto = Recorta(resto.substr(cierre + 1));
-    }
-    return r;
-}
-
 std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombres) {
     std::vector<std::string> r;
     for (const auto& n : nombres) {
@@ -64,6 +43,11 @@ std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombre
         if (r.size() >= MaxArchivosPendientes) break;
     }
     return r;
+}
+
+std::vector<std::string> ProcesaCommand(const std::vector<std::string>& argumentos) {
+    if (argumentos.size() == 1 && !argumentos[0].empty()) return argumentos;
+    return ArchivosSoltados(argumentos);
 }
 
 // ---------------------------------------------------------------------------------
@@ -273,16 +257,6 @@ IdiomaLAC CargaIdiomaLAC(const std::string& carpetaPrograma, const std::string& 
 EstadoApp& Estado() {
     static EstadoApp* e = new EstadoApp;  // lives as long as the process
     return *e;
-}
-
-std::string UneArgumentos(const std::vector<std::string>& argumentos) {
-    if (argumentos.size() == 1) return argumentos[0];
-    std::string r;
-    for (const auto& a : argumentos) {
-        if (!r.empty()) r += ' ';
-        r += '"' + a + '"';
-    }
-    return r;
 }
 
 std::string TextoOcupado() {

@@ -28,9 +28,10 @@ constexpr int MaxArchivosPendientes = 16;
 // True when the name ends in ".col" (any letter case).
 bool EsArchivoCol(const std::string& ruta);
 
-// The worksheet files named by a command line: one path without quotes is taken as it
-// is; otherwise quoted names ending in .col, at most 16.
-std::vector<std::string> ProcesaCommand(const std::string& lineaComandos);
+// The worksheet files named by the program's arguments (paths, each as argv held it):
+// a single argument is taken whatever its extension; of several, those ending in .col,
+// at most 16.
+std::vector<std::string> ProcesaCommand(const std::vector<std::string>& argumentos);
 
 // The files of a drop that are opened: the .col names in order, at most 16.
 std::vector<std::string> ArchivosSoltados(const std::vector<std::string>& nombres);
@@ -118,16 +119,12 @@ void LeeBloqueLMG(const std::string& datos, IdiomaLAC& r);
 
 // State of the running program that outlives its windows.
 struct EstadoApp {
-    // The program's command line as one text (quoted names when more than one).
-    std::string LineaComandos;
+    // The program's arguments, one path each, as the system gave them.
+    std::vector<std::string> LineaComandos;
     // The language add-on file in use.
     IdiomaLAC Idioma;
 };
 EstadoApp& Estado();
-
-// Several program arguments as one command line: a single argument as it is, more
-// than one each in double quotes.
-std::string UneArgumentos(const std::vector<std::string>& argumentos);
 
 // The five lines asked when the window is closed while busy.
 std::string TextoOcupado();

@@ -3,12 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QStringList>
 
 #include "app/main_logic.h"
 #include "app/print_dialog.h"
 #include "engine/motor.h"
+#include "platform/process.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 
@@ -24,9 +23,11 @@ Servicios& Escritorio() {
         r->dialogos = new platform::qt::QtFileDialogs;
         r->mensajes = new platform::qt::QtMessageBoxes(kNombreAplicacion);
         r->eventos = new platform::qt::QtEvents;
+        // The program and the file by their bytes: neither may be a name Qt can spell.
         r->abrirEnOtroProceso = [](const std::string& ruta) {
-            QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                    QStringList{platform::qt::PathToQString(ruta)});
+            std::string programa = platform::RutaEsteProceso();
+            if (programa.empty()) programa = platform::qt::PathFromQString(QCoreApplication::applicationFilePath());
+            platform::LanzaDesligado(programa, {ruta});
         };
         return r;
     }();

@@ -2,10 +2,15 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <dirent.h>
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/cp1252.h"
 
@@ -16,6 +21,39 @@ namespace fs = std::filesystem;
 namespace {
 
 char MinusculaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Variable(const char* nombre) {
+    const char* v = std::getenv(nombre);
+    return v ? std::string(v) : std::string();
+}
+
+// carpeta + "/" + resto, with no doubled slash where the folder ends in one ("/").
+std::string Une(std::string carpeta, const std::string& resto) {
+    while (!carpeta.empty() && carpeta.back() == '/') carpeta.pop_back();
+    return carpeta + "/" + resto;
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+std::string CasaDelSistema() {
+    long tam = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> memoria(tam > 0 ? static_cast<std::size_t>(tam) : 16384);
+    passwd entrada{};
+    passwd* hallada = nullptr;
+    while (::getpwuid_r(::getuid(), &entrada, memoria.data(), memoria.size(), &hallada) == ERANGE)
+        memoria.resize(memoria.size() * 2);
+    return hallada && hallada->pw_dir ? std::string(hallada->pw_dir) : std::string();
+}
+#else
+std::string CasaDelSistema() { return {}; }
+#endif
+
+// An XDG folder: the variable when it holds an absolute path (a relative one is to be
+// ignored), else the folder under the home.
+std::string CarpetaXdg(const char* variable, const char* bajoCasa) {
+    const std::string v = Variable(variable);
+    if (!v.empty() && v[0] == '/') return v;
+    return Une(CarpetaPersonal(), bajoCasa);
+}
 
 }  // namespace
 
@@ -73,5 +111,18 @@ std::string DataFolder(const std::string& exeFolder) {
     }
     return exe.string();
 }
+
+std::string CarpetaPersonal() {
+    std::string casa = Variable("HOME");
+    if (casa.empty()) casa = CasaDelSistema();
+    // No home at all: the root, as Qt had it.
+    return casa.empty() ? std::string("/") : casa;
+}
+
+std::string CarpetaDatosUsuario() { return CarpetaXdg("XDG_DATA_HOME", ".local/share"); }
+
+std::string CarpetaAjustesUsuario() { return CarpetaXdg("XDG_CONFIG_HOME", ".config"); }
+
+std::string CarpetaDatosAplicacion(const std::string& aplicacion) { return Une(CarpetaDatosUsuario(), aplicacion); }
 
 }  // namespace platform

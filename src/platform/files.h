@@ -1,6 +1,6 @@
 // The file system as the core sees it: picture names turned into file names, names
-// compared without regard to case, folders read, and the program's data folder. Paths
-// are the file system's own bytes and are never converted.
+// compared without regard to case, folders read, the program's data folder and the
+// user's folders. Paths are the file system's own bytes and are never converted.
 #pragma once
 
 #include <filesystem>
@@ -32,5 +32,16 @@ bool RecorreCarpeta(const std::filesystem::path& carpeta, const std::function<bo
 // <exeFolder>/../share/chemsheets; else, for programs run inside a build tree, the
 // nearest folder above that has the data; else exeFolder itself.
 std::string DataFolder(const std::string& exeFolder);
+
+// The user's folders as the environment names them, its bytes as they are (a name that
+// is not UTF-8 stays itself). The home is HOME, or the password database's when HOME is
+// unset or empty. Data: XDG_DATA_HOME when absolute, else <home>/.local/share; settings:
+// XDG_CONFIG_HOME when absolute, else <home>/.config.
+std::string CarpetaPersonal();
+std::string CarpetaDatosUsuario();
+std::string CarpetaAjustesUsuario();
+// The folder of an application's own data (its pictures folder is inside it):
+// <data>/<aplicacion>, the application's name as the file system holds it.
+std::string CarpetaDatosAplicacion(const std::string& aplicacion);
 
 }  // namespace platform

@@ -6,9 +6,10 @@
 # whose pictures share a name: each, a page turned, saves its own pictures. Worksheets in
 # folders named in other letters than Windows-1252's, with a picture named with an accented
 # letter, under a home folder named with an accent, and opened by a relative name: saved,
-# opened, reopened from the recent files elsewhere; their pictures drawn on the page. Each
-# time the window with the expected title must appear, and every process of the program
-# must end with status 0 when closed.
+# opened, reopened from the recent files elsewhere; their pictures drawn on the page. Names
+# that are not UTF-8 (a home and a worksheet's folder in Latin-1) and a folder named with
+# double quotes on the command line. Each time the window with the expected title must
+# appear, and every process of the program must end with status 0 when closed.
 #
 # usage: smoke_test.sh PROGRAM [EXAMPLES_DIR]   (EXAMPLES_DIR: the Examples folder beside PROGRAM)
 set -euo pipefail
@@ -611,6 +612,69 @@ placed=$(find "$HOME" -path '*/temp/*' -iname 'PIC1*.PNG' | head -n1)
 cmp -s <(sha256sum <"$placed" | cut -d' ' -f1) <(sort -u "$pics/A.shows") ||
   fail "the picture placed under josé is not A's"
 eval "$saved_home"
+
+echo "smoke: names that are not UTF-8: a home and a worksheet's folder in Latin-1 bytes"
+# A home folder jos\xE9 and a worksheet with a picture in caf\xE9, as an old archive holds
+# them; only HOME says where the user's data and settings are. The worksheet opens from the
+# command line with its picture drawn (from a pictures folder under jos\xE9), is saved, and
+# after a restart reopens from the recent files; nothing is made beside jos\xE9 or under a
+# name standing in for the bytes Qt cannot read.
+saved_home=$(export -p | grep -E '^declare -x (HOME|XDG_DATA_HOME|XDG_CONFIG_HOME|XDG_CACHE_HOME)=')
+latin="$work/latin"
+cafe="$latin/caf"$'\xe9'
+export HOME="$latin/jos"$'\xe9'
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+mkdir -p "$cafe" "$HOME/.config"
+# No start window in the way of the second run.
+printf '[INI_WIN]\nSHOW=0\n' >"$HOME/.config/Pandrile MIRT.ini"
+python3 "$work/col.py" write "$cafe/C.col" "Sheet A" 200,120,20
+python3 "$work/col.py" shows "$cafe/C.col" >"$work/cafe.shows"
+start "$cafe/C.col"
+w=$(window "$(main_with "$cafe/C.col")") || fail "no main window with caf\\xE9/C.col; shown: $(shown)"
+settled "$w" "$work/cafe.png" || fail "caf\\xE9/C.col's window never settled"
+no_box "caf\\xE9/C.col from the command line"
+cafe_drawn=$(drawn "$w" "$work/cafe.png" 200,120,20 where_a_is) ||
+  fail "caf\\xE9/C.col's picture is not drawn where A's is ($(tr '\n' ' ' <<<"$a_drawn")): $(tr '\n' ' ' <<<"$cafe_drawn")"
+save "$w" "$cafe/C.col"
+settled "$w" "$work/cafe-saved.png" || fail "the window never settled after the save"
+no_box "Ctrl+S in caf\\xE9"
+python3 "$work/col.py" shows "$cafe/C.col" | cmp -s - "$work/cafe.shows" || fail "caf\\xE9/C.col was saved without its picture"
+close "$w"
+ended 1
+start
+w=$(window "^$(quote "$app_title")\$") || fail "no main window under jos\\xE9; shown: $(shown)"
+pid=$(xdotool getwindowpid "$w") || fail "the main window has no process id"
+menu alt+f Up Up Return
+w=$(window "$(main_with "$cafe/C.col")") || fail "caf\\xE9/C.col did not reopen from the recent files; shown: $(shown)"
+settled "$w" "$work/cafe-again.png" || fail "the reopened caf\\xE9/C.col never settled"
+no_box "caf\\xE9/C.col from the recent files"
+cafe_drawn=$(drawn "$w" "$work/cafe-again.png" 200,120,20 where_a_is) ||
+  fail "the reopened caf\\xE9/C.col's picture is not drawn where A's is: $(tr '\n' ' ' <<<"$cafe_drawn")"
+close "$w"
+ended 1
+# Matched as bytes: a UTF-8 locale would not match names that are not UTF-8.
+[ -n "$(LC_ALL=C find "$HOME" -path '*/temp/*' -iname 'PIC1*.PNG')" ] ||
+  fail "no picture in the pictures folder under jos\\xE9: $(find "$latin" | tr '\n' ' ')"
+[ "$(ls -A "$latin" | LC_ALL=C sort | tr '\n' ' ')" = "caf"$'\xe9'" jos"$'\xe9'" " ] ||
+  fail "folders made beside jos\\xE9: $(ls -A "$latin" | tr '\n' ' ')"
+standins=$(LC_ALL=C find "$work" -name '*'$'\xef\xbf\xbd''*')
+[ -z "$standins" ] || fail "made under a stand-in for bytes Qt cannot read: $(tr '\n' ' ' <<<"$standins")"
+eval "$saved_home"
+
+echo "smoke: two worksheets on the command line, one in a folder named with double quotes"
+# Each name is one argument: the quotes in the first do not run into the second, which is
+# handed, by its bytes, to a process of its own.
+hi="$work/He said \"hi\""
+mkdir -p "$hi"
+cp "$chem" "$hi/Q1.col"
+cp "$maths" "$cafe/Q2.col"
+start "$hi/Q1.col" "$cafe/Q2.col"
+w1=$(window "$(main_with "$hi/Q1.col")") || fail "no main window with Q1.col; shown: $(shown)"
+w2=$(window "$(main_with "$cafe/Q2.col")") || fail "no second process with caf\\xE9/Q2.col; shown: $(shown)"
+close "$w2"
+gone "$w2" || fail "the second window did not close"
+close "$w1"
+ended 2
 
 echo "smoke: a worksheet opened by a relative name reopens from the recent files anywhere else"
 export XDG_CONFIG_HOME="$work/desk-relative/config"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -37,6 +40,40 @@ TEST(DataFolder, BesideTheProgramThenInstalledThenAbove) {
         EXPECT_EQ(platform::DataFolder((raiz / c.exe).string()), (raiz / c.esperada).string()) << c.nombre;
     }
     fs::remove_all(raiz);
+}
+
+// The user's data and settings folders come from the environment's bytes: a name that
+// is not UTF-8 is kept, never replaced by another folder beside it; a relative XDG
+// folder is ignored; with no HOME the password database names the home.
+TEST(CarpetasUsuario, FromTheEnvironmentsBytes) {
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string sistema = pw->pw_dir;
+    const std::optional<std::string> no;
+    struct Caso {
+        const char* que;
+        std::optional<std::string> home, datos, ajustes;
+        std::string casa, esperadaDatos, esperadaAjustes;
+    } casos[] = {
+        {"a home named in Latin-1", "/h/jos\xE9", no, no, "/h/jos\xE9", "/h/jos\xE9/.local/share",
+         "/h/jos\xE9/.config"},
+        {"absolute XDG folders", "/h/u", "/x/caf\xE9/data", "/x/caf\xE9/config", "/h/u", "/x/caf\xE9/data",
+         "/x/caf\xE9/config"},
+        {"relative XDG folders", "/h/u", "rel/data", "rel/config", "/h/u", "/h/u/.local/share", "/h/u/.config"},
+        {"empty XDG folders", "/h/u", "", "", "/h/u", "/h/u/.local/share", "/h/u/.config"},
+        {"a home ending in a slash", "/h/u/", no, no, "/h/u/", "/h/u/.local/share", "/h/u/.config"},
+        {"the root as home", "/", no, no, "/", "/.local/share", "/.config"},
+        {"no HOME", no, no, no, sistema, sistema + "/.local/share", sistema + "/.config"},
+        {"an empty HOME", "", no, "/x/config", sistema, sistema + "/.local/share", "/x/config"},
+    };
+    for (const Caso& c : casos) {
+        testing_support::EntornoDePrueba entorno{
+            {"HOME", c.home}, {"XDG_DATA_HOME", c.datos}, {"XDG_CONFIG_HOME", c.ajustes}};
+        EXPECT_EQ(platform::CarpetaPersonal(), c.casa) << c.que;
+        EXPECT_EQ(platform::CarpetaDatosUsuario(), c.esperadaDatos) << c.que;
+        EXPECT_EQ(platform::CarpetaAjustesUsuario(), c.esperadaAjustes) << c.que;
+        EXPECT_EQ(platform::CarpetaDatosAplicacion("Pandrile MIRT"), c.esperadaDatos + "/Pandrile MIRT") << c.que;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Start-up: the engine's tables, the folders, the splash window and the main window.
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QStandardPaths>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/app_dialogs.h"
@@ -15,6 +15,7 @@
 #include "document/files.h"
 #include "document/worksheet.h"
 #include "engine/engine.h"
+#include "platform/files.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_picture_holder.h"
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
     motor.ImgBOLN = &imagenes;
     // The folders are paths, as the file system names them.
     motor.CarpetaPrograma = platform::qt::PathFromQString(platform::qt::DataFolder());
-    QString temp = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/temp";
-    QDir().mkpath(temp);
-    motor.CarpetaTemp = platform::qt::PathFromQString(temp);
+    motor.CarpetaTemp = platform::CarpetaDatosAplicacion(app::kNombreAplicacion) + "/temp";
+    std::error_code ec;
+    std::filesystem::create_directories(motor.CarpetaTemp, ec);
     motor.DejarEventos = app::DejarEventos;
 
     app::Servicios& srv = app::Escritorio();
@@ -47,10 +48,9 @@ int main(int argc, char** argv) {
     engine::InicializaSimbolos();
     document::BorraPartesAbandonadas();
 
-    std::vector<std::string> argumentos;
-    for (const QString& a : QCoreApplication::arguments().mid(1))
-        argumentos.push_back(platform::qt::PathFromQString(a));
-    app::Estado().LineaComandos = app::UneArgumentos(argumentos);
+    // The files named on the command line, each by its bytes: what the application took
+    // for itself is no longer in argv.
+    app::Estado().LineaComandos.assign(argv + std::min(argc, 1), argv + argc);
 
     app::FormMain* principal = nullptr;
     app::MuestraSplash([&principal] {

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -16,13 +17,18 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSpacerItem>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/qt_fonts.h"
 
@@ -43,6 +49,42 @@ std::string CarpetaNombrable(const std::string& carpeta) {
     return c;
 }
 
+std::string RutaDeUrl(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    QByteArray ruta = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A file on another machine, named as toLocalFile names it.
+    const QString maquina = url.host(QUrl::FullyEncoded);
+    if (!maquina.isEmpty()) ruta = "//" + maquina.toLatin1() + (ruta.startsWith('/') ? "" : "/") + ruta;
+    return ruta.toStdString();
+}
+
+QImage LeeImagen(const std::string& path) {
+    // Not blocking: a pipe or a device under the name would hold the window forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    struct stat st {};
+    QFile archivo;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !archivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    QImage img;
+    auto lee = [&archivo, &img](const QByteArray& formato) {
+        if (!archivo.seek(0)) return false;
+        QImageReader lector(&archivo, formato);
+        lector.setAutoTransform(false);
+        return lector.read(&img);
+    };
+    // Told by the contents; failing that by the extension, which is all some formats
+    // have to say what they are.
+    const size_t punto = path.find_last_of("./");
+    const QByteArray extension =
+        punto != std::string::npos && path[punto] == '.' ? QByteArray::fromStdString(path.substr(punto + 1)) : "";
+    if (lee({}) || (!extension.isEmpty() && lee(extension.toLower()))) return img;
+    return {};
+}
+
 namespace {
 
 // The name stored in the file for a section or key asked for in any letter case.
@@ -54,26 +96,52 @@ QString Busca(const QStringList& nombres, const QString& buscado) {
 
 }  // namespace
 
-QString QtSettingsStore::archivo(const std::string& app) const {
-    if (!archivo_.isEmpty()) return archivo_;
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return carpeta + "/" + ToQString(app) + ".ini";
+QtSettingsStore::QtSettingsStore() : carpeta_(platform::CarpetaAjustesUsuario()) {}
+
+QtSettingsStore::QtSettingsStore(const std::string& archivo) {
+    const size_t barra = archivo.find_last_of('/');
+    carpeta_ = barra == std::string::npos ? std::string(".") : barra == 0 ? std::string("/") : archivo.substr(0, barra);
+    nombre_ = barra == std::string::npos ? archivo : archivo.substr(barra + 1);
 }
 
-std::optional<QString> QtSettingsStore::Lee(const std::string& app, const std::string& section,
-                                            const std::string& key) const {
-    QSettings s(archivo(app), QSettings::IniFormat);
+QtSettingsStore::~QtSettingsStore() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QString QtSettingsStore::archivo(const std::string& app, bool crea) const {
+    // The file's own name is ours (the application's, in UTF-8), always one Qt can name.
+    const QString nombre = PathToQString(nombre_.empty() ? Cp1252ToUtf8(app) + ".ini" : nombre_);
+    if (QtPuedeNombrar(carpeta_)) return PathToQString(carpeta_) + "/" + nombre;
+    // QSettings takes only a name Qt encodes: the folder is reached through a descriptor
+    // of it, opened by its bytes. Its number is stable while the store lives, and so is
+    // the name QSettings keeps the file by.
+    if (fd_ < 0) {
+        std::error_code ec;
+        if (crea) std::filesystem::create_directories(carpeta_, ec);
+        fd_ = ::open(carpeta_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return {};
+    }
+    return QStringLiteral("/proc/self/fd/%1/").arg(fd_) + nombre;
+}
+
+std::optional<QVariant> QtSettingsStore::Lee(const std::string& app, const std::string& section,
+                                             const std::string& key) const {
+    const QString ruta = archivo(app);
+    if (ruta.isEmpty()) return std::nullopt;
+    QSettings s(ruta, QSettings::IniFormat);
     const QString grupo = Busca(s.childGroups(), ToQString(section));
     if (grupo.isEmpty()) return std::nullopt;
     s.beginGroup(grupo);
     const QString clave = Busca(s.childKeys(), ToQString(key));
     if (clave.isEmpty()) return std::nullopt;
-    return s.value(clave).toString();
+    return s.value(clave);
 }
 
 void QtSettingsStore::Escribe(const std::string& app, const std::string& section, const std::string& key,
-                              const QString& value) {
-    QSettings s(archivo(app), QSettings::IniFormat);
+                              const QVariant& value) {
+    const QString ruta = archivo(app, true);
+    if (ruta.isEmpty()) return;
+    QSettings s(ruta, QSettings::IniFormat);
     QString grupo = Busca(s.childGroups(), ToQString(section));
     if (grupo.isEmpty()) grupo = ToQString(section);
     s.beginGroup(grupo);
@@ -86,8 +154,8 @@ void QtSettingsStore::Escribe(const std::string& app, const std::string& section
 
 std::string QtSettingsStore::get(const std::string& app, const std::string& section, const std::string& key,
                                  const std::string& defecto) const {
-    const std::optional<QString> v = Lee(app, section, key);
-    return v ? FromQString(*v) : defecto;
+    const std::optional<QVariant> v = Lee(app, section, key);
+    return v ? FromQString(v->toString()) : defecto;
 }
 
 void QtSettingsStore::set(const std::string& app, const std::string& section, const std::string& key,
@@ -97,17 +165,23 @@ void QtSettingsStore::set(const std::string& app, const std::string& section, co
 
 std::string QtSettingsStore::getPath(const std::string& app, const std::string& section, const std::string& key,
                                      const std::string& defecto) const {
-    const std::optional<QString> v = Lee(app, section, key);
-    return v ? PathFromQString(*v) : defecto;
+    const std::optional<QVariant> v = Lee(app, section, key);
+    if (!v) return defecto;
+    if (v->typeId() == QMetaType::QByteArray) return v->toByteArray().toStdString();
+    return PathFromQString(v->toString());
 }
 
 void QtSettingsStore::setPath(const std::string& app, const std::string& section, const std::string& key,
                               const std::string& path) {
-    Escribe(app, section, key, PathToQString(path));
+    // A name Qt spells stays readable text in the file, as every other program reads it.
+    Escribe(app, section, key,
+            QtPuedeNombrar(path) ? QVariant(PathToQString(path)) : QVariant(QByteArray::fromStdString(path)));
 }
 
 void QtSettingsStore::remove(const std::string& app, const std::string& section, const std::string& key) {
-    QSettings s(archivo(app), QSettings::IniFormat);
+    const QString ruta = archivo(app);
+    if (ruta.isEmpty()) return;
+    QSettings s(ruta, QSettings::IniFormat);
     const QString grupo = Busca(s.childGroups(), ToQString(section));
     if (grupo.isEmpty()) return;
     s.beginGroup(grupo);
@@ -253,9 +327,23 @@ QString QtFileDialogs::FiltroQt(const std::string& filtro) {
     return r.join(";;");
 }
 
+namespace {
+
+// Where a dialog starts for a folder or a file's path: the dialog shows only folders Qt
+// can name, so the nearest of them above (a folder it cannot show sends it to the list
+// of drives instead).
+QString InicioDialogo(const std::string& ruta, bool esArchivo) {
+    if (!esArchivo || QtPuedeNombrar(ruta)) return PathToQString(esArchivo ? ruta : CarpetaNombrable(ruta));
+    const size_t barra = ruta.find_last_of('/');
+    const std::string carpeta = CarpetaNombrable(barra == 0 ? std::string("/") : ruta.substr(0, barra));
+    return PathToQString((carpeta.empty() || carpeta.back() == '/' ? carpeta : carpeta + "/") + ruta.substr(barra + 1));
+}
+
+}  // namespace
+
 std::optional<std::string> QtFileDialogs::open(const FileDialogRequest& r) {
     QFileDialog::Options o;
-    QString nombre = QFileDialog::getOpenFileName(owner_, ToQString(r.title), PathToQString(r.folder),
+    QString nombre = QFileDialog::getOpenFileName(owner_, ToQString(r.title), InicioDialogo(r.folder, false),
                                                   FiltroQt(r.filter), nullptr, o);
     if (nombre.isEmpty()) return std::nullopt;
     if (r.mustExist && !QFileInfo::exists(nombre)) return std::nullopt;
@@ -266,10 +354,10 @@ std::optional<std::string> QtFileDialogs::save(const FileDialogRequest& r) {
     // The caller adds the extension and asks about the final name; asking here too would
     // be about a name that may not be the one written.
     const QFileDialog::Options o = QFileDialog::DontConfirmOverwrite;
-    QString inicio = PathToQString(r.folder);
+    QString inicio = InicioDialogo(r.folder, false);
     if (!r.proposedName.empty()) {
         const QFileInfo propuesto(PathToQString(r.proposedName));
-        inicio = propuesto.isAbsolute() ? propuesto.filePath() : inicio + "/" + propuesto.fileName();
+        inicio = propuesto.isAbsolute() ? InicioDialogo(r.proposedName, true) : inicio + "/" + propuesto.fileName();
     }
     const QString nombre = QFileDialog::getSaveFileName(owner_, ToQString(r.title), inicio, FiltroQt(r.filter), nullptr, o);
     if (nombre.isEmpty()) return std::nullopt;

@@ -3,7 +3,10 @@
 // letting paint and timer events run.
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -28,14 +31,30 @@ bool QtPuedeNombrar(const std::string& path);
 // The folder itself when Qt can name it, else the nearest folder above it that it can
 // (what a file dialog can start in); empty when none can.
 std::string CarpetaNombrable(const std::string& carpeta);
+// The local file a URL names (a dropped file), as the file system's bytes: taken from
+// the URL's percent-encoding, which keeps a name that is not UTF-8. Empty when the URL
+// names no local file.
+std::string RutaDeUrl(const QUrl& url);
+// The picture in a file, the file opened by its bytes (never by a name Qt decodes) and
+// read as it is stored, without the turn a photo's orientation asks for. A null image
+// when the file is missing, not a plain file or not a picture.
+QImage LeeImagen(const std::string& path);
 
 // One INI file per application name, "<config folder>/<app>.ini", unless a file is given
-// (tests). Keys and sections are found without regard to case; texts are cp1252, and
-// paths are kept as the Unicode names of the files (as texts written before were too).
+// (tests). Keys and sections are found without regard to case; texts are cp1252. A path
+// is kept as the Unicode name of its file (as texts written before were too) when it is
+// UTF-8, else as its bytes (an @ByteArray value). A folder Qt cannot name is opened by
+// its bytes, and reached through that open folder for the store's life.
 class QtSettingsStore final : public SettingsStore {
 public:
-    QtSettingsStore() = default;
-    explicit QtSettingsStore(QString archivo) : archivo_(std::move(archivo)) {}
+    // The user's settings, in the config folder the environment names.
+    QtSettingsStore();
+    // Every application's settings in this one file (a path).
+    explicit QtSettingsStore(const std::string& archivo);
+    explicit QtSettingsStore(const QString& archivo) : QtSettingsStore(PathFromQString(archivo)) {}
+    ~QtSettingsStore() override;
+    QtSettingsStore(const QtSettingsStore&) = delete;
+    QtSettingsStore& operator=(const QtSettingsStore&) = delete;
     std::string get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& defecto) const override;
     void set(const std::string& app, const std::string& section, const std::string& key,
@@ -46,13 +65,16 @@ public:
     void setPath(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& path) override;
 
-    // The file the settings of an application live in.
-    QString archivo(const std::string& app) const;
+    // The file the settings of an application live in, as QSettings is to open it; empty
+    // when the folder cannot be reached (`crea`: made when missing).
+    QString archivo(const std::string& app, bool crea = false) const;
 
 private:
-    std::optional<QString> Lee(const std::string& app, const std::string& section, const std::string& key) const;
-    void Escribe(const std::string& app, const std::string& section, const std::string& key, const QString& value);
-    QString archivo_;
+    std::optional<QVariant> Lee(const std::string& app, const std::string& section, const std::string& key) const;
+    void Escribe(const std::string& app, const std::string& section, const std::string& key, const QVariant& value);
+    std::string carpeta_;  // a path
+    std::string nombre_;   // the file in it; empty: "<app>.ini"
+    mutable int fd_ = -1;  // the folder, opened when Qt cannot name it
 };
 
 class QtClipboard final : public Clipboard {

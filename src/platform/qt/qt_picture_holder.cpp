@@ -1,8 +1,6 @@
 #include "platform/qt/qt_picture_holder.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QImageReader>
+#include "platform/qt/qt_desktop.h"
 
 namespace platform::qt {
 
@@ -27,10 +25,8 @@ double TwipsPorPixel(int puntosPorMetro) {
 
 bool QtPictureHolder::load(const std::string& path) {
     // The path is the file system's own (the lookup's), taken byte for byte.
-    QImageReader lector(QFile::decodeName(QByteArray::fromStdString(path)));
-    lector.setAutoTransform(false);
-    QImage img;
-    if (!lector.read(&img) || img.isNull() || img.width() <= 0 || img.height() <= 0) return false;
+    QImage img = LeeImagen(path);
+    if (img.isNull() || img.width() <= 0 || img.height() <= 0) return false;
     image_ = std::move(img);
     widthTwips_ = image_.width() * TwipsPorPixel(image_.dotsPerMeterX());
     heightTwips_ = image_.height() * TwipsPorPixel(image_.dotsPerMeterY());

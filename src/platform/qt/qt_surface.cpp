@@ -1,7 +1,5 @@
 #include "platform/qt/qt_surface.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -17,6 +15,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+
+#include "platform/qt/qt_desktop.h"
 
 
 namespace platform::qt {
@@ -217,7 +217,7 @@ const QImage& QtSurface::picture(const std::string& path) {
     Picture& p = pictures_[path];
     p.stamp = stamp;
     p.size = size;
-    p.image = size < 0 ? QImage() : QImage(QFile::decodeName(QByteArray::fromStdString(path)));
+    p.image = size < 0 ? QImage() : LeeImagen(path);
     return p.image;
 }
 

@@ -105,7 +105,7 @@ TEST_F(VentanaEnEscritorio, ActivationWorkWaitsUntilQtHasSwitchedWindows) {
     const std::string ruta = Guarda(dir, 30);
     doc = std::make_unique<document::Documento>();
     doc->TituloApp = app::TituloAplicacion();
-    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    app::Estado().LineaComandos = {ruta};
     Abre();
     app::MuestraSplash([] {});
     QPointer<QWidget> splash = app::SplashInicio();
@@ -153,7 +153,7 @@ TEST_F(VentanaEnEscritorio, PageAreaIsPaintedBeforeTheFirstComposition) {
     const std::string ruta = Guarda(dir, 30);
     doc = std::make_unique<document::Documento>();
     doc->TituloApp = app::TituloAplicacion();
-    app::Estado().LineaComandos = app::UneArgumentos({ruta});
+    app::Estado().LineaComandos = {ruta};
     f = std::make_unique<FormMain>(*doc, e.srv);
     Pinturas area;
     f->centralWidget()->installEventFilter(&area);

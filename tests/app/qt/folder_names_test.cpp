@@ -22,6 +22,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
 #include "print_road.h"
+#include "support/removed_folder.h"
 
 namespace {
 
@@ -181,6 +182,62 @@ TEST_F(NombresDeCarpeta, ARelativeNameIsKeptAbsolute) {
     f_->mnu_File_Reciente_Click(1);
     EXPECT_TRUE(e_.mensajes.vistos.empty());
     EXPECT_EQ(f_->Reciente.Archivo[2], std::string());
+}
+
+// A worksheet in a folder whose name is not UTF-8 (caf\xE9, from an old archive), opened
+// by a name relative to that folder: it is kept by its bytes, saved where it is, proposed
+// for Save As in the nearest folder the dialog can show, and it reopens from the recent
+// files after a restart, the settings themselves in a folder named alike.
+TEST_F(NombresDeCarpeta, AFolderNotNamedInUtf8KeepsItsBytes) {
+    const std::string raiz = Ruta(dir_.path());
+    const std::string carpeta = raiz + "/caf\xE9", hoja = carpeta + "/w.col";
+    fs::create_directory(carpeta);
+    testing_support::BorraAlFinal borraHoja(carpeta), borraAjustes(raiz + "/jos\xE9");
+    fs::copy_file(std::string(SOURCE_DIR) + "/Examples/Example Chemistry.col", hoja);
+    auto ajustes = std::make_unique<platform::qt::QtSettingsStore>(raiz + "/jos\xE9/config/settings.ini");
+    e_.srv.ajustes = ajustes.get();
+
+    const fs::path antes = fs::current_path();
+    struct Vuelve {
+        fs::path a;
+        ~Vuelve() { fs::current_path(a); }
+    } vuelve{antes};
+    fs::current_path(carpeta);
+    Ventana();
+    ASSERT_TRUE(document::Actual().OpenFile("w.col"));
+    EXPECT_EQ(document::Actual().NombreArchivo, hoja);
+    EXPECT_EQ(f_->Reciente.Archivo[1], hoja);
+    fs::current_path(raiz);
+
+    // Ctrl+S writes the file where it is.
+    fs::remove(hoja);
+    document::Actual().Modificado = true;
+    f_->mnu_File_Save_Click();
+    EXPECT_TRUE(fs::is_regular_file(hoja));
+
+    // Save As starts where a dialog can go: the folder above, with the worksheet's name.
+    e_.dialogos.respuestas = {std::nullopt};
+    f_->mnu_File_SaveAs_Click();
+    ASSERT_EQ(e_.dialogos.pedidos.size(), 1u);
+    EXPECT_EQ(e_.dialogos.pedidos[0].proposedName, raiz + "/w.col");
+
+    // A restart: the settings written on closing, read by a new store and a new window.
+    f_->Form_Unload();
+    document::Actual().NoColeccion();
+    auto otros = std::make_unique<platform::qt::QtSettingsStore>(raiz + "/jos\xE9/config/settings.ini");
+    e_.srv.ajustes = otros.get();
+    Ventana();
+    EXPECT_EQ(f_->Reciente.Archivo[1], hoja);
+    EXPECT_EQ(MenuReciente(1), QString("w.col"));
+    e_.mensajes.vistos.clear();
+    f_->mnu_File_Reciente_Click(1);
+    EXPECT_EQ(document::Actual().NombreArchivo, hoja);
+    for (const auto& m : e_.mensajes.vistos) ADD_FAILURE() << "message: " << m.texto;
+
+    // Nothing was made under a name standing in for the byte Qt cannot read.
+    for (const auto& e : fs::recursive_directory_iterator(raiz))
+        EXPECT_EQ(e.path().filename().string().find("\xEF\xBF\xBD"), std::string::npos) << e.path().string();
+    f_.reset();
 }
 
 }  // namespace

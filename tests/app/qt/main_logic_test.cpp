@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_logic.h"
+#include "platform/files.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_test_app.h"
+#include "support/environment.h"
+#include "support/removed_folder.h"
 
 using namespace app;
 
@@ -35,31 +44,33 @@ document::TipoProblema Problema() {
 
 }  // namespace
 
-TEST(LineaComandos, SplitsAsTheProgramReadsIt) {
+// The program's arguments are the names, each as the system gave it: nothing in a name
+// (a double quote, blanks, a byte that is not UTF-8) joins it to another or cuts it.
+TEST(LineaComandos, EachArgumentIsOneName) {
+    using V = std::vector<std::string>;
     struct Caso {
-        std::string linea;
-        std::vector<std::string> esperados;
+        const char* que;
+        V argumentos, esperados;
     } casos[] = {
-        {"", {}},
-        {"   ", {}},
-        {" /home/t/notes.txt ", {"/home/t/notes.txt"}},  // one path without quotes: any extension
-        {"/home/t/My sheet.col", {"/home/t/My sheet.col"}},
-        {"\"a.col\" \"b.txt\" \"C.COL\"", {"a.col", "C.COL"}},
-        {"\" spaced name.col \"", {"spaced name.col"}},
-        {"\"a.col\" \"b.col", {"a.col"}},  // no closing quote: the rest is dropped
+        {"none", {}, {}},
+        {"one empty argument", {""}, {}},
+        {"one of any extension", {"/home/t/notes.txt"}, {"/home/t/notes.txt"}},
+        {"one with blanks kept", {" /home/t/My sheet.col "}, {" /home/t/My sheet.col "}},
+        {"one in a Latin-1 folder", {"/home/caf\xE9/w.col"}, {"/home/caf\xE9/w.col"}},
+        {"several: the .col ones in any case", {"a.col", "b.txt", "C.COL", "d.Col"}, {"a.col", "C.COL", "d.Col"}},
+        {"a folder named with quotes",
+         {"/t/He said \"hi\"/p.col", "/t/q.txt", "/t/caf\xE9/\"r\".col"},
+         {"/t/He said \"hi\"/p.col", "/t/caf\xE9/\"r\".col"}},
+        {"quotes that would pair across names", {"/t/a\" \"b.col", "/t/c.col"}, {"/t/a\" \"b.col", "/t/c.col"}},
+        {"several, none a worksheet", {"a.txt", ".co", "col"}, {}},
     };
-    for (const auto& c : casos) EXPECT_EQ(ProcesaCommand(c.linea), c.esperados) << c.linea;
+    for (const auto& c : casos) EXPECT_EQ(ProcesaCommand(c.argumentos), c.esperados) << c.que;
 
-    std::string muchos;
-    for (int i = 1; i <= 17; ++i) muchos += "\"f" + std::to_string(i) + ".col\" ";
+    V muchos;
+    for (int i = 1; i <= 17; ++i) muchos.push_back("f" + std::to_string(i) + ".col");
     auto r = ProcesaCommand(muchos);
     ASSERT_EQ(r.size(), 16u);
     EXPECT_EQ(r.back(), "f16.col");
-
-    // Several program arguments come back as the same names.
-    EXPECT_EQ(ProcesaCommand(UneArgumentos({"/x/a.col", "/x/b.txt", "/x/c d.col"})),
-              (std::vector<std::string>{"/x/a.col", "/x/c d.col"}));
-    EXPECT_EQ(ProcesaCommand(UneArgumentos({"/x/odd name.txt"})), (std::vector<std::string>{"/x/odd name.txt"}));
 }
 
 TEST(ArchivosSoltados, TakesOnlyWorksheetsAndAtMostSixteen) {
@@ -298,6 +309,92 @@ TEST(AjustesQt, DefaultsCaseBlindKeysAndWindowsTexts) {
 
     EXPECT_EQ(platform::qt::QtFileDialogs::FiltroQt("Worksheet (*.col)|*.col|All files  (*.*)|*.*"),
               "Worksheet (*.col);;All files  (*.*)");
+}
+
+namespace {
+
+std::string LeeTodo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Entradas(const std::string& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+}  // namespace
+
+// Existing users keep their folders: where the environment is one Qt reads alike, the
+// pictures folder's parent and the settings file are where Qt put them.
+TEST(AjustesQt, TheUsersFoldersAreWhereQtHadThem) {
+    qt_test::EnsureApp();
+    const QString nombreAntes = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(kNombreAplicacion);
+    const std::optional<std::string> no;
+    struct Caso {
+        std::optional<std::string> home, datos, ajustes;
+    } casos[] = {
+        {"/h/jos\xC3\xA9", no, no},
+        {"/h/u/", no, no},
+        {"/h/u", "/x/Qu\xC3\xADmica/data", "/x/config"},
+    };
+    for (const Caso& c : casos) {
+        testing_support::EntornoDePrueba e{{"HOME", c.home}, {"XDG_DATA_HOME", c.datos}, {"XDG_CONFIG_HOME", c.ajustes}};
+        EXPECT_EQ(platform::CarpetaDatosAplicacion(kNombreAplicacion),
+                  platform::qt::PathFromQString(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)))
+            << *c.home;
+        EXPECT_EQ(platform::qt::QtSettingsStore().archivo(kNombreAplicacion),
+                  QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Pandrile MIRT.ini")
+            << *c.home;
+    }
+    QCoreApplication::setApplicationName(nombreAntes);
+}
+
+// Settings in a config folder whose name is not UTF-8 (a home named in Latin-1) are
+// written there, nowhere else, and read back after a restart; a path that is not UTF-8
+// keeps its bytes, one that is stays readable text in the file.
+TEST(AjustesQt, PathsKeepTheirBytesThroughARestart) {
+    qt_test::EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string raiz = platform::qt::PathFromQString(dir.path());
+    const std::string config = raiz + "/jos\xE9/.config";  // not there yet
+    testing_support::BorraAlFinal borra(raiz);
+    testing_support::EntornoDePrueba e{{"XDG_CONFIG_HOME", config}};
+    const std::string latin = "/w/caf\xE9/Hoja.col", utf8 = "/w/Qu\xC3\xADmica/b.col";
+    const char* app = kNombreAplicacion;
+
+    platform::qt::QtSettingsStore escrito;
+    escrito.setPath(app, "Reciente", "1Archivo", latin);
+    escrito.setPath(app, "Reciente", "2Archivo", utf8);
+    escrito.set(app, "INI_WIN", "SHOW", "0");
+    EXPECT_EQ(escrito.getPath(app, "Reciente", "1Archivo", ""), latin);
+
+    // A restart: another store reads the file anew (the first one still holds its own
+    // way into the folder, so nothing of it is shared).
+    platform::qt::QtSettingsStore nuevo;
+    EXPECT_EQ(nuevo.getPath(app, "reciente", "1ARCHIVO", ""), latin);
+    EXPECT_EQ(nuevo.getPath(app, "Reciente", "2Archivo", ""), utf8);
+    EXPECT_EQ(nuevo.get(app, "INI_WIN", "SHOW", "1"), "0");
+    EXPECT_EQ(nuevo.getPath(app, "Reciente", "3Archivo", "none"), "none");
+
+    const std::string texto = LeeTodo(config + "/Pandrile MIRT.ini");
+    EXPECT_NE(texto.find("1Archivo=@ByteArray(/w/caf\\xe9/Hoja.col)"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("2Archivo=" + utf8), std::string::npos) << texto;
+    // No lock or part file left, and no folder made under another name.
+    EXPECT_EQ(Entradas(config), std::vector<std::string>{"Pandrile MIRT.ini"});
+    EXPECT_EQ(Entradas(raiz), std::vector<std::string>{"jos\xE9"});
+
+    // A config folder that cannot be made: nothing is written, the defaults are read.
+    std::ofstream(raiz + "/file\xE9") << "x";
+    testing_support::EntornoDePrueba bajoUnArchivo{{"XDG_CONFIG_HOME", raiz + "/file\xE9/config"}};
+    platform::qt::QtSettingsStore imposible;
+    imposible.setPath(app, "Reciente", "1Archivo", latin);
+    EXPECT_EQ(imposible.getPath(app, "Reciente", "1Archivo", "none"), "none");
+    EXPECT_EQ(imposible.get(app, "INI_WIN", "SHOW", "1"), "1");
 }
 
 // A problem goes through the desktop clipboard byte for byte, the Windows-1252 letters

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,10 @@
 #include "document/worksheet.h"
 #include "engine/engine.h"
 #include "main_window_fakes.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_surface.h"
+#include "support/qt_wait.h"
+#include "support/removed_folder.h"
 
 using app::FormMain;
 using platform::Answer;
@@ -459,6 +463,44 @@ TEST_F(VentanaPrincipal, DroppedFilesAndTheSaveQuestion) {
     EXPECT_EQ(f->accion("mnu_File_Reciente1")->text(), "a.col");
 }
 
+// Files dropped from a file manager come as URLs; each is the file of the bytes its
+// percent-encoding holds, a folder whose name is not UTF-8 included, so it opens.
+TEST_F(VentanaPrincipal, ADroppedFileIsTheOneItsUrlNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string carpeta = dir.path().toStdString() + "/caf\xE9";
+    testing_support::BorraAlFinal borra(carpeta);
+    std::filesystem::create_directory(carpeta);
+    const std::string a = carpeta + "/a.col", b = dir.path().toStdString() + "/Qu\xC3\xADmica b.col";
+    Abre();
+    Llena(2);
+    for (const std::string& r : {a, b}) {
+        doc->NombreArchivo = r;
+        ASSERT_TRUE(doc->SaveFile());
+    }
+    doc->NoColeccion();
+
+    // As the desktop's list of URLs carries them: every byte beyond ASCII percent-encoded.
+    QMimeData datos;
+    datos.setData("text/uri-list", "file://" + QByteArray::fromStdString(a).toPercentEncoding("/") + "\r\n" +
+                                       QUrl::fromLocalFile(QString::fromStdString(b)).toEncoded() + "\r\n");
+    const QPointF dentro(20, 20);
+    QDragEnterEvent entra(dentro.toPoint(), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->lienzo(), &entra);
+    EXPECT_TRUE(entra.isAccepted());
+    QDropEvent suelta(dentro, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->lienzo(), &suelta);
+    ASSERT_TRUE(testing_support::EsperaHasta([&] { return !doc->NombreArchivo.empty() || !e.mensajes.vistos.empty(); }));
+    EXPECT_EQ(doc->NombreArchivo, a);
+    EXPECT_EQ(doc->Coleccion.NumProblemas, 2);
+    EXPECT_EQ(e.otrosProcesos, std::vector<std::string>{b});
+    EXPECT_TRUE(e.mensajes.vistos.empty());
+
+    // A file on another machine is named as Qt names it, and a URL of no file is none.
+    EXPECT_EQ(platform::qt::RutaDeUrl(QUrl("file://server/share/caf%E9.col")), "//server/share/caf\xE9.col");
+    EXPECT_EQ(platform::qt::RutaDeUrl(QUrl("https://example.org/a.col")), "");
+}
+
 TEST_F(VentanaPrincipal, OpenSaveAsAndRecentFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -759,7 +801,7 @@ TEST_F(VentanaPrincipal, CommandLineFilesOpenAtActivation) {
         f.reset();
     }
     doc = std::make_unique<document::Documento>();
-    app::Estado().LineaComandos = app::UneArgumentos({a, "/x/notes.txt", "/x/second.col"});
+    app::Estado().LineaComandos = {a, "/x/notes.txt", "/x/second.col"};
     Abre();
     EXPECT_EQ(f->ArchivosPendientes.size(), 2u);
     f->Form_Activate();
@@ -988,7 +1030,7 @@ TEST_F(VentanaPrincipal, StartCommandIsCarriedOut) {
     const int antes = veces;
     f->Timer6_Timer();
     app::InicioHecho = false;
-    app::Estado().LineaComandos = "/x/a.col";
+    app::Estado().LineaComandos = {"/x/a.col"};
     f->Timer6_Timer();
     app::Estado().LineaComandos.clear();
     EXPECT_EQ(veces, antes);

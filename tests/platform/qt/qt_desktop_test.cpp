@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 
 #include "platform/qt/qt_desktop.h"
 #include "qt_test_app.h"
+#include "support/removed_folder.h"
 
 namespace {
 
@@ -183,6 +185,7 @@ struct Usuario {
     std::vector<bool> respuestas;
     std::vector<std::string> preguntas;
     std::vector<QString> inicios;  // the name each file dialog started at
+    std::vector<QString> carpetas;  // and the folder it showed
 
     void Atiende() {
         QWidget* w = QApplication::activeModalWidget();
@@ -190,6 +193,7 @@ struct Usuario {
             if (!d->isVisible() || d->property("atendido").toBool()) return;
             d->setProperty("atendido", true);
             inicios.push_back(d->selectedFiles().value(0));
+            carpetas.push_back(d->directory().absolutePath());
             if (nombres.empty() || !nombres.front()) {
                 if (!nombres.empty()) nombres.erase(nombres.begin());
                 d->reject();
@@ -229,7 +233,7 @@ TEST(DialogosQt, SaveReturnsTheNameTypedAndAsksNothing) {
         {"cancelled", std::nullopt, std::nullopt},
     };
     for (const Caso& c : casos) {
-        Usuario u{{c.nombre}, {}, {}, {}};
+        Usuario u{{c.nombre}, {}, {}, {}, {}};
         QTimer t;
         QObject::connect(&t, &QTimer::timeout, [&u] { u.Atiende(); });
         t.start(20);
@@ -248,6 +252,52 @@ TEST(DialogosQt, SaveReturnsTheNameTypedAndAsksNothing) {
         }
         EXPECT_TRUE(u.preguntas.empty()) << c.que;
         EXPECT_EQ(u.inicios.size(), 1u) << c.que;
+    }
+}
+
+// A folder whose name is not UTF-8 is one Qt's dialogs cannot show (they would show the
+// list of drives instead): they start in the nearest folder above it, with the name
+// proposed.
+TEST(DialogosQt, StartInTheNearestFolderTheyCanShow) {
+    qt_test::EnsureApp();
+    ASSERT_TRUE(qt_test::HayWidgets());
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString(), cafe = d + "/caf\xE9";
+    testing_support::BorraAlFinal borra(cafe);
+    std::filesystem::create_directories(cafe + "/sub");
+    const QString utf8 = dir.filePath(QString::fromUtf8("Qu\u00EDmica"));
+    ASSERT_TRUE(QDir().mkpath(utf8));
+    struct Caso {
+        const char* que;
+        bool abrir;
+        std::string carpeta, propuesto;
+        QString inicio, carpetaVista;
+    };
+    const Caso casos[] = {
+        {"open in it", true, cafe + "/sub", "", "", dir.path()},
+        {"save in it", false, cafe, "", "", dir.path()},
+        {"save a file proposed in it", false, d, cafe + "/w.col", dir.filePath("w.col"), dir.path()},
+        {"save a file proposed in a UTF-8 folder", false, cafe, platform::qt::PathFromQString(utf8 + "/w.col"),
+         utf8 + "/w.col", utf8},
+    };
+    for (const Caso& c : casos) {
+        Usuario u{{std::nullopt}, {}, {}, {}, {}};
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&u] { u.Atiende(); });
+        t.start(20);
+        platform::FileDialogRequest r;
+        r.title = "Worksheet";
+        r.folder = c.carpeta;
+        r.proposedName = c.propuesto;
+        r.filter = "Worksheet (*.col)|*.col";
+        platform::qt::QtFileDialogs dialogos;
+        EXPECT_FALSE(c.abrir ? dialogos.open(r) : dialogos.save(r)) << c.que;
+        t.stop();
+        ASSERT_EQ(u.carpetas.size(), 1u) << c.que;
+        EXPECT_EQ(u.carpetas[0], c.carpetaVista) << c.que;
+        if (!c.inicio.isEmpty()) {
+            EXPECT_EQ(u.inicios[0], c.inicio) << c.que;
+        }
     }
 }
 
