@@ -46,7 +46,7 @@ void DejarEventos() {
 std::string CarpetaPrograma() {
     const std::string& c = engine::Motor().CarpetaPrograma;
     if (!c.empty()) return c;
-    return platform::qt::PathFromQString(platform::qt::DataFolder());
+    return platform::qt::DataFolder();
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 
 #include "document/worksheet.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/qt/qt_desktop.h"
 #include "wizard/dialog_frame.h"
 #include "wizard/frm_wizard_parts.h"
@@ -554,14 +555,14 @@ void FrmWizard::Form_Load() {
     // The subjects and their pictures, three to a row.
     asignaturas_ = ListaAsignaturas();
     imageAsig_.assign(asignaturas_.size() + 1, nullptr);
-    const QString carpeta = platform::qt::DataFolder();
+    const std::string carpeta = platform::qt::DataFolder();
     for (std::size_t i = 1; i <= asignaturas_.size(); ++i) {
         const std::string& s = asignaturas_[i - 1];
         auto* l = new QLabel(frame1_[2]);
         l->setObjectName(QString("ImageASIG_%1").arg(i));
         QImage img;
-        const QString ruta = carpeta + "/" + Q(s) + ".jpg";
-        if (QFile::exists(ruta)) img.load(ruta);
+        // The subject is a text; its picture's file is named in UTF-8.
+        img = platform::qt::LeeImagen(carpeta + "/" + platform::NombreArchivoImagen(s + ".jpg"));
         if (img.isNull()) img = PlantillaAsignatura(s);
         if (img.width() > AnchoAsig || img.height() > AltoAsig)
             img = img.scaled(AnchoAsig, AltoAsig, Qt::KeepAspectRatio, Qt::SmoothTransformation);

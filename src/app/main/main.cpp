@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     static platform::qt::QtPictureHolder imagenes;
     motor.ImgBOLN = &imagenes;
     // The folders are paths, as the file system names them.
-    motor.CarpetaPrograma = platform::qt::PathFromQString(platform::qt::DataFolder());
+    motor.CarpetaPrograma = platform::qt::DataFolder();
     motor.CarpetaTemp = platform::CarpetaDatosAplicacion(app::kNombreAplicacion) + "/temp";
     std::error_code ec;
     std::filesystem::create_directories(motor.CarpetaTemp, ec);

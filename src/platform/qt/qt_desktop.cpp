@@ -30,6 +30,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace platform::qt {
@@ -421,8 +422,11 @@ void QtEvents::runPending() { QCoreApplication::processEvents(QEventLoop::Exclud
 
 // ---------------------------------------------------------------------------------
 
-QString DataFolder() {
-    return PathToQString(platform::DataFolder(PathFromQString(QCoreApplication::applicationDirPath())));
+std::string DataFolder() {
+    const std::string exe = platform::RutaEsteProceso();
+    const size_t barra = exe.rfind('/');
+    if (barra == std::string::npos) return platform::DataFolder(PathFromQString(QCoreApplication::applicationDirPath()));
+    return platform::DataFolder(barra == 0 ? std::string("/") : exe.substr(0, barra));
 }
 
 }  // namespace platform::qt

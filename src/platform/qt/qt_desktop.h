@@ -155,7 +155,8 @@ public:
     void runPending() override;
 };
 
-// The running program's data folder (platform::DataFolder of the executable's folder).
-QString DataFolder();
+// The running program's data folder (platform::DataFolder of the executable's folder),
+// a path: the executable is named by the system's bytes, not by Qt's decoded name.
+std::string DataFolder();
 
 }  // namespace platform::qt
