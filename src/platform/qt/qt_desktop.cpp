@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -293,6 +294,19 @@ QtShell::QtShell(QString abridor, int plazoMs)
 QtShell::~QtShell() = default;
 
 void QtShell::open(const std::string& target, std::function<void(bool)> answer) {
+    // A document whose path Qt cannot name (not UTF-8) goes as a file URL of its bytes,
+    // percent-encoded: an opener takes that and decodes it back to the same bytes.
+    struct stat st;
+    if (!target.empty() && !QtPuedeNombrar(target) && ::stat(target.c_str(), &st) == 0) {
+        std::string ruta = target;
+        if (ruta[0] != '/') {
+            char actual[PATH_MAX];
+            if (::getcwd(actual, sizeof actual)) ruta = std::string(actual) + "/" + ruta;
+        }
+        const QByteArray url = "file://" + QByteArray::fromStdString(ruta).toPercentEncoding("/");
+        new Apertura(abridor_, QString::fromLatin1(url), plazoMs_, vivo_, std::move(answer));
+        return;
+    }
     // A document is named by its path, a page or a mail link by a text.
     const QString comoRuta = PathToQString(target);
     const QString t = QFileInfo::exists(comoRuta) ? comoRuta : ToQString(target);

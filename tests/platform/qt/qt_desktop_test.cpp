@@ -19,11 +19,15 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/qt/qt_desktop.h"
 #include "qt_test_app.h"
@@ -144,6 +148,30 @@ TEST(ShellQt, AFileThatIsNotThereFailsAtOnce) {
         EXPECT_EQ(r.abierto, std::optional<bool>(false)) << t;
     }
     EXPECT_FALSE(QFileInfo::exists(abridor + ".arg"));
+}
+
+// A document in a folder whose name is not UTF-8 reaches the opener as a file URL of its
+// bytes, which the opener decodes back to the very file.
+TEST(ShellQt, ADocumentQtCannotNameGoesAsTheURLOfItsBytes) {
+    qt_test::EnsureApp();
+    Abridores a;
+    const QString abridor = a.Crea("opener", "exit 0");
+    const std::string carpeta = a.Ruta("caf").toStdString() + "\xE9";
+    ASSERT_EQ(::mkdir(carpeta.c_str(), 0755), 0);
+    const std::string manual = carpeta + "/Manual.pdf";
+    std::FILE* f = std::fopen(manual.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    platform::qt::QtShell shell(abridor, 10 * 60 * 1000);
+    Respuesta r;
+    shell.open(manual, r.Toma());
+    ASSERT_TRUE(Hasta([&] { return r.abierto.has_value(); }));
+    EXPECT_TRUE(*r.abierto);
+    const QString url = Lee(abridor + ".arg");
+    EXPECT_TRUE(url.startsWith("file:///")) << url.toStdString();
+    EXPECT_EQ(QByteArray::fromPercentEncoding(url.mid(7).toLatin1()).toStdString(), manual);
+    ::unlink(manual.c_str());
+    ::rmdir(carpeta.c_str());
 }
 
 // An opener still running at the deadline is waiting on what it opened: that is a success,
