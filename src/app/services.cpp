@@ -16,7 +16,9 @@ namespace app {
 Servicios& Escritorio() {
     static Servicios* s = [] {
         auto* r = new Servicios;
-        r->ajustes = new platform::qt::QtSettingsStore;
+        auto* ajustes = new platform::qt::QtSettingsStore;
+        ajustes->AcogeAjustesDeQt();
+        r->ajustes = ajustes;
         r->portapapeles = new platform::qt::QtClipboard;
         r->impresoras = new platform::qt::QtPrinters(kImpresoraPdf());
         r->shell = new platform::qt::QtShell;

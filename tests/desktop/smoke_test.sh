@@ -639,6 +639,13 @@ save "$w" "$cafe/C.col"
 settled "$w" "$work/cafe-saved.png" || fail "the window never settled after the save"
 no_box "Ctrl+S in caf\\xE9"
 python3 "$work/col.py" shows "$cafe/C.col" | cmp -s - "$work/cafe.shows" || fail "caf\\xE9/C.col was saved without its picture"
+# Save As, cancelled: Qt's dialog keeps settings of its own (its recent folders), which go
+# to the config folder under jos\xE9 as the program's do.
+pid=$(xdotool getwindowpid "$w") || fail "the main window has no process id"
+menu alt+f a
+d=$(window "^Save Worksheet\$" owned) || fail "no Save As dialog; shown: $(shown)"
+press "$d" Escape
+gone "$d" || fail "the Save As dialog did not close on Escape"
 close "$w"
 ended 1
 start
@@ -655,6 +662,7 @@ ended 1
 # Matched as bytes: a UTF-8 locale would not match names that are not UTF-8.
 [ -n "$(LC_ALL=C find "$HOME" -path '*/temp/*' -iname 'PIC1*.PNG')" ] ||
   fail "no picture in the pictures folder under jos\\xE9: $(find "$latin" | tr '\n' ' ')"
+[ -f "$HOME/.config/QtProject.conf" ] || fail "the file dialog's settings are not under jos\\xE9: $(find "$latin" | tr '\n' ' ')"
 [ "$(ls -A "$latin" | LC_ALL=C sort | tr '\n' ' ')" = "caf"$'\xe9'" jos"$'\xe9'" " ] ||
   fail "folders made beside jos\\xE9: $(ls -A "$latin" | tr '\n' ' ')"
 standins=$(LC_ALL=C find "$work" -name '*'$'\xef\xbf\xbd''*')

@@ -110,10 +110,8 @@ QtSettingsStore::~QtSettingsStore() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-QString QtSettingsStore::archivo(const std::string& app, bool crea) const {
-    // The file's own name is ours (the application's, in UTF-8), always one Qt can name.
-    const QString nombre = PathToQString(nombre_.empty() ? Cp1252ToUtf8(app) + ".ini" : nombre_);
-    if (QtPuedeNombrar(carpeta_)) return PathToQString(carpeta_) + "/" + nombre;
+QString QtSettingsStore::carpetaQt(bool crea) const {
+    if (QtPuedeNombrar(carpeta_)) return PathToQString(carpeta_);
     // QSettings takes only a name Qt encodes: the folder is reached through a descriptor
     // of it, opened by its bytes. Its number is stable while the store lives, and so is
     // the name QSettings keeps the file by.
@@ -123,7 +121,21 @@ QString QtSettingsStore::archivo(const std::string& app, bool crea) const {
         fd_ = ::open(carpeta_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return {};
     }
-    return QStringLiteral("/proc/self/fd/%1/").arg(fd_) + nombre;
+    return QStringLiteral("/proc/self/fd/%1").arg(fd_);
+}
+
+QString QtSettingsStore::archivo(const std::string& app, bool crea) const {
+    // The file's own name is ours (the application's, in UTF-8), always one Qt can name.
+    const QString nombre = PathToQString(nombre_.empty() ? Cp1252ToUtf8(app) + ".ini" : nombre_);
+    const QString carpeta = carpetaQt(crea);
+    return carpeta.isEmpty() ? QString() : carpeta + "/" + nombre;
+}
+
+void QtSettingsStore::AcogeAjustesDeQt() const {
+    const QString carpeta = carpetaQt(true);
+    if (carpeta.isEmpty()) return;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, carpeta);
 }
 
 std::optional<QVariant> QtSettingsStore::Lee(const std::string& app, const std::string& section,

@@ -68,8 +68,14 @@ public:
     // The file the settings of an application live in, as QSettings is to open it; empty
     // when the folder cannot be reached (`crea`: made when missing).
     QString archivo(const std::string& app, bool crea = false) const;
+    // Qt keeps settings of its own (the file dialogs' recent folders) in the user's config
+    // folder, which it finds by a name it decodes: this points it to the folder the store
+    // reaches by its bytes, so that nothing is written beside a home whose name is not UTF-8.
+    void AcogeAjustesDeQt() const;
 
 private:
+    // The folder, as Qt is to name it; empty when it cannot be reached.
+    QString carpetaQt(bool crea) const;
     std::optional<QVariant> Lee(const std::string& app, const std::string& section, const std::string& key) const;
     void Escribe(const std::string& app, const std::string& section, const std::string& key, const QVariant& value);
     std::string carpeta_;  // a path

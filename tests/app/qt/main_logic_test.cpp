@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -362,6 +363,8 @@ TEST(AjustesQt, PathsKeepTheirBytesThroughARestart) {
     ASSERT_TRUE(dir.isValid());
     const std::string raiz = platform::qt::PathFromQString(dir.path());
     const std::string config = raiz + "/jos\xE9/.config";  // not there yet
+    // Where Qt keeps its own settings for the other tests, put back at the end.
+    const QString qtAntes = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     testing_support::BorraAlFinal borra(raiz);
     testing_support::EntornoDePrueba e{{"XDG_CONFIG_HOME", config}};
     const std::string latin = "/w/caf\xE9/Hoja.col", utf8 = "/w/Qu\xC3\xADmica/b.col";
@@ -387,6 +390,17 @@ TEST(AjustesQt, PathsKeepTheirBytesThroughARestart) {
     // No lock or part file left, and no folder made under another name.
     EXPECT_EQ(Entradas(config), std::vector<std::string>{"Pandrile MIRT.ini"});
     EXPECT_EQ(Entradas(raiz), std::vector<std::string>{"jos\xE9"});
+
+    // Qt's own settings (a file dialog's recent folders) go to the same folder.
+    nuevo.AcogeAjustesDeQt();
+    {
+        QSettings qt(QSettings::UserScope, "QtProject");
+        qt.setValue("FileDialog/shortcuts", "x");
+    }
+    EXPECT_EQ(Entradas(config), (std::vector<std::string>{"Pandrile MIRT.ini", "QtProject.conf"}));
+    EXPECT_EQ(Entradas(raiz), std::vector<std::string>{"jos\xE9"});
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtAntes);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtAntes);
 
     // A config folder that cannot be made: nothing is written, the defaults are read.
     std::ofstream(raiz + "/file\xE9") << "x";
