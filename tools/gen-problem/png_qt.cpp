@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_pdf_file.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 
@@ -30,7 +31,7 @@ bool WritePagePng(const std::string& page, const std::string& file, int argc, ch
     screen.clear();
     double size = 12;
     engine::ComponePagina(page, size, screen);
-    const bool ok = screen.image().save(QString::fromLocal8Bit(file.c_str()));
+    const bool ok = platform::qt::GuardaPng(screen.image(), file) == 0;
     m.PaginaPantalla = nullptr;
     m.ImgBOLN = nullptr;
     return ok;

@@ -29,6 +29,7 @@
 #include "platform/forwarding_surface.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_pdf_file.h"
 #include "platform/qt/qt_picture_holder.h"
 #include "platform/qt/qt_surface.h"
 
@@ -189,7 +190,7 @@ int main(int argc, char** argv) {
                  pantalla.clear();
                  compone(pantalla, t);
                  const std::string archivo = png + "-" + std::to_string(pagina) + ".png";
-                 if (!pantalla.image().save(QString::fromLocal8Bit(archivo.c_str()))) {
+                 if (platform::qt::GuardaPng(pantalla.image(), archivo) != 0) {
                      std::fprintf(stderr, "render-markup: cannot write %s\n", archivo.c_str());
                      ok = false;
                  }
@@ -198,10 +199,9 @@ int main(int argc, char** argv) {
         m.PaginaPantalla = nullptr;
     }
     if (!pdf.empty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromLocal8Bit(pdf.c_str()));
-        platform::qt::PrinterSurface impresora(printer);
+        // Put in its place once whole, as the program's PDF prints are.
+        platform::qt::PdfEnCurso archivo(pdf, "");
+        platform::qt::PrinterSurface& impresora = archivo.hoja();
         // Trial pages are only measured, on a second printer of the same kind that keeps
         // its own font and pen state, as the printed pages keep theirs; it never opens.
         QPrinter prueba(QPrinter::HighResolution);
@@ -219,8 +219,7 @@ int main(int argc, char** argv) {
                  enImpresora(impresora, t);
                  Informa(pagina, pagina == 1 ? pdf : std::string());
              }) && ok;
-        impresora.finish();
-        if (impresora.failed()) {
+        if (!archivo.Termina()) {
             std::fprintf(stderr, "render-markup: cannot write %s\n", pdf.c_str());
             ok = false;
         } else if (impresora.pagesSent() == 0) {

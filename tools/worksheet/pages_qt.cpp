@@ -46,7 +46,7 @@ bool EscribePaginas(document::Documento& d, const std::string& png, const std::s
             d.PaginaActual = static_cast<std::int16_t>(p);
             d.MostrarPagina();
             const std::string ruta = png + "-" + std::to_string(p) + ".png";
-            if (!pantalla->image().save(QString::fromStdString(ruta))) {
+            if (platform::qt::GuardaPng(pantalla->image(), ruta) != 0) {
                 std::fprintf(stderr, "cannot write %s\n", ruta.c_str());
                 bien = false;
             }

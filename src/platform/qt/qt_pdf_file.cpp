@@ -1,8 +1,11 @@
 #include "platform/qt/qt_pdf_file.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/qt/qt_fonts.h"
@@ -77,6 +80,13 @@ bool PdfEnCurso::Termina() noexcept {
     }
     error_ = archivo_.PonEnSuSitio();
     return bien_ = error_ == 0;
+}
+
+int GuardaPng(const QImage& imagen, const std::string& ruta) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !imagen.save(&buffer, "PNG")) return EIO;
+    return EscribeEntero(ruta, bytes.toStdString());
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,5 @@
 // Printing into a PDF file, whole or not at all: the program's "PDF file" printer and the
-// worksheet tool both print through it.
+// developer tools print through it; a page picture is saved the same way.
 //
 //   platform::qt::PdfEnCurso pdf(ruta, titulo);
 //   ... draw on pdf.hoja(), newPage() between sheets ...
@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QIODevice>
+
+class QImage;
 
 #include <cstddef>
 #include <memory>
@@ -74,5 +76,9 @@ private:
     bool terminado_ = false;
     bool bien_ = false;
 };
+
+// Saves the picture as a PNG file at `ruta` (a path, opened by its bytes), whole or not at
+// all: 0 or the system's code (EIO when the picture could not be encoded).
+int GuardaPng(const QImage& imagen, const std::string& ruta);
 
 }  // namespace platform::qt

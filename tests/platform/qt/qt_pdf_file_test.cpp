@@ -262,3 +262,26 @@ TEST_F(ArchivoPdf, SheetsLookAsThePrintersDo) {
 }
 
 }  // namespace
+
+// A page picture saved as PNG is at its name whole (in a folder whose name is not UTF-8 too)
+// or not at all: on a full disk the file there stays and nothing is left beside it.
+TEST_F(ArchivoPdf, APagePictureIsSavedWholeOrNotAtAll) {
+    const QImage pagina(QString::fromStdString(foto_));
+    ASSERT_FALSE(pagina.isNull());
+    const fs::path cafe = carpeta_ / "caf\xE9";
+    fs::create_directories(cafe);
+    const fs::path png = cafe / "page-1.png";
+    ASSERT_EQ(GuardaPng(pagina, png.string()), 0);
+    QImage leida;
+    ASSERT_TRUE(leida.loadFromData(QByteArray::fromStdString(Lee(png)), "PNG"));
+    EXPECT_EQ(leida.convertToFormat(pagina.format()), pagina);
+
+    Escribe(png, "old");
+    {
+        testing_support::LimiteArchivo lleno(8192);
+        EXPECT_EQ(GuardaPng(pagina, png.string()), EFBIG);
+    }
+    EXPECT_EQ(Lee(png), "old");
+    EXPECT_EQ(Contenido(cafe), std::vector<std::string>{"page-1.png"});
+    EXPECT_EQ(GuardaPng(pagina, (carpeta_ / "missing" / "p.png").string()), ENOENT);
+}
